@@ -1,0 +1,124 @@
+#include "content/Catalogue.h"
+
+#include "platform/FileErrors.h"
+#include "platform/ProgramError.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace Catalogue {
+namespace {
+
+// substring(t, start, count) with 1-based positions: a start below 1 counts as 1, a start
+// past the end or a count of 0 or less gives nothing, the count is cut at the end.
+QByteArray substring(const QByteArray &t, qsizetype start, qsizetype count)
+{
+    if (start < 1)
+        start = 1;
+    if (start > t.size() || count <= 0)
+        return {};
+    return t.mid(start - 1, count);
+}
+
+qsizetype lastSlash(const QByteArray &t)
+{
+    return t.lastIndexOf('/') + 1; // 0 when there is none
+}
+
+// The page field is not UTF-8: every byte is one character of the 8-bit code page.
+QString decodePage(const QByteArray &bytes)
+{
+    QStringDecoder decoder("windows-1250");
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+SplitLine splitLine(const QByteArray &line)
+{
+    SplitLine out;
+    QByteArray s = line;
+    qsizetype pos = lastSlash(s);
+    out.listEntry = QString::fromUtf8(substring(s, 1, pos - 2));
+    out.poem.PageNumber = decodePage(substring(s, pos + 2, s.size()));
+
+    s = substring(s, 1, pos - 2);
+    pos = lastSlash(s);
+    out.poem.Czech = QString::fromUtf8(substring(s, pos + 2, s.size()));
+
+    s = substring(s, 1, pos - 2);
+    pos = lastSlash(s);
+    out.poem.Slovak = QString::fromUtf8(substring(s, pos + 2, s.size()));
+
+    s = substring(s, 1, pos - 2);
+    pos = lastSlash(s);
+    // The whole rest when it holds no "/", else from its last "/" on.
+    out.poem.English = QString::fromUtf8(substring(s, pos, s.size()));
+    return out;
+}
+
+QList<QByteArray> lines(const QByteArray &bytes)
+{
+    QList<QByteArray> out;
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype n = bytes.size();
+    while (i < n && out.size() < MaxLines) {
+        qsizetype end = i;
+        while (end < n && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        out.append(bytes.mid(i, end - i));
+        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n')
+            ++end;
+        i = end + 1;
+    }
+    return out;
+}
+
+QStringList read(TSeason &entry, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ProgramError(QStringLiteral("Nelze otevřít seznam básniček „%1“: %2.")
+                               .arg(path, describeFileProblem(path, file.error(),
+                                                              file.errorString())));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ProgramError(QStringLiteral("Nelze přečíst seznam básniček „%1“: %2.")
+                               .arg(path, describeFileProblem(path, file.error(),
+                                                              file.errorString())));
+
+    QStringList entries;
+    std::array<TNamePoem, MaxPoems + 1> poems = entry.NamePoem;
+    int posPoem = 1;
+    int lineNumber = 1;
+    for (const QByteArray &line : lines(bytes)) {
+        if (entry.FirstPoem <= lineNumber && lineNumber <= entry.LastPoem && posPoem <= MaxPoems) {
+            SplitLine split = splitLine(line);
+            entries.append(split.listEntry);
+            poems[posPoem] = std::move(split.poem);
+            ++posPoem;
+        }
+        ++lineNumber;
+    }
+    entry.NamePoem = std::move(poems);
+    return entries;
+}
+
+std::optional<QString> audioPath(int lineNumber, const QString &english)
+{
+    QString name = english;
+    const qsizetype q = name.lastIndexOf(QLatin1Char('?'));
+    if (q >= 0)
+        name.truncate(q);
+    // A separator in the name would lead the path out of MP3/ (or into a subfolder of it).
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QChar(0)))
+        return std::nullopt;
+    const QString nn = lineNumber < 10 ? QStringLiteral("0%1").arg(lineNumber)
+                                       : QString::number(lineNumber);
+    return QStringLiteral("MP3/%1 %2.mp3").arg(nn, name);
+}
+
+} // namespace Catalogue

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content/Season.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The poem catalogue MP3/list.txt: one poem per line, "English / Slovak / Czech / page".
+namespace Catalogue {
+
+inline const QString DefaultPath = QStringLiteral("MP3/list.txt");
+
+// Lines beyond this one are not read: ranges are 8-bit line numbers.
+constexpr int MaxLines = 255;
+
+// One catalogue line taken apart from the right.
+struct SplitLine
+{
+    QString listEntry; // the three names joined by " / "
+    TNamePoem poem;
+};
+
+// Splits one line (without its line end) as the reader does. Lines that break the format are
+// split by the same arithmetic, never refused.
+SplitLine splitLine(const QByteArray &line);
+
+// Splits raw catalogue bytes into lines: CR LF, LF or a lone CR end a line, a final line end
+// adds no empty line, a UTF-8 byte-order mark at the start is dropped, and only the first
+// MaxLines lines are kept.
+QList<QByteArray> lines(const QByteArray &bytes);
+
+// Reads the catalogue at `path` into `entry`: NamePoem[1..n] receives the n poems of the
+// entry's range, in file order, and the n list entries are returned. An empty result means
+// the catalogue has no line in the range: then there is nothing to select or load.
+// Raises ProgramError, with `entry` unchanged, when the file cannot be opened or read.
+QStringList read(TSeason &entry, const QString &path = DefaultPath);
+
+// The recording of the poem on catalogue line `lineNumber` with English name `english`:
+// "MP3/" + two-digit line number + " " + the name cut before its last "?" + ".mp3".
+// No path when the name would lead out of the MP3 folder.
+std::optional<QString> audioPath(int lineNumber, const QString &english);
+
+} // namespace Catalogue

@@ -1,0 +1,22 @@
+#include "platform/FontResources.h"
+
+#include <QFontDatabase>
+
+FontResources::FontResources(const QStringList &files)
+{
+    for (const QString &file : files)
+        m_ids.append(QFontDatabase::addApplicationFont(file));
+}
+
+FontResources::~FontResources()
+{
+    removeAll();
+}
+
+void FontResources::removeAll()
+{
+    for (int id : std::as_const(m_ids))
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+    m_ids.clear();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+// The media player as the playback buttons see it. PlayStateChange reports 1 stopped,
+// 2 paused, 3 playing, on the GUI thread. A call that cannot be carried out raises
+// ProgramError; a recording that is missing or cannot be played gives no message.
+class MediaPlayer : public QObject
+{
+    Q_OBJECT
+public:
+    enum State { Stopped = 1, Paused = 2, Playing = 3 };
+
+    using QObject::QObject;
+
+    // Points the player at a file (relative to the working directory); an empty path points
+    // it at nothing.
+    virtual void setURL(const QString &path) = 0;
+    virtual QString URL() const = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    // Only the "loop" mode is known; it stays in force across changes of URL.
+    virtual void setMode(const QString &mode, bool on) = 0;
+    virtual void close() = 0;
+
+Q_SIGNALS:
+    void PlayStateChange(int newState);
+};
+
+// The player on Qt Multimedia, at volume 50 of 100.
+class QtMediaPlayer : public MediaPlayer
+{
+    Q_OBJECT
+public:
+    explicit QtMediaPlayer(QObject *parent = nullptr);
+
+    void setURL(const QString &path) override;
+    QString URL() const override { return m_url; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void setMode(const QString &mode, bool on) override;
+    void close() override;
+
+    QMediaPlayer *player() const { return m_player; }
+
+private:
+    void ensureAvailable() const;
+
+    QMediaPlayer *m_player;
+    QAudioOutput *m_output;
+    QString m_url;
+    bool m_loop = false;
+};

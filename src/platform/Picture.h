@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// A picture control: draws a picture with the Stretch / Proportional / Center rules, reports
+// clicks anywhere in its rectangle (transparent parts included) and the mouse entering and
+// leaving it. Pictures read from files raise ProgramError when the file cannot be read.
+class Picture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Picture(QWidget *parent = nullptr);
+
+    void setStretch(bool on);
+    void setProportional(bool on);
+    void setCenter(bool on);
+    bool stretch() const { return m_stretch; }
+    bool proportional() const { return m_proportional; }
+
+    void setPicture(const QPixmap &pixmap);
+    void setPicture(const QImage &image);
+    // Reads the picture from `path` now; raises ProgramError naming the file on failure.
+    void loadFromFile(const QString &path);
+    void clear();
+
+    const QPixmap &picture() const { return m_pixmap; }
+    // The file last loaded with loadFromFile (empty after setPicture or clear).
+    const QString &fileName() const { return m_fileName; }
+    // The rectangle the picture is drawn into, in the control's coordinates.
+    QRect drawRect() const;
+
+    int Tag = 0;
+
+    // Reads a picture file; raises ProgramError naming the file on failure.
+    static QImage readImage(const QString &path);
+
+Q_SIGNALS:
+    void clicked();
+    void mouseEntered();
+    void mouseLeft();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    QPixmap m_pixmap;
+    QString m_fileName;
+    bool m_stretch = false;
+    bool m_proportional = false;
+    bool m_center = false;
+    bool m_pressed = false;
+};

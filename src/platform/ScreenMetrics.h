@@ -1,0 +1,7 @@
+#pragma once
+
+// SW and SH: the pixel size of the whole primary screen, read at the moment of use.
+namespace ScreenMetrics {
+int width();
+int height();
+} // namespace ScreenMetrics

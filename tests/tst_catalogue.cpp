@@ -1,0 +1,202 @@
+#include "content/Catalogue.h"
+#include "platform/ProgramError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString writeCatalogue(const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return path;
+    }
+
+    static QByteArray numberedLines(int count, const char *eol)
+    {
+        QByteArray out;
+        for (int i = 1; i <= count; ++i)
+            out += "Poem " + QByteArray::number(i) + " / Sk" + QByteArray::number(i) + " / Cz" +
+                   QByteArray::number(i) + " / " + QByteArray::number(i) + eol;
+        return out;
+    }
+
+private Q_SLOTS:
+    // A line is taken apart from the right; lines that break the format are split by the same
+    // arithmetic, never refused.
+    void splitLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("slovak");
+        QTest::addColumn<QString>("czech");
+        QTest::addColumn<QString>("page");
+        QTest::addRow("four fields") << QByteArray("Ee / Ss / Cc / 12") << "Ee / Ss / Cc" << "Ee"
+                                     << "Ss" << "Cc" << "12";
+        QTest::addRow("blank line") << QByteArray() << "" << "" << "" << "" << "";
+        QTest::addRow("no slash") << QByteArray("Abcdef") << "" << "" << "" << "" << "bcdef";
+        QTest::addRow("two fields") << QByteArray("Aaa / Bbb") << "Aaa" << "" << "" << "aa"
+                                    << "Bbb";
+        QTest::addRow("three fields") << QByteArray("Aaa / Bbb / Ccc") << "Aaa / Bbb" << ""
+                                      << "aa" << "Bbb" << "Ccc";
+        QTest::addRow("slash in the English name")
+            << QByteArray("Xx / Yy / Ss / Cc / 1") << "Xx / Yy / Ss / Cc" << "/ Yy" << "Ss"
+            << "Cc" << "1";
+        QTest::addRow("diacritics") << QByteArray("Bee / Včielka / Včelička / 14-15")
+                                    << "Bee / Včielka / Včelička" << "Bee" << "Včielka"
+                                    << "Včelička" << "14-15";
+        QTest::addRow("invalid UTF-8") << QByteArray("A\xff / S / C / 2") << "A\uFFFD / S / C"
+                                       << "A\uFFFD" << "S" << "C" << "2";
+    }
+    void splitLine()
+    {
+        QFETCH(QByteArray, line);
+        const Catalogue::SplitLine s = Catalogue::splitLine(line);
+        QTEST(s.listEntry, "entry");
+        QTEST(s.poem.English, "english");
+        QTEST(s.poem.Slovak, "slovak");
+        QTEST(s.poem.Czech, "czech");
+        QTEST(s.poem.PageNumber, "page");
+    }
+
+    // The page field is one character per byte of the 8-bit code page, not UTF-8.
+    void pageIsNotUtf8()
+    {
+        const auto s = Catalogue::splitLine("A / B / C / \xe8");
+        QCOMPARE(s.poem.PageNumber, QStringLiteral("č"));
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        using L = QList<QByteArray>;
+        QTest::addRow("CR LF") << QByteArray("a\r\nb\r\n") << L{"a", "b"};
+        QTest::addRow("LF") << QByteArray("a\nb\n") << L{"a", "b"};
+        QTest::addRow("no final break") << QByteArray("a\r\nb") << L{"a", "b"};
+        QTest::addRow("blank line in between") << QByteArray("a\r\n\r\nb") << L{"a", "", "b"};
+        QTest::addRow("lone CR") << QByteArray("a\rb") << L{"a", "b"};
+        QTest::addRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF" "a\r\n") << L{"a"};
+        QTest::addRow("empty") << QByteArray() << L{};
+    }
+    void lines()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(Catalogue::lines(bytes), "expected");
+    }
+
+    // Spring is lines 2 to 25 of the catalogue; CR LF and LF catalogues read alike.
+    void springFromFullCatalogue_data()
+    {
+        QTest::addColumn<QByteArray>("eol");
+        QTest::addRow("CR LF") << QByteArray("\r\n");
+        QTest::addRow("LF") << QByteArray("\n");
+    }
+    void springFromFullCatalogue()
+    {
+        QFETCH(QByteArray, eol);
+        TSeason spring = seasonDefaults(Spring);
+        const QStringList entries =
+            Catalogue::read(spring, writeCatalogue(numberedLines(95, eol.constData())));
+        QCOMPARE(entries.size(), 24);
+        QCOMPARE(entries.first(), QStringLiteral("Poem 2 / Sk2 / Cz2"));
+        QCOMPARE(entries.last(), QStringLiteral("Poem 25 / Sk25 / Cz25"));
+        QCOMPARE(spring.NamePoem[1].English, QStringLiteral("Poem 2"));
+        QCOMPARE(spring.NamePoem[24].PageNumber, QStringLiteral("25"));
+        QVERIFY(Catalogue::audioPath(1 + spring.FirstPoem - 1, spring.NamePoem[1].English)
+                    ->startsWith(QStringLiteral("MP3/02 ")));
+    }
+
+    // Every line counts, blank ones outside the ranges too.
+    void blankLineShiftsNumbering()
+    {
+        QByteArray bytes = "\r\n" + numberedLines(95, "\r\n");
+        TSeason year = seasonDefaults(WholeYear);
+        const QStringList entries = Catalogue::read(year, writeCatalogue(bytes));
+        QCOMPARE(entries.size(), 95);
+        QCOMPARE(entries.at(0), QString());
+        QCOMPARE(year.NamePoem[2].English, QStringLiteral("Poem 1"));
+        TSeason winter = seasonDefaults(Winter);
+        QCOMPARE(Catalogue::read(winter, writeCatalogue(bytes)).first(),
+                 QStringLiteral("Poem 74 / Sk74 / Cz74"));
+    }
+
+    // A byte-order mark would otherwise become part of the first poem's name.
+    void byteOrderMarkSkipped()
+    {
+        TSeason year = seasonDefaults(WholeYear);
+        Catalogue::read(year, writeCatalogue("\xEF\xBB\xBF" + numberedLines(3, "\r\n")));
+        QCOMPARE(year.NamePoem[1].English, QStringLiteral("Poem 1"));
+        QCOMPARE(*Catalogue::audioPath(1, year.NamePoem[1].English),
+                 QStringLiteral("MP3/01 Poem 1.mp3"));
+    }
+
+    // Only lines 1 to 255 are read: later lines never fall into a range again.
+    void linesAfter255Ignored()
+    {
+        TSeason spring = seasonDefaults(Spring);
+        QCOMPARE(Catalogue::read(spring, writeCatalogue(numberedLines(300, "\n"))).size(), 24);
+        QCOMPARE(spring.NamePoem[24].English, QStringLiteral("Poem 25"));
+    }
+
+    // A catalogue shorter than the range's first line gives nothing to select or load.
+    void emptyRange()
+    {
+        TSeason winter = seasonDefaults(Winter);
+        QVERIFY(Catalogue::read(winter, writeCatalogue(numberedLines(10, "\n"))).isEmpty());
+    }
+
+    void missingCatalogueChangesNothing()
+    {
+        TSeason spring = seasonDefaults(Spring);
+        spring.NamePoem[1].English = QStringLiteral("kept");
+        try {
+            Catalogue::read(spring, dir.filePath(QStringLiteral("missing.txt")));
+            QFAIL("no error raised");
+        } catch (const ProgramError &e) {
+            QVERIFY(e.message().contains(QStringLiteral("missing.txt")));
+            QVERIFY(e.message().contains(QStringLiteral("neexistuje")));
+        }
+        QCOMPARE(spring.NamePoem[1].English, QStringLiteral("kept"));
+    }
+
+    void audioPath_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("path"); // empty: no recording
+        QTest::addRow("leading zero") << 7 << "Xyz?" << "MP3/07 Xyz.mp3";
+        QTest::addRow("no zero from 10") << 10 << "Rain" << "MP3/10 Rain.mp3";
+        QTest::addRow("one ?") << 3 << "Who is it? Me" << "MP3/03 Who is it.mp3";
+        QTest::addRow("two ?") << 95 << "Who? Where?" << "MP3/95 Who? Where.mp3";
+        QTest::addRow("space before ? stays") << 12 << "Ready ?" << "MP3/12 Ready .mp3";
+        QTest::addRow("slash after the cut") << 5 << "/ Yy" << "";
+        QTest::addRow("parent folder") << 5 << "x/../../etc/passwd" << "";
+        QTest::addRow("slash only after the last ?") << 5 << "Up? ../x" << "MP3/05 Up.mp3";
+        QTest::addRow("backslash") << 5 << "..\\..\\x" << "";
+        QTest::addRow("dots alone stay inside") << 5 << ".." << "MP3/05 ...mp3";
+    }
+    void audioPath()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, english);
+        QFETCH(QString, path);
+        const std::optional<QString> got = Catalogue::audioPath(line, english);
+        if (path.isEmpty())
+            QVERIFY(!got.has_value());
+        else
+            QCOMPARE(got.value_or(QString()), path);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
