@@ -1,0 +1,151 @@
+#include "content/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Layout {
+
+MenuPlacement menu(int sw, int sh, int titleWidth, int blockWidth)
+{
+    const int y = (sh - 800) / 2;
+    return {sw / 2 - titleWidth / 2, y, sw / 2 - blockWidth / 2, y + 100};
+}
+
+int bandHeight(int sh)
+{
+    // Extended precision makes 1053 / 10.8 exactly 97.5 (then 98) and 1107 / 10.8 102.5 (102);
+    // nearbyint rounds halves to even in the default rounding mode.
+    const long double q = static_cast<long double>(sh) / 10.8L;
+    return static_cast<int>(std::nearbyintl(q));
+}
+
+ListFrame listFrame(int sh, int band)
+{
+    const int h = sh - 2 * band - 100;
+    const int w = static_cast<int>(std::nearbyint(h * 0.75));
+    return {h, w, sh / 2 - h / 2 - 20};
+}
+
+int listFrameLeft(int sw, int listFrameWidth, int offset)
+{
+    return sw / 2 - listFrameWidth - offset;
+}
+
+QPoint titlePos(int sw, int band, int labelWidth, int labelHeight)
+{
+    return {sw / 2 - labelWidth / 2, band / 2 - labelHeight / 2 + 7};
+}
+
+int backButtonTop(int band)
+{
+    return band / 2 - 26;
+}
+
+int bottomBandTop(int clientHeight, int band)
+{
+    return clientHeight - band;
+}
+
+QRect flowerRect(int sh)
+{
+    return {-100, sh - 489, 500, 489};
+}
+
+QRect flower2Rect(int sw)
+{
+    return {sw - 600, -100, 719, 709};
+}
+
+Size mainPicture(int sh, int band)
+{
+    const int h = (sh - band) / 2;
+    return {static_cast<int>(std::nearbyint(h * 1.134)), h};
+}
+
+QList<int> stripLefts(int sw, int motifWidth)
+{
+    QList<int> lefts;
+    // A motif width of −55 or less would never move on: such a strip has one picture.
+    const int step = std::max(motifWidth + 55, 1);
+    for (long long x = -50; x < sw; x += step)
+        lefts.append(int(x));
+    return lefts;
+}
+
+int stripTop(int band)
+{
+    return (band - static_cast<int>(std::nearbyint(band * 0.8))) / 2;
+}
+
+SeasonPlayerPlacement seasonPlayer(int sw, QRect listFrame, int bottomTop, Size picture)
+{
+    SeasonPlayerPlacement p;
+    p.list = {listFrame.left() + 30, listFrame.top() + 30};
+    p.picture = {sw / 2 + 50, bottomTop - picture.height + 15};
+    p.playPanel = {p.picture.x() + picture.width / 2 - 220, p.picture.y() - 100};
+    p.labelTops[0] = listFrame.top();
+    p.labelTops[1] = p.labelTops[0] + 40;
+    p.labelTops[2] = p.labelTops[1] + 40;
+    p.labelTops[3] = p.labelTops[2] + 60;
+    return p;
+}
+
+int centredOn(int pictureLeft, int pictureWidth, int labelWidth)
+{
+    return pictureLeft + pictureWidth / 2 - labelWidth / 2;
+}
+
+MagicBoxPlacement magicBox(int sw, QRect listFrame, int bottomTop, int playPanelWidth,
+                           int loadWidth, int list2FrameWidth)
+{
+    MagicBoxPlacement p;
+    p.list1 = {listFrame.left() + 30, listFrame.top() + 40};
+    p.playPanel = {sw / 2 + 50, bottomTop - 130};
+    p.save = {p.playPanel.x(), p.playPanel.y() - 120};
+    p.load = {p.playPanel.x() + playPanelWidth - loadWidth - 5, p.playPanel.y() - 120};
+    const int frameTop = listFrame.top();
+    const int frameHeight = p.save.y() - frameTop - 30;
+    p.list2Frame = {p.playPanel.x(), frameTop, list2FrameWidth, frameHeight};
+    p.arrowRight = {sw / 2 - 75, (frameTop + frameHeight) / 2};
+    p.arrowLeft = {sw / 2 - 75, (frameTop + frameHeight) / 2 + 51};
+    p.list2 = {p.list2Frame.left() + 30, frameTop + 30, list2FrameWidth - 60, frameHeight - 55};
+    return p;
+}
+
+int thumbColumns(int scrollBoxWidth)
+{
+    // Kept in 8 bits, as the grid counts its columns.
+    return static_cast<std::uint8_t>(scrollBoxWidth / ThumbPitchX);
+}
+
+QPoint thumbCell(int n, int columns)
+{
+    if (columns < 1)
+        return {0, (n - 1) * ThumbPitchY};
+    const int index = n - 1;
+    return {(index % columns) * ThumbPitchX, (index / columns) * ThumbPitchY};
+}
+
+QString pageText(const QString &fileName)
+{
+    const qsizetype hash = fileName.lastIndexOf(QLatin1Char('#')) + 1; // 0 when none
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.')) + 1;
+    const qsizetype count = dot - 4;
+    if (count <= 0 || hash >= fileName.size())
+        return {};
+    return fileName.mid(hash, count); // from 1-based position hash + 1
+}
+
+ColoringBookPlacement coloringBook(int sw, QRect listFrame)
+{
+    ColoringBookPlacement p;
+    p.scrollBox = {listFrame.left() + 30, listFrame.top() + 40};
+    p.previewFrame = {sw / 2 + 50, listFrame.top(), listFrame.width(), listFrame.height() / 2};
+    p.preview = {p.previewFrame.left() + 30, p.previewFrame.top() + 30,
+                 p.previewFrame.width() - 60, p.previewFrame.height() - 55};
+    p.print = {p.preview.left() + p.preview.width() - 70, p.preview.top() + p.preview.height() - 20};
+    return p;
+}
+
+} // namespace Layout

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// Layout formulas of the picture menu and the screen frame. Everything is computed from the
+// pixel size of the whole screen (SW, SH) and the current sizes of controls; divisions are
+// integer divisions toward zero, "rounded" is to the nearest integer with halves to even.
+namespace Layout {
+
+// --- picture menu -----------------------------------------------------------------------
+constexpr int MenuBlockWidth = 905;
+
+struct MenuPlacement
+{
+    int titleLeft;
+    int titleTop;
+    int blockLeft;
+    int blockTop;
+};
+MenuPlacement menu(int sw, int sh, int titleWidth, int blockWidth = MenuBlockWidth);
+
+// --- screen frame -----------------------------------------------------------------------
+// Height of the top and bottom bands: SH / 10.8 in extended precision, rounded.
+int bandHeight(int sh);
+
+struct ListFrame
+{
+    int height;
+    int width;
+    int top;
+};
+// Size and top of the list frame card for bands `band` high.
+ListFrame listFrame(int sh, int band);
+
+// Left of the list frame: SW div 2 − width − offset (100, or 50 on the colouring book).
+int listFrameLeft(int sw, int listFrameWidth, int offset);
+
+// Place of a title label of the given size centred in the top band.
+QPoint titlePos(int sw, int band, int labelWidth, int labelHeight);
+
+int backButtonTop(int band);
+int bottomBandTop(int clientHeight, int band);
+
+// The two flower pictures: the large one at the bottom left, the pattern at the top right.
+QRect flowerRect(int sh);
+QRect flower2Rect(int sw);
+
+// --- season player ----------------------------------------------------------------------
+struct Size
+{
+    int width;
+    int height;
+};
+// The season's main picture: half the height below the top band, proportions 1.134 : 1.
+Size mainPicture(int sh, int band);
+
+// Left edges of the strip pictures, every W + 55 pixels from −50 while left of SW.
+QList<int> stripLefts(int sw, int motifWidth);
+// Top of a strip picture inside a band `band` high.
+int stripTop(int band);
+
+struct SeasonPlayerPlacement
+{
+    QPoint list;
+    QPoint picture;
+    QPoint playPanel;
+    int labelTops[4]; // English, Slovak, Czech, page
+};
+SeasonPlayerPlacement seasonPlayer(int sw, QRect listFrame, int bottomTop, Size picture);
+// Left of a label of the given width centred on the picture.
+int centredOn(int pictureLeft, int pictureWidth, int labelWidth);
+
+// --- magic box --------------------------------------------------------------------------
+struct MagicBoxPlacement
+{
+    QPoint list1;
+    QPoint playPanel;
+    QPoint save;
+    QPoint load;
+    QRect list2Frame; // ImgList2: left, top, the given width, height
+    QPoint arrowRight;
+    QPoint arrowLeft;
+    QRect list2;
+};
+MagicBoxPlacement magicBox(int sw, QRect listFrame, int bottomTop, int playPanelWidth,
+                           int loadWidth, int list2FrameWidth);
+
+// --- colouring book ---------------------------------------------------------------------
+constexpr int ThumbPitchX = 165;
+constexpr int ThumbPitchY = 152;
+// Thumbnails per row in a scroll box this wide (0 below 165: every thumbnail starts a row).
+int thumbColumns(int scrollBoxWidth);
+// Top-left of the n-th thumbnail (n from 1).
+QPoint thumbCell(int n, int columns);
+// The page text of a page file name: after the last "#", (last "." − 4) characters.
+QString pageText(const QString &fileName);
+
+struct ColoringBookPlacement
+{
+    QPoint scrollBox;
+    QRect previewFrame;
+    QRect preview;
+    QPoint print;
+};
+ColoringBookPlacement coloringBook(int sw, QRect listFrame);
+
+} // namespace Layout

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class MediaPlayer;
+class Picture;
+
+// What tells the season player's and the magic box's playback blocks apart.
+struct PlaybackTraits
+{
+    int panelWidth;    // 457 or 450
+    int firstButtonLeft; // -1 or 0
+};
+
+namespace PlaybackKind {
+inline const PlaybackTraits SeasonPlayer{457, -1};
+inline const PlaybackTraits MagicBox{450, 0};
+} // namespace PlaybackKind
+
+// Four picture buttons (play, pause, stop, loop) over a media player. The buttons follow the
+// play state the player reports; their pictures are read from image/ each time they change.
+class PlaybackBlock : public QObject
+{
+    Q_OBJECT
+public:
+    // Which of play, pause and stop is the active button.
+    enum : std::uint8_t { None = 0, PlayActive = 1, PauseActive = 2, StopActive = 3 };
+
+    // `player` becomes the block's child; the buttons are built on a new panel in `parent`.
+    PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player);
+
+    QWidget *PlayPanel;
+    Picture *ImgBtn1;
+    Picture *ImgBtn2;
+    Picture *ImgBtn3;
+    Picture *ImgBtn4;
+    MediaPlayer *WindowsMediaPlayer;
+
+    std::uint8_t stPlayer = None;
+    bool loop = false;
+
+    // Play acts only while this says so (the magic box needs a selected item).
+    std::function<bool()> playAllowed;
+
+    // Points the player at a recording and stops it: loaded and silent. No path points it at
+    // nothing, so that nothing plays.
+    void LoadPoem(const std::optional<QString> &audioPath);
+    void fullReset();
+    void loopReset();
+    void closePlayer();
+
+    void ImgBtn1Click();
+    void ImgBtn2Click();
+    void ImgBtn3Click();
+    void ImgBtn4Click();
+    void ImgBtnMouseEnter(int button);
+    void ImgBtnMouseLeave(int button);
+    void WindowsMediaPlayerPlayStateChange(int newState);
+
+    // The picture files of a button, 1 to 4.
+    static QString plainPicture(int button);
+    static QString hoverPicture(int button);
+
+private:
+    Picture *button(int n) const;
+    void load(int button, bool hover);
+    void updateAccessibleNames();
+};

@@ -1,0 +1,93 @@
+#include "content/Screen.h"
+
+#include <QPointer>
+#include <QShowEvent>
+
+Screen::Screen(QWidget *parent) : QWidget(parent) {}
+
+void Screen::setVisible(bool visible)
+{
+    if (visible && isHidden())
+        m_showPending = true;
+    QWidget::setVisible(visible);
+}
+
+void Screen::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous() || !m_showPending)
+        return;
+    m_showPending = false;
+    // An error in the show handler ends it; the screen stays visible and is still laid out.
+    try {
+        FormShow();
+    } catch (...) {
+        FormPaint();
+        throw;
+    }
+    repaintScreen();
+}
+
+void Screen::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous() && isHidden())
+        FormHide();
+}
+
+void Screen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (isVisible())
+        FormPaint();
+}
+
+void Screen::repaintScreen()
+{
+    FormPaint();
+    update();
+}
+
+namespace Navigation {
+namespace {
+QPointer<QWidget> g_host;
+QPointer<Screen> g_menu;
+} // namespace
+
+void setHost(QWidget *hostPanel, Screen *menu)
+{
+    g_host = hostPanel;
+    g_menu = menu;
+}
+
+QWidget *hostPanel()
+{
+    return g_host;
+}
+
+Screen *menu()
+{
+    return g_menu;
+}
+
+void showScreen(QWidget *leave, Screen *target, int tag)
+{
+    if (leave)
+        leave->hide();
+    if (tag >= 0)
+        target->Tag = tag;
+    if (target->parentWidget() != g_host) {
+        target->setParent(g_host);
+        if (g_host)
+            target->setGeometry(g_host->contentsRect());
+    }
+    target->show();
+    target->raise();
+}
+
+void backToMenu(Screen *from)
+{
+    showScreen(from, g_menu);
+}
+
+} // namespace Navigation

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "content/Screen.h"
+#include "content/Season.h"
+
+#include <QSize>
+
+class QLabel;
+class Picture;
+
+// What tells the three content screens' frames apart.
+struct FrameTraits
+{
+    bool opaqueListFrame;  // the season player's card is an opaque JPEG, the others' PNG
+    int listFrameOffset;   // list frame left = SW div 2 − width − offset
+    QSize backButtonSize;  // 55 × 52 or 49 × 49
+    bool flowers;          // the two flower pictures
+};
+
+namespace FrameKind {
+inline const FrameTraits SeasonPlayer{true, 100, {55, 52}, false};
+inline const FrameTraits MagicBox{false, 100, {49, 49}, true};
+inline const FrameTraits ColoringBook{false, 50, {49, 49}, true};
+} // namespace FrameKind
+
+// The frame every content screen shares: white client panel, coloured top band with the
+// fitted title and the back button, bottom band, list frame card and, on two screens, flowers.
+// The screens call the frame's steps from their own show and paint handlers, in their order.
+class ContentScreen : public Screen
+{
+    Q_OBJECT
+public:
+    ContentScreen(const FrameTraits &traits, QWidget *parent = nullptr);
+
+    // The screen's entry of the season table.
+    TSeason &entry() const { return season[Tag]; }
+
+    QWidget *Panel;
+    QWidget *TopPanel;
+    QLabel *lbTitle;
+    Picture *ImageBack;
+    QWidget *BottomPanel;
+    Picture *imgList;
+    Picture *ImgFlower = nullptr;
+    Picture *ImgFlower2 = nullptr;
+
+    void ImageBackClick();
+
+protected:
+    // Show-time layout: top band, list frame, title (steps 1–3).
+    void showFrameTop();
+    // Show-time layout: bottom band (step 5) and flowers (step 6).
+    void showFrameBottom();
+    void showFrameFlowers();
+    // Paint-time layout: bottom band top and list frame left (steps 1–2).
+    void paintFrameBegin();
+    void placeBackButton();
+    // Paint-time layout: title refit and placement (steps 4–5).
+    void paintFrameTitle();
+
+    // The screen's own steps of the back button, before it is hidden.
+    virtual void beforeBack() {}
+
+    // Stacks the windowed controls (bands, lists, boxes) above every picture.
+    void raiseWindowedControls();
+
+    int SW() const;
+    int SH() const;
+
+private:
+    void fitTitle();
+    void placeTitle();
+
+    const FrameTraits m_traits;
+};
+
+// A label font as the screens set it: family, colour, point size, weight, antialiased.
+void applyLabelFont(QWidget *w, const QString &family, TColor color, int pointSize, bool bold);

@@ -1,0 +1,255 @@
+#include "screens/ColoringBookUnit.h"
+
+#include "content/Layout.h"
+#include "layouts/BuiltinArt.h"
+#include "platform/PagePrinter.h"
+#include "platform/Picture.h"
+#include "platform/ProgramError.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+const QString PreviewFolder = QStringLiteral("coloringbook/preview");
+const QString PageFolder = QStringLiteral("coloringbook/");
+
+void setBackground(QWidget *w, TColor colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, toQColor(colour));
+    w->setPalette(pal);
+}
+
+// The files of the preview folder in name order. Folders are skipped, and so are hidden files
+// (names starting with "."), which desktops and other systems leave in folders.
+QFileInfoList previewFiles()
+{
+    return QDir(PreviewFolder)
+        .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+Thumbnail::Thumbnail(int tag, QWidget *parent) : QFrame(parent), Tag(tag)
+{
+    setAutoFillBackground(true);
+    setBackground(this, TColoringBookForm::ThumbColour);
+    setFrameShape(QFrame::NoFrame);
+    setGeometry(0, 0, 150, 137);
+    image = new Picture(this);
+    image->Tag = tag;
+    image->setGeometry(0, 0, 150, 106);
+    // Clicks and hover on the picture and the label belong to the whole thumbnail.
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Thumbnail::mousePressEvent(QMouseEvent *e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void Thumbnail::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    e->accept();
+    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void Thumbnail::enterEvent(QEnterEvent *e)
+{
+    QFrame::enterEvent(e);
+    Q_EMIT mouseEntered();
+}
+
+void Thumbnail::leaveEvent(QEvent *e)
+{
+    QFrame::leaveEvent(e);
+    Q_EMIT mouseLeft();
+}
+
+TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidget *parent)
+    : ContentScreen(FrameKind::ColoringBook, parent),
+      m_printer(printer ? std::move(printer) : std::make_unique<PagePrinter>())
+{
+    setObjectName(QStringLiteral("ColoringBookForm"));
+    ImgList2 = new Picture(Panel);
+    ImgList2->setStretch(true);
+    ImgList2->setPicture(BuiltinArt::picture(QStringLiteral("listframe.png")));
+    ImagePreview = new Picture(Panel);
+    ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
+    ImagePreview->setStretch(true);
+    ImagePrint = new Picture(Panel);
+    ImagePrint->setObjectName(QStringLiteral("ImagePrint"));
+    ImagePrint->setPicture(BuiltinArt::picture(QStringLiteral("print.png")));
+    ImagePrint->resize(57, 33);
+    ImagePrint->setCursor(Qt::PointingHandCursor);
+    ImagePrint->setAccessibleName(QStringLiteral("Tisk"));
+    ImagePrint->hide();
+    connect(ImagePrint, &Picture::clicked, this, &TColoringBookForm::ImagePrintClick);
+
+    ScrollBox1 = new QScrollArea(Panel);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setWidget(new QWidget);
+    ScrollBox1->widget()->resize(0, 0);
+    ScrollBox1->verticalScrollBar()->setSingleStep(8);
+    ScrollBox1->viewport()->installEventFilter(this);
+    raiseWindowedControls();
+    hide();
+    FormCreate();
+}
+
+TColoringBookForm::~TColoringBookForm() = default;
+
+void TColoringBookForm::FormCreate()
+{
+    fillSeasonEntries(ColoringBook, ColoringBook);
+}
+
+void TColoringBookForm::FormShow()
+{
+    showFrameTop();
+    applyLabelFont(ScrollBox1, QStringLiteral("Crimson Text"), 0x404040, 12, true);
+    ScrollBox1->resize(imgList->width() - 60, imgList->height() - 85);
+    showFrameBottom();
+    showFrameFlowers();
+    buildGrid();
+}
+
+void TColoringBookForm::buildGrid()
+{
+    // The thumbnails of earlier showings are freed; every showing lists the folder anew.
+    QWidget *grid = ScrollBox1->widget();
+    qDeleteAll(ImagePanel);
+    ImagePanel.clear();
+    grid->resize(0, 0);
+
+    const QFileInfoList files = previewFiles();
+    const int columns = Layout::thumbColumns(ScrollBox1->width());
+    int n = 1;
+    for (const QFileInfo &file : files) {
+        auto *panel = new Thumbnail(n, grid);
+        panel->move(Layout::thumbCell(n, columns));
+        panel->setAccessibleName(QStringLiteral("strana ") + Layout::pageText(file.fileName()));
+        ImagePanel.append(panel);
+        grid->resize(std::max(grid->width(), panel->geometry().right() + 1),
+                     std::max(grid->height(), panel->geometry().bottom() + 1));
+        panel->show();
+        connect(panel, &Thumbnail::clicked, this, [this, panel] { Image1Click(panel->Tag); });
+        connect(panel, &Thumbnail::mouseEntered, this, [this, panel] { Panel1MouseEnter(panel); });
+        connect(panel, &Thumbnail::mouseLeft, this, [this, panel] { Panel1MouseLeave(panel); });
+
+        // A file the picture loader cannot read ends the grid here, its panel left empty.
+        panel->image->loadFromFile(file.filePath());
+
+        auto *label = new QLabel(QStringLiteral("strana ") + Layout::pageText(file.fileName()),
+                                 panel);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setFont(ScrollBox1->font());
+        label->adjustSize();
+        label->move(panel->width() / 2 - label->width() / 2 - 1,
+                    panel->height() - label->height() + 2);
+        QFont own(QStringLiteral("Crimson Text"));
+        own.setPointSize(12);
+        own.setStyleStrategy(QFont::PreferAntialias);
+        label->setFont(own);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(pal);
+        label->adjustSize();
+        label->show();
+        panel->pageLabel = label;
+        ++n;
+    }
+}
+
+void TColoringBookForm::Image1Click(int tag)
+{
+    ImagePrint->show();
+    ImagePrint->raise();
+    for (const QFileInfo &file : previewFiles()) {
+        bool ok = false;
+        const int number = file.fileName().left(2).toInt(&ok);
+        if (!ok)
+            throw ProgramError(
+                QStringLiteral("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.")
+                    .arg(file.fileName()));
+        if (number == tag) {
+            ImagePreview->loadFromFile(PageFolder + file.fileName());
+            ImageFileName = file.fileName();
+        }
+    }
+}
+
+void TColoringBookForm::Panel1MouseEnter(Thumbnail *panel)
+{
+    setBackground(panel, ThumbHoverColour);
+}
+
+void TColoringBookForm::Panel1MouseLeave(Thumbnail *panel)
+{
+    setBackground(panel, ThumbColour);
+}
+
+bool TColoringBookForm::FormMouseWheel(int wheelDelta, QPoint globalPos)
+{
+    const QPoint local = ScrollBox1->viewport()->mapFromGlobal(globalPos);
+    if (!ScrollBox1->viewport()->rect().contains(local))
+        return false;
+    const int lines = QApplication::wheelScrollLines();
+    QScrollBar *bar = ScrollBox1->verticalScrollBar();
+    for (int i = 0; i < lines; ++i)
+        bar->triggerAction(wheelDelta > 0 ? QAbstractSlider::SliderSingleStepSub
+                                          : QAbstractSlider::SliderSingleStepAdd);
+    return true;
+}
+
+bool TColoringBookForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const int delta = wheel->angleDelta().y();
+        if (delta == 0)
+            return false; // a sideways turn is left to the scroll box
+        return FormMouseWheel(delta, wheel->globalPosition().toPoint());
+    }
+    return ContentScreen::eventFilter(watched, event);
+}
+
+void TColoringBookForm::FormHide()
+{
+    ImagePrint->hide();
+    ImagePreview->clear();
+    ImageFileName.clear();
+    for (Thumbnail *panel : std::as_const(ImagePanel))
+        panel->hide();
+}
+
+void TColoringBookForm::FormPaint()
+{
+    paintFrameBegin();
+    const Layout::ColoringBookPlacement p = Layout::coloringBook(SW(), imgList->geometry());
+    ScrollBox1->move(p.scrollBox);
+    placeBackButton();
+    ImgList2->setGeometry(p.previewFrame);
+    ImagePreview->setGeometry(p.preview);
+    ImagePrint->move(p.print);
+    paintFrameTitle();
+}
+
+void TColoringBookForm::ImagePrintClick()
+{
+    const QImage page = Picture::readImage(PageFolder + ImageFileName);
+    m_printer->printPage(page, QStringLiteral("Pimpoly - omalovánka"));
+}

@@ -1,0 +1,135 @@
+#include "shell/MainUnit.h"
+
+#include "content/Screen.h"
+#include "layouts/BuiltinArt.h"
+#include "platform/FontResources.h"
+#include "shell/Program.h"
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/CreditUnit.h"
+
+#include <QMenuBar>
+
+const QStringList TMainForm::fontFiles = {
+    QStringLiteral("crimson_text/CrimsonText-Roman.ttf"),
+    QStringLiteral("crimson_text/CrimsonText-BoldItalic.ttf"),
+    QStringLiteral("crimson_text/CrimsonText-Italic.ttf"),
+    QStringLiteral("crimson_text/CrimsonText-Bold.ttf"),
+    QStringLiteral("crimson_text/CrimsonText-Semibold.ttf"),
+    QStringLiteral("crimson_text/CrimsonText-SemiboldItalic.ttf"),
+};
+
+HostPanel::HostPanel(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}
+
+void HostPanel::resizeEvent(QResizeEvent *e)
+{
+    QFrame::resizeEvent(e);
+    for (QObject *child : children())
+        if (auto *screen = qobject_cast<Screen *>(child))
+            screen->setGeometry(contentsRect());
+}
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Pimpoly"));
+    setWindowIcon(BuiltinArt::icon());
+    // A fixed frame with a system menu and minimise, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(635, 299);
+
+    MainMenu = menuBar();
+    Aplikace1 = MainMenu->addMenu(QStringLiteral("&Aplikace"));
+    Ons1 = MainMenu->addAction(QStringLiteral("O nás"));
+    Panel = new HostPanel(this);
+    setCentralWidget(Panel);
+
+    Celrok1 = Aplikace1->addAction(QStringLiteral("&Celý rok"), this, &TMainForm::Celrok1Click);
+    Jaro1 = Aplikace1->addAction(QStringLiteral("&Jaro"), this, &TMainForm::Jaro1Click);
+    Lto1 = Aplikace1->addAction(QStringLiteral("&Léto"), this, &TMainForm::Lto1Click);
+    Podzim1 = Aplikace1->addAction(QStringLiteral("&Podzim"), this, &TMainForm::Podzim1Click);
+    Zima1 = Aplikace1->addAction(QStringLiteral("&Zima"), this, &TMainForm::Zima1Click);
+    N1 = Aplikace1->addSeparator();
+    Kouzelnkrabika1 = Aplikace1->addAction(QStringLiteral("&Kouzelná krabička"), this,
+                                           &TMainForm::Kouzelnkrabika1Click);
+    Omalovnky1 =
+        Aplikace1->addAction(QStringLiteral("&Omalovánky"), this, &TMainForm::Omalovnky1Click);
+    N2 = Aplikace1->addSeparator();
+    Ukonit1 = Aplikace1->addAction(QStringLiteral("&Ukončit"), this, &TMainForm::Ukonit1Click);
+    connect(Ons1, &QAction::triggered, this, &TMainForm::Ons1Click);
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+void TMainForm::FormCreate()
+{
+    m_fonts = std::make_unique<FontResources>(fontFiles);
+}
+
+void TMainForm::FormDestroy()
+{
+    m_fonts.reset();
+}
+
+void TMainForm::Ukonit1Click()
+{
+    close();
+}
+
+void TMainForm::Ons1Click()
+{
+    CreditForm->show();
+    CreditForm->raise();
+    CreditForm->activateWindow();
+}
+
+void TMainForm::showSeason(int tag)
+{
+    Navigation::showScreen(PlaylistForm, PlaylistForm, tag);
+}
+
+void TMainForm::Celrok1Click()
+{
+    showSeason(0);
+}
+
+void TMainForm::Jaro1Click()
+{
+    showSeason(1);
+}
+
+void TMainForm::Lto1Click()
+{
+    showSeason(2);
+}
+
+void TMainForm::Podzim1Click()
+{
+    showSeason(3);
+}
+
+void TMainForm::Zima1Click()
+{
+    showSeason(4);
+}
+
+void TMainForm::Kouzelnkrabika1Click()
+{
+    Navigation::showScreen(MagicBoxForm, MagicBoxForm, 5);
+}
+
+void TMainForm::Omalovnky1Click()
+{
+    Navigation::showScreen(ColoringBookForm, ColoringBookForm, 6);
+}

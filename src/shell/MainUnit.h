@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFrame>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class FontResources;
+
+// The host panel: every screen is its child and fills it.
+class HostPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit HostPanel(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+};
+
+// The main window: the Czech main menu and the host panel in which every screen is shown.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    QMenuBar *MainMenu;
+    QMenu *Aplikace1;
+    QAction *Ons1;
+    HostPanel *Panel;
+    QAction *Ukonit1;
+    QAction *Celrok1;
+    QAction *Jaro1;
+    QAction *Lto1;
+    QAction *Podzim1;
+    QAction *Zima1;
+    QAction *N1;
+    QAction *Kouzelnkrabika1;
+    QAction *Omalovnky1;
+    QAction *N2;
+
+    // The font files of the "Crimson Text" family, in the order they are registered and removed.
+    static const QStringList fontFiles;
+
+    void Ukonit1Click();
+    void Ons1Click();
+    void Celrok1Click();
+    void Jaro1Click();
+    void Lto1Click();
+    void Podzim1Click();
+    void Zima1Click();
+    void Kouzelnkrabika1Click();
+    void Omalovnky1Click();
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void showSeason(int tag);
+
+    std::unique_ptr<FontResources> m_fonts;
+};

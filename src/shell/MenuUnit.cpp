@@ -1,0 +1,128 @@
+#include "shell/MenuUnit.h"
+
+#include "content/Layout.h"
+#include "content/ScreenFrame.h"
+#include "layouts/BuiltinArt.h"
+#include "platform/Picture.h"
+#include "platform/ScreenMetrics.h"
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/Program.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Tile
+{
+    Picture *TMenuForm::*member;
+    const char *name;
+    const char *picture;
+    const char *accessibleName;
+    QRect place;
+    bool proportional;
+    bool stretch;
+};
+
+// In creation order: a later picture lies above an earlier one where they overlap.
+const Tile tiles[] = {
+    {&TMenuForm::imgSummer, "imgSummer", "menu_summer.png", "Léto", {550, 208, 235, 200}, true,
+     false},
+    {&TMenuForm::imgSpring, "imgSpring", "menu_spring.png", "Jaro", {352, -7, 210, 224}, false,
+     false},
+    {&TMenuForm::imgWinter, "imgWinter", "menu_winter.png", "Zima", {129, 208, 241, 200}, false,
+     false},
+    {&TMenuForm::imgAutumn, "imgAutumn", "menu_autumn.png", "Podzim", {344, 395, 218, 214},
+     false, false},
+    {&TMenuForm::imgYear, "imgYear", "menu_year.png", "Celý rok", {360, 208, 200, 200}, true,
+     true},
+    {&TMenuForm::ImgMagicBox, "ImgMagicBox", "menu_magicbox.png", "Kouzelná krabička",
+     {40, 544, 209, 81}, false, false},
+    {&TMenuForm::ImgColoringBook, "ImgColoringBook", "menu_coloringbook.png", "Omalovánky",
+     {656, 544, 201, 81}, false, false},
+};
+
+} // namespace
+
+TMenuForm::TMenuForm(QWidget *parent) : Screen(parent)
+{
+    setObjectName(QStringLiteral("MenuForm"));
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Panel1);
+
+    lbTitle = new QLabel(QStringLiteral("Pimpoly"), Panel1);
+    QFont design(QStringLiteral("DejaVu Sans"));
+    design.setPixelSize(64);
+    design.setBold(true);
+    design.setItalic(true);
+    lbTitle->setFont(design);
+    lbTitle->setGeometry(184, 0, 230, 74);
+
+    menuPanel = new QWidget(Panel1);
+    menuPanel->setGeometry(80, 74, Layout::MenuBlockWidth, 689);
+
+    for (const Tile &t : tiles) {
+        auto *p = new Picture(menuPanel);
+        p->setObjectName(QLatin1String(t.name));
+        p->setGeometry(t.place);
+        p->setProportional(t.proportional);
+        p->setStretch(t.stretch);
+        p->setPicture(BuiltinArt::picture(QLatin1String(t.picture)));
+        p->setCursor(Qt::PointingHandCursor);
+        p->setAccessibleName(QString::fromUtf8(t.accessibleName));
+        this->*t.member = p;
+    }
+    for (Picture *tile : {imgYear, imgSpring, imgSummer, imgAutumn, imgWinter})
+        connect(tile, &Picture::clicked, this, [this, tile] { menuClick(tile); });
+    connect(ImgMagicBox, &Picture::clicked, this, &TMenuForm::ImgMagicBoxClick);
+    connect(ImgColoringBook, &Picture::clicked, this, &TMenuForm::ImgColoringBookClick);
+
+    FormCreate();
+}
+
+void TMenuForm::FormCreate()
+{
+    Navigation::setHost(MainForm->Panel, this);
+    setParent(MainForm->Panel);
+    setGeometry(MainForm->Panel->contentsRect());
+    show();
+    raise();
+
+    applyLabelFont(lbTitle, QStringLiteral("Crimson Text"), 0x404040, 40, true);
+    lbTitle->setText(QStringLiteral("Pimpoly"));
+    lbTitle->adjustSize();
+    const Layout::MenuPlacement m = Layout::menu(ScreenMetrics::width(), ScreenMetrics::height(),
+                                                 lbTitle->width(), menuPanel->width());
+    lbTitle->move(m.titleLeft, m.titleTop);
+    menuPanel->move(m.blockLeft, m.blockTop);
+}
+
+void TMenuForm::menuClick(QObject *sender)
+{
+    static const QStringList names = {
+        QStringLiteral("imgYear"),   QStringLiteral("imgSpring"), QStringLiteral("imgSummer"),
+        QStringLiteral("imgAutumn"), QStringLiteral("imgWinter")};
+    const int season = int(names.indexOf(sender->objectName()));
+    Navigation::showScreen(this, PlaylistForm, season);
+}
+
+void TMenuForm::ImgMagicBoxClick()
+{
+    Navigation::showScreen(this, MagicBoxForm, 5);
+}
+
+void TMenuForm::ImgColoringBookClick()
+{
+    Navigation::showScreen(this, ColoringBookForm, 6);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/Screen.h"
+
+class QLabel;
+class QFrame;
+class Picture;
+
+// The picture menu: the title and a cross of five season tiles, with the magic box and the
+// colouring book below. Laid out once, when it is created.
+class TMenuForm : public Screen
+{
+    Q_OBJECT
+public:
+    explicit TMenuForm(QWidget *parent = nullptr);
+
+    QFrame *Panel1;
+    QLabel *lbTitle;
+    QWidget *menuPanel;
+    Picture *imgSummer;
+    Picture *imgYear;
+    Picture *imgSpring;
+    Picture *imgWinter;
+    Picture *imgAutumn;
+    Picture *ImgMagicBox;
+    Picture *ImgColoringBook;
+
+    void menuClick(QObject *sender);
+    void ImgMagicBoxClick();
+    void ImgColoringBookClick();
+
+private:
+    void FormCreate();
+};

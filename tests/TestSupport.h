@@ -1,0 +1,114 @@
+#pragma once
+
+// Shared pieces of the GUI tests: the application with a recording error handler, a recording
+// media player, and content trees to run on.
+
+#include "platform/Application.h"
+#include "platform/MediaPlayer.h"
+#include "platform/ProgramError.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTest>
+
+// Errors the application's handler would show, recorded instead of a message box.
+struct ErrorRecorder
+{
+    QStringList captions;
+    QStringList messages;
+
+    ErrorRecorder()
+    {
+        Application::setErrorReporter([this](const QString &caption, const QString &message) {
+            captions.append(caption);
+            messages.append(message);
+        });
+    }
+    ~ErrorRecorder() { Application::setErrorReporter({}); }
+    void clear()
+    {
+        captions.clear();
+        messages.clear();
+    }
+};
+
+// A player that records the calls made to it and reports states only when told to.
+class RecordingPlayer : public MediaPlayer
+{
+public:
+    QStringList calls;
+    QString url;
+    bool loopMode = false;
+    bool failPlay = false;
+
+    void setURL(const QString &path) override
+    {
+        calls << QStringLiteral("URL ") + path;
+        url = path;
+    }
+    QString URL() const override { return url; }
+    void play() override
+    {
+        calls << QStringLiteral("play");
+        if (failPlay)
+            throw ProgramError(QStringLiteral("Přehrávač selhal."));
+    }
+    void pause() override { calls << QStringLiteral("pause"); }
+    void stop() override { calls << QStringLiteral("stop"); }
+    void setMode(const QString &mode, bool on) override
+    {
+        calls << QStringLiteral("setMode %1 %2").arg(mode).arg(on);
+        loopMode = on;
+    }
+    void close() override
+    {
+        calls << QStringLiteral("close");
+        url.clear();
+    }
+    void report(int state) { Q_EMIT PlayStateChange(state); }
+};
+
+// The sample book the build generates.
+inline QString sampleBook()
+{
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("PIMPOLY_TEST_BOOK"));
+}
+
+// Copies a content tree, e.g. the sample book into a temporary folder that a test may damage.
+inline void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(path, target);
+    }
+}
+
+// A small picture file of one colour.
+inline void writePicture(const QString &path, QSize size, QColor colour = Qt::gray)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path);
+}
+
+// Every test runs with the program's application object, so errors reach its handler.
+#define PIMPOLY_GUI_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char **argv)                                                             \
+    {                                                                                           \
+        Application app(argc, argv);                                                            \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                \
+        TestClass tc;                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                   \
+    }

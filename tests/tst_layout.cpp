@@ -1,0 +1,204 @@
+#include "content/Layout.h"
+
+#include <QtTest>
+
+// Layout formulas at the screen sizes children's computers have.
+class TestLayout : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void menu_data()
+    {
+        QTest::addColumn<int>("sh");
+        QTest::addColumn<int>("titleTop");
+        QTest::addColumn<int>("blockTop");
+        QTest::addRow("1080") << 1080 << 140 << 240;
+        QTest::addRow("800") << 800 << 0 << 100;
+        QTest::addRow("799 truncates toward zero") << 799 << 0 << 100;
+        QTest::addRow("798") << 798 << -1 << 99;
+        QTest::addRow("768 title above the panel") << 768 << -16 << 84;
+    }
+    void menu()
+    {
+        QFETCH(int, sh);
+        const Layout::MenuPlacement m = Layout::menu(1920, sh, 151);
+        QTEST(m.titleTop, "titleTop");
+        QTEST(m.blockTop, "blockTop");
+        QCOMPARE(m.blockLeft, 508);
+        QCOMPARE(m.titleLeft, 960 - 75);
+    }
+
+    void bandHeight_data()
+    {
+        QTest::addColumn<int>("sh");
+        QTest::addColumn<int>("band");
+        const int rows[][2] = {{600, 56},  {720, 67},   {768, 71},   {800, 74},   {900, 83},
+                               {1024, 95}, {1050, 97},  {1053, 98},  {1080, 100}, {1107, 102},
+                               {1200, 111}, {1440, 133}, {2160, 200}};
+        for (const auto &r : rows)
+            QTest::addRow("%d", r[0]) << r[0] << r[1];
+    }
+    void bandHeight()
+    {
+        QFETCH(int, sh);
+        QTEST(Layout::bandHeight(sh), "band");
+    }
+
+    // The frame and the season player's own figures at the two common screen sizes.
+    void frameAndSeasonPlayer_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("clientHeight");
+        QTest::addColumn<QRect>("listFrame");     // season player / magic box
+        QTest::addColumn<int>("coloringLeft");
+        QTest::addColumn<int>("backTop");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("pictureLeft");
+        QTest::addColumn<QPoint>("list");
+        QTest::addColumn<int>("stripTop");
+        QTest::addColumn<int>("playPanelLeft");
+        QTest::addRow("1920x1080") << QSize(1920, 1080) << 1000 << QRect(275, 130, 585, 780)
+                                   << 325 << 24 << QSize(556, 490) << 1010 << QPoint(305, 160)
+                                   << 10 << 1068;
+        QTest::addRow("1366x768") << QSize(1366, 768) << 700 << QRect(189, 101, 394, 526) << 239
+                                  << 9 << QSize(395, 348) << 733 << QPoint(219, 131) << 7
+                                  << 733 + 197 - 220;
+    }
+    void frameAndSeasonPlayer()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, clientHeight);
+        QFETCH(QRect, listFrame);
+        const int sw = screen.width(), sh = screen.height();
+        const int band = Layout::bandHeight(sh);
+        const Layout::ListFrame lf = Layout::listFrame(sh, band);
+        const QRect frame(Layout::listFrameLeft(sw, lf.width, 100), lf.top, lf.width, lf.height);
+        QCOMPARE(frame, listFrame);
+        QTEST(Layout::listFrameLeft(sw, lf.width, 50), "coloringLeft");
+        QTEST(Layout::backButtonTop(band), "backTop");
+
+        const Layout::Size pic = Layout::mainPicture(sh, band);
+        QTEST(QSize(pic.width, pic.height), "picture");
+        const Layout::SeasonPlayerPlacement p = Layout::seasonPlayer(
+            sw, frame, Layout::bottomBandTop(clientHeight, band), pic);
+        QTEST(p.picture.x(), "pictureLeft");
+        QCOMPARE(p.picture.y(), clientHeight - band - pic.height + 15);
+        QTEST(p.list, "list");
+        QTEST(Layout::stripTop(band), "stripTop");
+        QTEST(p.playPanel.x(), "playPanelLeft");
+        QCOMPARE(p.labelTops[0], listFrame.top());
+        QCOMPARE(p.labelTops[1], listFrame.top() + 40);
+        QCOMPARE(p.labelTops[2], listFrame.top() + 80);
+        QCOMPARE(p.labelTops[3], listFrame.top() + 140);
+    }
+
+    void oddLabelWidthHalvedDown()
+    {
+        // The picture's centre is at 1010 + 278: a 101-pixel label starts 50 left of it.
+        QCOMPARE(Layout::centredOn(1010, 556, 101), 1010 + 278 - 50);
+    }
+
+    void bottomBandFollowsClientPanel()
+    {
+        QCOMPARE(Layout::bottomBandTop(700, 71), 629);
+    }
+
+    void flowers()
+    {
+        QCOMPARE(Layout::flowerRect(1080), QRect(-100, 591, 500, 489));
+        QCOMPARE(Layout::flower2Rect(1920), QRect(1320, -100, 719, 709));
+    }
+
+    // Number of strip pictures by screen width for the whole year and the four seasons.
+    void stripCounts_data()
+    {
+        QTest::addColumn<int>("sw");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addRow("1024") << 1024 << QList<int>{2, 4, 5, 6, 4};
+        QTest::addRow("1366") << 1366 << QList<int>{2, 5, 7, 7, 5};
+        QTest::addRow("1920") << 1920 << QList<int>{3, 7, 10, 10, 7};
+        QTest::addRow("2560") << 2560 << QList<int>{4, 9, 13, 13, 9};
+        QTest::addRow("3840") << 3840 << QList<int>{6, 14, 19, 19, 14};
+        QTest::addRow("6000 keeps more than 20") << 6000 << QList<int>{9, 21, 29, 30, 21};
+    }
+    void stripCounts()
+    {
+        QFETCH(int, sw);
+        QFETCH(QList<int>, counts);
+        const int widths[] = {669, 242, 160, 150, 242};
+        for (int i = 0; i < 5; ++i) {
+            const QList<int> lefts = Layout::stripLefts(sw, widths[i]);
+            QCOMPARE(lefts.size(), counts[i]);
+            QCOMPARE(lefts.first(), -50);
+            QVERIFY(lefts.last() < sw);
+            QVERIFY(lefts.last() >= sw - widths[i] - 55);
+        }
+    }
+
+    // The magic box on a 1920 × 1080 screen with a client panel 1000 pixels high.
+    void magicBox()
+    {
+        const Layout::MagicBoxPlacement p =
+            Layout::magicBox(1920, QRect(275, 130, 585, 780), 900, 450, 215, 450);
+        QCOMPARE(p.list1, QPoint(305, 170));
+        QCOMPARE(p.playPanel, QPoint(1010, 770));
+        QCOMPARE(p.save, QPoint(1010, 650));
+        QCOMPARE(p.load, QPoint(1240, 650));
+        QCOMPARE(p.list2Frame, QRect(1010, 130, 450, 490));
+        QCOMPARE(p.arrowRight, QPoint(885, 310));
+        QCOMPARE(p.arrowLeft, QPoint(885, 361));
+        QCOMPARE(p.list2, QRect(1040, 160, 390, 435));
+    }
+
+    void thumbnailGrid_data()
+    {
+        QTest::addColumn<int>("scrollWidth");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<QPoint>>("cells");
+        QTest::addRow("1366x768: 2 columns")
+            << 334 << 2 << QList<QPoint>{{0, 0}, {165, 0}, {0, 152}};
+        QTest::addRow("1920x1080: 3 columns")
+            << 525 << 3 << QList<QPoint>{{0, 0}, {165, 0}, {330, 0}, {0, 152}};
+        QTest::addRow("narrower than 165: one per row")
+            << 164 << 0 << QList<QPoint>{{0, 0}, {0, 152}, {0, 304}};
+    }
+    void thumbnailGrid()
+    {
+        QFETCH(int, scrollWidth);
+        QFETCH(QList<QPoint>, cells);
+        const int columns = Layout::thumbColumns(scrollWidth);
+        QTEST(columns, "columns");
+        for (int n = 1; n <= cells.size(); ++n)
+            QCOMPARE(Layout::thumbCell(n, columns), cells[n - 1]);
+    }
+
+    void pageText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("page");
+        QTest::addRow("01#1.png") << "01#1.png" << "1";
+        QTest::addRow("02#2-3.png") << "02#2-3.png" << "2-3";
+        QTest::addRow("one digit") << "1#3-4.png" << "3-";
+        QTest::addRow("three digits") << "001#3-4.png" << "3-4.";
+        QTest::addRow("no dot") << "05#7" << "";
+        QTest::addRow("longer extension") << "12#20-21.jpeg" << "20-21";
+    }
+    void pageText()
+    {
+        QFETCH(QString, file);
+        QTEST(Layout::pageText(file), "page");
+    }
+
+    void coloringBook()
+    {
+        const Layout::ColoringBookPlacement p =
+            Layout::coloringBook(1920, QRect(325, 130, 585, 780));
+        QCOMPARE(p.scrollBox, QPoint(355, 170));
+        QCOMPARE(p.previewFrame, QRect(1010, 130, 585, 390));
+        QCOMPARE(p.preview, QRect(1040, 160, 525, 335));
+        QCOMPARE(p.print, QPoint(1040 + 525 - 70, 160 + 335 - 20));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,139 @@
+#include "TestSupport.h"
+
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// The player seam on the real Qt Multimedia player with a short generated recording. No sound
+// card is needed: the player reports its states all the same.
+class TestMediaPlayer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString clip; // half a second of a tone
+
+    static bool run(const QString &program, const QStringList &args)
+    {
+        QProcess p;
+        p.start(program, args);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
+               p.exitCode() == 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString wav = dir.filePath(QStringLiteral("tone.wav"));
+        clip = dir.filePath(QStringLiteral("tone.mp3"));
+        QVERIFY(run(QStringLiteral("sox"), {"-n", "-r", "22050", "-c", "1", wav, "synth",
+                                            "0.5", "sine", "440"}));
+        QVERIFY(run(QStringLiteral("lame"), {"--quiet", "-b", "64", wav, clip}));
+        QDir::setCurrent(dir.path());
+    }
+
+    void loadedAndSilent()
+    {
+        QtMediaPlayer player;
+        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        player.setURL(QStringLiteral("tone.mp3"));
+        player.stop();
+        QTest::qWait(300);
+        QCOMPARE(player.player()->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(!states.contains(QVariantList{3}));
+        QCOMPARE(player.URL(), QStringLiteral("tone.mp3"));
+    }
+
+    void playsToTheEnd()
+    {
+        QtMediaPlayer player;
+        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        player.setURL(QStringLiteral("tone.mp3"));
+        player.stop();
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{3}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 1, 10000);
+    }
+
+    void pauseAndResume()
+    {
+        QtMediaPlayer player;
+        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        player.setURL(QStringLiteral("tone.mp3"));
+        player.setMode(QStringLiteral("loop"), true);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.player()->playbackState(), QMediaPlayer::PlayingState,
+                                  10000);
+        player.pause();
+        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 2, 10000);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 3, 10000);
+    }
+
+    // Repeat stays on across a change of recording and keeps the clip playing past its end.
+    void loopKeepsPlaying()
+    {
+        QtMediaPlayer player;
+        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        player.setMode(QStringLiteral("loop"), true);
+        player.setURL(QStringLiteral("tone.mp3"));
+        player.stop();
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{3}), 10000);
+        const qsizetype before = states.size();
+        QTest::qWait(1600); // more than three times the clip's length
+        QCOMPARE(player.player()->playbackState(), QMediaPlayer::PlayingState);
+        for (qsizetype i = before; i < states.size(); ++i)
+            QVERIFY(states.at(i).first().toInt() != 1);
+        player.setMode(QStringLiteral("loop"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 1, 10000);
+    }
+
+    void closeEndsPlayback()
+    {
+        QtMediaPlayer player;
+        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        player.setMode(QStringLiteral("loop"), true);
+        player.setURL(QStringLiteral("tone.mp3"));
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{3}), 10000);
+        player.close();
+        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 1, 10000);
+        QVERIFY(player.URL().isEmpty());
+        QVERIFY(player.player()->source().isEmpty());
+    }
+
+    // A missing or broken recording gives no error and never blocks.
+    void unplayableRecordings_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("missing") << "missing.mp3";
+        QTest::addRow("zero bytes") << "empty.mp3";
+        QTest::addRow("not audio") << "text.mp3";
+    }
+    void unplayableRecordings()
+    {
+        QFETCH(QString, file);
+        QFile(QStringLiteral("empty.mp3")).open(QIODevice::WriteOnly);
+        QFile text(QStringLiteral("text.mp3"));
+        text.open(QIODevice::WriteOnly);
+        text.write("this is not a recording\n");
+        text.close();
+        QtMediaPlayer player;
+        player.setURL(file);
+        player.stop();
+        player.play();
+        QTest::qWait(500);
+        QVERIFY(player.player()->playbackState() != QMediaPlayer::PausedState);
+    }
+
+    void unknownModeIsAnError()
+    {
+        QtMediaPlayer player;
+        QVERIFY_THROWS_EXCEPTION(ProgramError, player.setMode(QStringLiteral("shuffle"), true));
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestMediaPlayer)
+#include "tst_mediaplayer.moc"

@@ -1,0 +1,231 @@
+#include "TestSupport.h"
+
+#include "content/PlaybackBlock.h"
+#include "platform/Picture.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+// The playback buttons over a recording player: which calls each click makes, which state and
+// pictures each report leaves.
+class TestPlayback : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir tree;
+    QString oldDir;
+    std::unique_ptr<QWidget> host;
+    PlaybackBlock *block = nullptr;
+    RecordingPlayer *player = nullptr;
+
+    QStringList pictures() const
+    {
+        return {block->ImgBtn1->fileName(), block->ImgBtn2->fileName(),
+                block->ImgBtn3->fileName(), block->ImgBtn4->fileName()};
+    }
+
+    static QStringList files(const char *a, const char *b, const char *c, const char *d)
+    {
+        return {QStringLiteral("image/%1.jpg").arg(QLatin1String(a)),
+                QStringLiteral("image/%1.jpg").arg(QLatin1String(b)),
+                QStringLiteral("image/%1.jpg").arg(QLatin1String(c)),
+                QStringLiteral("image/%1.jpg").arg(QLatin1String(d))};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *n : {"play", "pause", "stop", "replay"}) {
+            writePicture(tree.filePath(QStringLiteral("image/%1.jpg").arg(QLatin1String(n))),
+                         {100, 100}, Qt::lightGray);
+            writePicture(
+                tree.filePath(QStringLiteral("image/%1_hover.jpg").arg(QLatin1String(n))),
+                {100, 100}, Qt::green);
+        }
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(tree.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+
+    void init()
+    {
+        host = std::make_unique<QWidget>();
+        player = new RecordingPlayer;
+        block = new PlaybackBlock(PlaybackKind::SeasonPlayer, host.get(), player);
+    }
+    void cleanup() { host.reset(); }
+
+    void layoutOfTheTwoBlocks()
+    {
+        QCOMPARE(block->PlayPanel->size(), QSize(457, 104));
+        QCOMPARE(block->ImgBtn1->pos(), QPoint(-1, 0));
+        QCOMPARE(block->ImgBtn4->pos(), QPoint(342, 0));
+        auto *other = new PlaybackBlock(PlaybackKind::MagicBox, host.get(), new RecordingPlayer);
+        QCOMPARE(other->PlayPanel->size(), QSize(450, 104));
+        QCOMPARE(other->ImgBtn1->pos(), QPoint(0, 0));
+    }
+
+    // Clicks from each state: the player call made and the state left.
+    void clicks_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("to");
+        for (int from = 0; from <= 3; ++from) {
+            QTest::addRow("play from %d", from) << from << 1 << QStringList{"play"} << 1;
+            QTest::addRow("stop from %d", from) << from << 3 << QStringList{"stop"} << 3;
+        }
+        QTest::addRow("pause while playing") << 1 << 2 << QStringList{"pause"} << 2;
+        for (int from : {0, 2, 3})
+            QTest::addRow("pause from %d does nothing", from) << from << 2 << QStringList{} << from;
+    }
+    void clicks()
+    {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        block->stPlayer = std::uint8_t(from);
+        switch (button) {
+        case 1:
+            block->ImgBtn1Click();
+            break;
+        case 2:
+            block->ImgBtn2Click();
+            break;
+        default:
+            block->ImgBtn3Click();
+        }
+        QTEST(player->calls, "calls");
+        QTEST(int(block->stPlayer), "to");
+        // Clicks load no pictures: those follow the player's reports.
+        QCOMPARE(pictures(), QStringList({QString(), QString(), QString(), QString()}));
+    }
+
+    void failingPlayKeepsState()
+    {
+        ErrorRecorder errors;
+        player->failPlay = true;
+        block->stPlayer = 3;
+        QTest::mouseClick(block->ImgBtn1, Qt::LeftButton);
+        QCOMPARE(int(block->stPlayer), 3);
+        QCOMPARE(errors.messages, QStringList{QStringLiteral("Přehrávač selhal.")});
+    }
+
+    // The player's reports decide which of play, pause and stop looks active.
+    void reports_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("pictures");
+        QTest::addColumn<int>("stPlayer");
+        QTest::addRow("stopped") << 1 << files("play", "pause", "stop_hover", "replay") << 3;
+        QTest::addRow("paused") << 2 << files("play", "pause_hover", "stop", "replay") << 2;
+        QTest::addRow("playing") << 3 << files("play_hover", "pause", "stop", "replay") << 1;
+    }
+    void reports()
+    {
+        QFETCH(int, state);
+        block->ImgBtn4->loadFromFile(QStringLiteral("image/replay.jpg"));
+        block->stPlayer = 0;
+        player->report(state);
+        QTEST(pictures(), "pictures");
+        QTEST(int(block->stPlayer), "stPlayer");
+        QVERIFY(player->calls.isEmpty());
+    }
+
+    void unknownReportChangesNothing()
+    {
+        block->fullReset();
+        block->stPlayer = 2;
+        const QStringList before = pictures();
+        for (int state : {0, 4, 6, 8, 10})
+            player->report(state);
+        QCOMPARE(pictures(), before);
+        QCOMPARE(int(block->stPlayer), 2);
+    }
+
+    void missingPictureStopsTheReport()
+    {
+        ErrorRecorder errors;
+        QFile::rename(QStringLiteral("image/pause.jpg"), QStringLiteral("image/pause.off"));
+        block->stPlayer = 2;
+        player->report(3);
+        QFile::rename(QStringLiteral("image/pause.off"), QStringLiteral("image/pause.jpg"));
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));
+        QCOMPARE(errors.captions.first(), QStringLiteral("Tst_playback"));
+        QCOMPARE(int(block->stPlayer), 2);
+    }
+
+    void loopToggles()
+    {
+        block->ImgBtn4Click();
+        QVERIFY(block->loop);
+        QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 1"));
+        // Leaving keeps the hover picture while repeat is on.
+        block->ImgBtnMouseEnter(4);
+        block->ImgBtnMouseLeave(4);
+        QCOMPARE(block->ImgBtn4->fileName(), QStringLiteral("image/replay_hover.jpg"));
+        block->ImgBtn4Click();
+        QVERIFY(!block->loop);
+        QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 0"));
+        block->ImgBtnMouseLeave(4);
+        QCOMPARE(block->ImgBtn4->fileName(), QStringLiteral("image/replay.jpg"));
+    }
+
+    void hover()
+    {
+        block->stPlayer = 3;
+        for (int n = 1; n <= 3; ++n) {
+            block->ImgBtnMouseEnter(n);
+            QCOMPARE(pictures()[n - 1], PlaybackBlock::hoverPicture(n));
+            block->ImgBtnMouseLeave(n);
+        }
+        // Only the active stop button keeps its hover picture.
+        QCOMPARE(pictures().mid(0, 3), files("play", "pause", "stop_hover", "x").mid(0, 3));
+    }
+
+    void resets()
+    {
+        block->loop = true;
+        block->stPlayer = 1;
+        player->report(3);
+        block->loopReset();
+        QVERIFY(!block->loop);
+        QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 0"));
+        QCOMPARE(pictures(), files("play_hover", "pause", "stop", "replay"));
+        QCOMPARE(int(block->stPlayer), 1);
+
+        block->loop = true;
+        block->fullReset();
+        QVERIFY(!block->loop);
+        QCOMPARE(int(block->stPlayer), 0);
+        QCOMPARE(pictures(), files("play", "pause", "stop", "replay"));
+    }
+
+    void loadPoemLoadsSilently()
+    {
+        block->stPlayer = 2;
+        block->LoadPoem(QStringLiteral("MP3/02 Rain.mp3"));
+        QCOMPARE(player->calls, QStringList({"URL MP3/02 Rain.mp3", "stop"}));
+        QCOMPARE(int(block->stPlayer), 2);
+        player->calls.clear();
+        block->LoadPoem(std::nullopt);
+        QCOMPARE(player->calls, QStringList({"URL ", "stop"}));
+    }
+
+    void playGuard()
+    {
+        bool selected = false;
+        block->playAllowed = [&selected] { return selected; };
+        block->ImgBtn1Click();
+        QVERIFY(player->calls.isEmpty());
+        QCOMPARE(int(block->stPlayer), 0);
+        selected = true;
+        block->ImgBtn1Click();
+        QCOMPARE(player->calls, QStringList{"play"});
+        QCOMPARE(int(block->stPlayer), 1);
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestPlayback)
+#include "tst_playback.moc"

@@ -1,0 +1,262 @@
+#include "TestSupport.h"
+
+#include "content/Layout.h"
+#include "content/PlaybackBlock.h"
+#include "platform/ListBox.h"
+#include "platform/Picture.h"
+#include "platform/ScreenMetrics.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+// The season player on the sample book, with the real media player.
+class TestSeasonPlayer : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+    std::unique_ptr<Program> program;
+    QTemporaryDir scratch;
+
+    void start()
+    {
+        program = std::make_unique<Program>();
+        program->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+    void open(int tag) { QTest::mouseClick(MenuForm->findChild<Picture *>(tileName(tag)), Qt::LeftButton); }
+    static QString tileName(int tag)
+    {
+        const char *names[] = {"imgYear", "imgSpring", "imgSummer", "imgAutumn", "imgWinter"};
+        return QLatin1String(names[tag]);
+    }
+    static QColor bandColour()
+    {
+        return PlaylistForm->TopPanel->palette().color(QPalette::Window);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
+                 "the sample book is missing");
+        oldDir = QDir::currentPath();
+    }
+    void init()
+    {
+        QDir::setCurrent(sampleBook());
+        start();
+    }
+    void cleanup()
+    {
+        program.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    // Where the frame and the screen's own controls stand at this screen size.
+    void placements()
+    {
+        open(Spring);
+        const int sw = ScreenMetrics::width(), sh = ScreenMetrics::height();
+        const int band = Layout::bandHeight(sh);
+        const Layout::ListFrame lf = Layout::listFrame(sh, band);
+        QCOMPARE(PlaylistForm->TopPanel->geometry(), QRect(0, 0, sw, band));
+        QCOMPARE(PlaylistForm->BottomPanel->size(), QSize(sw, band));
+        QCOMPARE(PlaylistForm->BottomPanel->y(), PlaylistForm->Panel->height() - band);
+        const QRect frame(sw / 2 - lf.width - 100, lf.top, lf.width, lf.height);
+        QCOMPARE(PlaylistForm->imgList->geometry(), frame);
+        QCOMPARE(PlaylistForm->ListBox1->geometry(),
+                 QRect(frame.left() + 30, frame.top() + 30, lf.width - 60, lf.height - 55));
+        const Layout::Size pic = Layout::mainPicture(sh, band);
+        QCOMPARE(PlaylistForm->MainImage->geometry(),
+                 QRect(sw / 2 + 50, PlaylistForm->BottomPanel->y() - pic.height + 15,
+                       pic.width, pic.height));
+        QCOMPARE(PlaylistForm->ImageBack->y(), band / 2 - 26);
+        QCOMPARE(PlaylistForm->block->PlayPanel->pos(),
+                 QPoint(sw / 2 + 50 + pic.width / 2 - 220, PlaylistForm->MainImage->y() - 100));
+        QLabel *labels[] = {PlaylistForm->lbEnglish, PlaylistForm->lbSlovak,
+                            PlaylistForm->lbCzech, PlaylistForm->lbPage};
+        const int tops[] = {frame.top(), frame.top() + 40, frame.top() + 80, frame.top() + 140};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(labels[i]->y(), tops[i]);
+            QCOMPARE(labels[i]->x(), sw / 2 + 50 + pic.width / 2 - labels[i]->width() / 2);
+        }
+        QCOMPARE(PlaylistForm->image.first()->geometry(),
+                 QRect(-50, Layout::stripTop(band), 242, band));
+        QVERIFY(PlaylistForm->lbTitle->width() <= sw - 100);
+        QCOMPARE(PlaylistForm->lbTitle->x(), sw / 2 - PlaylistForm->lbTitle->width() / 2);
+        // Bands and the play panel lie above the picture they overlap.
+        QCOMPARE(PlaylistForm->Panel->childAt(PlaylistForm->MainImage->geometry().bottomLeft() +
+                                              QPoint(5, -2)),
+                 PlaylistForm->BottomPanel);
+    }
+
+    void showSpring()
+    {
+        open(Spring);
+        QCOMPARE(PlaylistForm->ListBox1->count(), 24);
+        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 0);
+        const TNamePoem first = season[Spring].NamePoem[1];
+        QCOMPARE(PlaylistForm->lbEnglish->text(), first.English);
+        QCOMPARE(PlaylistForm->lbSlovak->text(), first.Slovak);
+        QCOMPARE(PlaylistForm->lbCzech->text(), first.Czech);
+        QCOMPARE(PlaylistForm->lbPage->text(), first.PageNumber);
+        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/02 ")));
+        QVERIFY(QFileInfo::exists(PlaylistForm->block->WindowsMediaPlayer->URL()));
+        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+        QCOMPARE(bandColour(), toQColor(season[Spring].PanelColor));
+        QCOMPARE(PlaylistForm->lbTitle->text(), season[Spring].Title);
+        QCOMPARE(PlaylistForm->MainImage->fileName(), QStringLiteral("image/jaroobr.jpg"));
+        QCOMPARE(PlaylistForm->block->ImgBtn1->fileName(), QStringLiteral("image/play.jpg"));
+    }
+
+    // Choosing a poem loads its line and resets the buttons, also turning repeat off.
+    void choosePoem()
+    {
+        open(Spring);
+        PlaylistForm->block->ImgBtn4Click();
+        PlaylistForm->block->stPlayer = 1;
+        QListWidget *list = PlaylistForm->ListBox1;
+        const QRect item = list->visualItemRect(list->item(4));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 4);
+        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
+        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[5].English);
+        QCOMPARE(PlaylistForm->ListBox1->toolTip(), list->item(4)->text());
+        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+        QVERIFY(!PlaylistForm->block->loop);
+        QCOMPARE(PlaylistForm->block->ImgBtn4->fileName(), QStringLiteral("image/replay.jpg"));
+        // The labels are centred again on their new widths.
+        QCOMPARE(PlaylistForm->lbEnglish->x(),
+                 Layout::centredOn(PlaylistForm->MainImage->x(), PlaylistForm->MainImage->width(),
+                                   PlaylistForm->lbEnglish->width()));
+    }
+
+    void firstPoemOfYearAndWinter()
+    {
+        open(WholeYear);
+        QCOMPARE(PlaylistForm->ListBox1->count(), 95);
+        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/01 ")));
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        open(Winter);
+        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/75 ")));
+    }
+
+    // Showing winter after spring replaces list, texts, colours, picture and strip.
+    void winterAfterSpring()
+    {
+        open(Spring);
+        const QList<Picture *> springStrip = PlaylistForm->image;
+        MainForm->Zima1->trigger();
+        QCOMPARE(PlaylistForm->ListBox1->count(), 21);
+        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Winter].NamePoem[1].English);
+        QCOMPARE(bandColour(), toQColor(season[Winter].PanelColor));
+        QCOMPARE(PlaylistForm->BottomPanel->palette().color(QPalette::Window),
+                 toQColor(season[Winter].PanelColor));
+        QCOMPARE(PlaylistForm->MainImage->fileName(), QStringLiteral("image/zimaobr.jpg"));
+        const QList<Picture *> strip = PlaylistForm->BottomPanel->findChildren<Picture *>();
+        QCOMPARE(strip.size(),
+                 Layout::stripLefts(ScreenMetrics::width(), 242).size());
+        for (Picture *p : strip) {
+            QVERIFY(p->isVisible());
+            QCOMPARE(p->width(), 242);
+        }
+    }
+
+    void playsForReal()
+    {
+        open(Summer);
+        PlaylistForm->block->ImgBtn1Click();
+        QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->ImgBtn1->fileName(),
+                                  QStringLiteral("image/play_hover.jpg"), 10000);
+        QCOMPARE(int(PlaylistForm->block->stPlayer), 1);
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(int(PlaylistForm->block->stPlayer), 3, 10000);
+        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
+        for (Picture *p : PlaylistForm->image)
+            QVERIFY(p->isHidden());
+    }
+
+    // Showing and leaving the screen again and again does not pile up controls.
+    void repeatedShowingsStayFlat()
+    {
+        open(Spring);
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        const qsizetype children = PlaylistForm->findChildren<QObject *>().size();
+        for (int i = 0; i < 10; ++i) {
+            open(i % 5);
+            MainForm->Zima1->trigger();
+            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+            open(Spring);
+            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        }
+        QCOMPARE(PlaylistForm->findChildren<QObject *>().size(), children);
+    }
+
+    // A catalogue shorter than the season's first line: empty texts, nothing loaded.
+    void emptyRange()
+    {
+        program.reset();
+        const QString tree = scratch.filePath(QStringLiteral("short"));
+        copyTree(sampleBook(), tree);
+        QFile list(tree + QStringLiteral("/MP3/list.txt"));
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write("One / Jeden / Jedna / 1\r\nTwo / Dva / Dva / 2\r\n");
+        list.close();
+        QDir::setCurrent(tree);
+        start();
+        ErrorRecorder errors;
+        open(Winter);
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(PlaylistForm->ListBox1->count(), 0);
+        QVERIFY(PlaylistForm->lbEnglish->text().isEmpty());
+        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
+        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+        PlaylistForm->ListBox1Click();
+        QVERIFY(errors.messages.isEmpty());
+    }
+
+    // Missing files: the error box, and a later showing repairs the screen.
+    void missingFiles_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<int>("listCount"); // after the failed show
+        QTest::addRow("main picture") << "image/letoobr.jpg" << 24;
+        QTest::addRow("catalogue") << "MP3/list.txt" << 24;
+        QTest::addRow("motif") << "image/motivleto.png" << 25;
+    }
+    void missingFiles()
+    {
+        QFETCH(QString, missing);
+        program.reset();
+        const QString tree = scratch.filePath(QStringLiteral("damaged"));
+        QDir(tree).removeRecursively();
+        copyTree(sampleBook(), tree);
+        QDir::setCurrent(tree);
+        start();
+        open(Spring);
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        QVERIFY(QFile::rename(missing, missing + QStringLiteral(".off")));
+        ErrorRecorder errors;
+        open(Summer);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(missing));
+        QVERIFY(PlaylistForm->isVisible());
+        QTEST(int(PlaylistForm->ListBox1->count()), "listCount");
+        for (Picture *p : PlaylistForm->image)
+            QVERIFY(!p->isVisible());
+        QVERIFY(QFile::rename(missing + QStringLiteral(".off"), missing));
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        open(Summer);
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(PlaylistForm->ListBox1->count(), 25);
+        QVERIFY(PlaylistForm->image.first()->isVisible());
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestSeasonPlayer)
+#include "tst_seasonplayer.moc"

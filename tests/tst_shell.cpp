@@ -1,0 +1,297 @@
+#include "TestSupport.h"
+
+#include "platform/Picture.h"
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/CreditUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+// The program's start, its main window and menu, the picture menu and the About box, on the
+// sample book.
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+    std::unique_ptr<Program> program;
+
+    static QPoint centreOf(QWidget *w) { return w->rect().center(); }
+
+    void start()
+    {
+        program = std::make_unique<Program>();
+        program->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+
+    // Which screens of the host panel are visible, from the back to the front.
+    static QStringList visibleScreens()
+    {
+        QStringList out;
+        for (QObject *child : MainForm->Panel->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && w->isVisible() && !w->objectName().isEmpty())
+                out << w->objectName();
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
+                 "the sample book is missing");
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(sampleBook());
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void cleanup() { program.reset(); }
+
+    void startUp()
+    {
+        start();
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Pimpoly"));
+        QVERIFY(MainForm->windowState() & Qt::WindowMaximized);
+        QCOMPARE(visibleScreens(), QStringList{QStringLiteral("MenuForm")});
+        QVERIFY(MenuForm->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(PlaylistForm), static_cast<QWidget *>(MagicBoxForm),
+                           static_cast<QWidget *>(ColoringBookForm),
+                           static_cast<QWidget *>(CreditForm)})
+            QVERIFY(w->isHidden());
+        // The content screens filled their entries of the season table when they were created.
+        QCOMPARE(season[Spring].Title, QStringLiteral("Pimpoly / SPRING - JAR - JARO"));
+        QCOMPARE(int(season[MagicBox].LastPoem), 95);
+        QCOMPARE(season[ColoringBook].PanelColor, TColor(11711154));
+    }
+
+    void mainMenu()
+    {
+        start();
+        QStringList bar, drop;
+        for (QAction *a : MainForm->menuBar()->actions())
+            bar << a->text();
+        for (QAction *a : MainForm->Aplikace1->actions())
+            drop << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(bar, QStringList({"&Aplikace", "O nás"}));
+        QCOMPARE(drop, QStringList({"&Celý rok", "&Jaro", "&Léto", "&Podzim", "&Zima", "-",
+                                    "&Kouzelná krabička", "&Omalovánky", "-", "&Ukončit"}));
+        QVERIFY(MainForm->Ons1->menu() == nullptr);
+        for (QAction *a : MainForm->Aplikace1->actions())
+            QVERIFY(a->shortcut().isEmpty());
+    }
+
+    // The title and the block are centred on the screen width and on an 800-pixel band.
+    void menuLayout()
+    {
+        start();
+        const int sh = 1080, sw = 1920;
+        QCOMPARE(MenuForm->lbTitle->y(), (sh - 800) / 2);
+        QCOMPARE(MenuForm->lbTitle->x(), sw / 2 - MenuForm->lbTitle->width() / 2);
+        QCOMPARE(MenuForm->menuPanel->pos(), QPoint(508, 240));
+        QCOMPARE(MenuForm->lbTitle->text(), QStringLiteral("Pimpoly"));
+        QVERIFY(MenuForm->lbTitle->font().bold());
+        QVERIFY(!MenuForm->lbTitle->font().italic());
+    }
+
+    // Where the whole-year tile overlaps a season tile, it takes the click.
+    void tileClicks_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QPoint>("at"); // in the picture block
+        QTest::addColumn<int>("tag");
+        QTest::addRow("year") << "imgYear" << QPoint(460, 300) << 0;
+        QTest::addRow("spring") << "imgSpring" << QPoint(457, 100) << 1;
+        QTest::addRow("summer") << "imgSummer" << QPoint(700, 300) << 2;
+        QTest::addRow("autumn") << "imgAutumn" << QPoint(453, 500) << 3;
+        QTest::addRow("winter") << "imgWinter" << QPoint(200, 300) << 4;
+        QTest::addRow("year over spring") << "imgYear" << QPoint(460, 212) << 0;
+        QTest::addRow("year over summer") << "imgYear" << QPoint(555, 300) << 0;
+        QTest::addRow("year over winter") << "imgYear" << QPoint(365, 300) << 0;
+        QTest::addRow("year over autumn") << "imgYear" << QPoint(460, 400) << 0;
+    }
+    void tileClicks()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QPoint, at);
+        start();
+        QWidget *hit = MenuForm->menuPanel->childAt(at);
+        QVERIFY(hit);
+        QCOMPARE(hit->objectName(), tile);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(MenuForm->menuPanel, at));
+        QTEST(PlaylistForm->Tag, "tag");
+        QVERIFY(MenuForm->isHidden());
+        QCOMPARE(visibleScreens(), QStringList{QStringLiteral("PlaylistForm")});
+    }
+
+    void menuButtonsAndBack()
+    {
+        start();
+        QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
+        QCOMPARE(MagicBoxForm->Tag, 5);
+        QCOMPARE(visibleScreens(), QStringList{QStringLiteral("MagicBoxForm")});
+        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
+        QCOMPARE(visibleScreens(), QStringList{QStringLiteral("MenuForm")});
+        QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
+        QCOMPARE(ColoringBookForm->Tag, 6);
+        QCOMPARE(visibleScreens(), QStringList{QStringLiteral("ColoringBookForm")});
+    }
+
+    // A main-menu command hides only its target: the menu stays beneath, and the target's show
+    // handler runs again even when it is already in front.
+    void mainMenuCommands()
+    {
+        start();
+        MainForm->Jaro1->trigger();
+        QCOMPARE(visibleScreens(), QStringList({"MenuForm", "PlaylistForm"}));
+        QCOMPARE(PlaylistForm->ListBox1->count(), 24);
+        PlaylistForm->ListBox1->setItemIndex(5);
+        MainForm->Zima1->trigger();
+        QCOMPARE(PlaylistForm->Tag, 4);
+        QCOMPARE(PlaylistForm->ListBox1->count(), 21);
+        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 0);
+        MainForm->Zima1->trigger();
+        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 0);
+        MainForm->Kouzelnkrabika1->trigger();
+        QCOMPARE(visibleScreens(), QStringList({"MenuForm", "PlaylistForm", "MagicBoxForm"}));
+        // Back from the magic box brings the menu to the front; the season player stays
+        // beneath, and a tile click brings it up without rebuilding it.
+        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
+        QCOMPARE(visibleScreens(), QStringList({"PlaylistForm", "MenuForm"}));
+        PlaylistForm->ListBox1->setItemIndex(3);
+        QTest::mouseClick(MenuForm->imgSummer, Qt::LeftButton);
+        QCOMPARE(PlaylistForm->Tag, 2);
+        QCOMPARE(PlaylistForm->ListBox1->count(), 21);
+        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 3);
+        MainForm->Omalovnky1->trigger();
+        QCOMPARE(ColoringBookForm->Tag, 6);
+        MainForm->Celrok1->trigger();
+        QCOMPARE(PlaylistForm->ListBox1->count(), 95);
+    }
+
+    // Restoring a minimised window is not a showing: nothing is rebuilt.
+    void restoreIsNoShowing()
+    {
+        start();
+        MainForm->Jaro1->trigger();
+        PlaylistForm->ListBox1->setItemIndex(7);
+        QShowEvent spontaneous;
+        QHideEvent spontaneousHide;
+        QApplication::sendSpontaneousEvent(PlaylistForm, &spontaneousHide);
+        QApplication::sendSpontaneousEvent(PlaylistForm, &spontaneous);
+        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 7);
+    }
+
+    void aboutBox()
+    {
+        start();
+        MainForm->Ons1->trigger();
+        QVERIFY(CreditForm->isVisible());
+        QVERIFY(!CreditForm->isModal());
+        QVERIFY(CreditForm->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(CreditForm->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(CreditForm->parentWidget(), MainForm);
+        QCOMPARE(CreditForm->windowTitle(), QStringLiteral("O nás"));
+        QCOMPARE(CreditForm->Label1->text(), QStringLiteral("Pimpoly"));
+        // Shown twice: still one box; the main window stays usable meanwhile.
+        MainForm->Ons1->trigger();
+        QCOMPARE(MainForm->findChildren<TCreditForm *>().size(), 1);
+        MainForm->Jaro1->trigger();
+        QVERIFY(PlaylistForm->isVisible());
+        // It reappears where it was left.
+        CreditForm->move(CreditForm->pos() + QPoint(37, 21));
+        const QPoint moved = CreditForm->pos();
+        QTest::mouseClick(CreditForm->Button1, Qt::LeftButton);
+        QVERIFY(CreditForm->isHidden());
+        MainForm->Ons1->trigger();
+        QCOMPARE(CreditForm->pos(), moved);
+    }
+
+    void quitAndCloseAlike()
+    {
+        start();
+        QSignalSpy quitting(qApp, &QGuiApplication::lastWindowClosed);
+        MainForm->Ukonit1->trigger();
+        QVERIFY(!MainForm->isVisible());
+        QCOMPARE(quitting.size(), 1);
+        program.reset();
+        start();
+        QSignalSpy quitting2(qApp, &QGuiApplication::lastWindowClosed);
+        QVERIFY(MainForm->close());
+        QVERIFY(!MainForm->isVisible());
+        QCOMPARE(quitting2.size(), 1);
+    }
+
+    // The font family is registered for the program's run and removed at its end.
+    void fonts()
+    {
+        QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
+        start();
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
+        QCOMPARE(QFontInfo(MenuForm->lbTitle->font()).family(), QStringLiteral("Crimson Text"));
+        program.reset();
+        QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
+    }
+
+    void missingFontFolderStartsSilently()
+    {
+        QTemporaryDir tree;
+        copyTree(sampleBook(), tree.path());
+        QDir(tree.filePath(QStringLiteral("crimson_text"))).removeRecursively();
+        QDir::setCurrent(tree.path());
+        ErrorRecorder errors;
+        start();
+        MainForm->Jaro1->trigger();
+        QDir::setCurrent(sampleBook());
+        QVERIFY(errors.messages.isEmpty());
+        QVERIFY(MenuForm->isVisible() || PlaylistForm->isVisible());
+        QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
+    }
+
+    // An error in a handler is shown with the program's caption; the program goes on.
+    void errorHandler()
+    {
+        QTemporaryDir tree;
+        copyTree(sampleBook(), tree.path());
+        QFile::remove(tree.filePath(QStringLiteral("image/jaroobr.jpg")));
+        QDir::setCurrent(tree.path());
+        ErrorRecorder errors;
+        start();
+        QTest::mouseClick(MenuForm->imgSpring, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(errors.captions.first(), QStringLiteral("Tst_shell"));
+        QVERIFY(errors.messages.first().contains(QStringLiteral("image/jaroobr.jpg")));
+        // The screen stays visible and usable: back to the menu and on to another season.
+        QVERIFY(PlaylistForm->isVisible());
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        QTest::mouseClick(MenuForm->imgSummer, Qt::LeftButton);
+        QDir::setCurrent(sampleBook());
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(PlaylistForm->ListBox1->count(), 25);
+    }
+
+    void errorCaption_data()
+    {
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("plain") << "/usr/bin/pimpoly" << "Pimpoly";
+        QTest::addRow("upper case") << "C:/Program/PIMPOLY.EXE" << "Pimpoly";
+        QTest::addRow("first dot") << "/opt/pimpoly.bin.x" << "Pimpoly";
+    }
+    void errorCaption()
+    {
+        QFETCH(QString, exe);
+        QTEST(Application::errorCaption(exe), "caption");
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestShell)
+#include "tst_shell.moc"
