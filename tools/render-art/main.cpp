@@ -1,0 +1,182 @@
+// render-art: draws one SVG picture into a PNG or JPEG file of an exact pixel size.
+//
+//   render-art [--fonts <folder>] <input.svg> <output.png|.jpg|.svg> <width>x<height>
+//
+// The DejaVu font files of <folder> (default: Debian's fonts-dejavu-core folder) are registered
+// with the application's font database, so the letters do not depend on the fonts fontconfig
+// happens to offer. A PNG keeps its transparent parts; a JPEG is drawn on white. An output
+// ending in .svg is a checked copy of the input (the scalable icon).
+//
+// The SVG renderer skips what it does not support without a word, and falls back to another
+// font for a family it does not know. So before drawing, the source is checked: only elements
+// the renderer draws, no clipping, masks or filters, and only font families that are
+// registered. Any warning of the renderer fails the run too.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+
+int g_warnings = 0;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++g_warnings;
+    std::fprintf(stderr, "render-art: %s\n", qPrintable(message));
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "render-art: %s\n", qPrintable(message));
+    return 1;
+}
+
+// Registers every DejaVu file of the folder; returns the families that became available.
+QStringList registerFonts(const QString &folder)
+{
+    QStringList families;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("DejaVu*.ttf")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const int id = QFontDatabase::addApplicationFont(file.filePath());
+        if (id >= 0)
+            families += QFontDatabase::applicationFontFamilies(id);
+    }
+    families.removeDuplicates();
+    return families;
+}
+
+// Returns what in the source the renderer would draw differently from what it says, or an
+// empty string when everything is drawn as written.
+QString checkSource(const QString &path, const QStringList &families)
+{
+    static const QStringList drawn =
+        QStringLiteral("svg g defs title desc path rect circle ellipse line polyline polygon "
+                       "text tspan use stop linearGradient radialGradient")
+            .split(QLatin1Char(' '));
+    static const QStringList ignored = {QStringLiteral("clip-path"), QStringLiteral("mask"),
+                                        QStringLiteral("filter")};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read %1").arg(path);
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString where = QStringLiteral("%1:%2").arg(path).arg(xml.lineNumber());
+        const QString element = xml.name().toString();
+        if (!drawn.contains(element))
+            return QStringLiteral("%1: the renderer does not draw <%2>").arg(where, element);
+        for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+            const QString name = attribute.name().toString();
+            if (ignored.contains(name))
+                return QStringLiteral("%1: the renderer ignores %2").arg(where, name);
+            if (name == QLatin1String("font-family")) {
+                const QString family =
+                    attribute.value()
+                        .toString()
+                        .section(QLatin1Char(','), 0, 0)
+                        .trimmed()
+                        .remove(QRegularExpression(QStringLiteral("^['\"]|['\"]$")));
+                if (!families.contains(family))
+                    return QStringLiteral("%1: font family %2 is not registered")
+                        .arg(where, family);
+            }
+        }
+    }
+    if (xml.hasError())
+        return QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Headless by default: the tool runs inside the build, where there is no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QStringList args = app.arguments().mid(1);
+    QString fontFolder = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+    if (args.size() >= 2 && args.first() == QLatin1String("--fonts")) {
+        fontFolder = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.size() != 3)
+        return fail(QStringLiteral(
+            "usage: render-art [--fonts <folder>] <input.svg> <output.png|.jpg|.svg> <W>x<H>"));
+    const QString input = args.at(0);
+    const QString output = args.at(1);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(args.at(2));
+    if (!size.hasMatch())
+        return fail(QStringLiteral("size must read <width>x<height>: %1").arg(args.at(2)));
+    const int width = size.captured(1).toInt();
+    const int height = size.captured(2).toInt();
+    if (width <= 0 || height <= 0)
+        return fail(QStringLiteral("empty size %1").arg(args.at(2)));
+
+    const QStringList families = registerFonts(fontFolder);
+    if (families.isEmpty())
+        return fail(QStringLiteral("no DejaVu font files in %1").arg(fontFolder));
+    const QString problem = checkSource(input, families);
+    if (!problem.isEmpty())
+        return fail(problem);
+
+    qInstallMessageHandler(countingHandler);
+    QSvgRenderer renderer(input);
+    if (!renderer.isValid())
+        return fail(QStringLiteral("cannot read %1").arg(input));
+
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    QDir().mkpath(QFileInfo(output).absolutePath());
+    if (suffix == QLatin1String("svg")) {
+        if (g_warnings > 0)
+            return fail(QStringLiteral("%1 has parts the renderer does not understand").arg(input));
+        QFile::remove(output);
+        if (!QFile::copy(input, output))
+            return fail(QStringLiteral("cannot write %1").arg(output));
+        return 0;
+    }
+
+    const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+    if (!jpeg && suffix != QLatin1String("png"))
+        return fail(QStringLiteral("unknown output type: %1").arg(output));
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(jpeg ? Qt::white : Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
+    if (g_warnings > 0)
+        return fail(QStringLiteral("%1 has parts the renderer does not understand").arg(input));
+
+    QImageWriter writer(output, jpeg ? "jpeg" : "png");
+    if (jpeg) {
+        writer.setQuality(95);
+        image = image.convertToFormat(QImage::Format_RGB32);
+    } else {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    }
+    if (!writer.write(image))
+        return fail(QStringLiteral("cannot write %1: %2").arg(output, writer.errorString()));
+    return 0;
+}
