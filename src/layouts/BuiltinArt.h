@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The pictures built into the program: menu tiles, the screen frame, the playback buttons,
+// the magic box and colouring book buttons and the icon. They are drawn at build time from
+// the SVG sources in art/ and stored as resources under ":/layouts/".
+namespace BuiltinArt {
+
+// The resource path of a built-in picture, e.g. ":/layouts/menu_summer.png" for
+// "menu_summer.png".
+QString path(const QString &name);
+
+// The built-in picture of that name at its own pixel size. Raises ProgramError when the
+// program was built without it.
+QPixmap picture(const QString &name);
+
+} // namespace BuiltinArt
