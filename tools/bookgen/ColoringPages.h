@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The colouring pages: black line art on white, landscape 2070 x 1500, named "NN#page.png" in
+// `coloringDir`, with thumbnails of at most 150 x 106 under the same names in its preview/.
+// Throws std::runtime_error when a file cannot be written.
+void writeColoringPages(const QString &coloringDir);

@@ -1,0 +1,124 @@
+// pimpoly-bookgen: writes the sample book, a complete content tree, into the folder it is given.
+//
+//   pimpoly-bookgen --poems poems.txt [--fonts <font package folder>] <book folder>
+//
+// The same input gives the same files: the pictures are drawn with fixed seeds and carry no
+// time, and the recordings are made by the same tools with the same settings.
+
+#include "ColoringPages.h"
+#include "ControlArt.h"
+#include "Poems.h"
+#include "Recordings.h"
+#include "SeasonArt.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// The catalogue's ranges cover lines 1 to 95.
+constexpr int PoemCount = 95;
+
+// The font files under the names the program registers, from the package's weights.
+void copyFonts(const QString &packageDir, const QString &targetDir)
+{
+    const struct
+    {
+        const char *target, *source;
+    } files[] = {
+        {"CrimsonText-Roman.ttf", "400Regular/CrimsonText_400Regular.ttf"},
+        {"CrimsonText-BoldItalic.ttf", "700Bold_Italic/CrimsonText_700Bold_Italic.ttf"},
+        {"CrimsonText-Italic.ttf", "400Regular_Italic/CrimsonText_400Regular_Italic.ttf"},
+        {"CrimsonText-Bold.ttf", "700Bold/CrimsonText_700Bold.ttf"},
+        {"CrimsonText-Semibold.ttf", "600SemiBold/CrimsonText_600SemiBold.ttf"},
+        {"CrimsonText-SemiboldItalic.ttf", "600SemiBold_Italic/CrimsonText_600SemiBold_Italic.ttf"},
+        {"OFL.txt", "LICENSE_FONT"},
+    };
+    for (const auto &f : files) {
+        const QString from = QDir(packageDir).filePath(QLatin1String(f.source));
+        const QString to = QDir(targetDir).filePath(QLatin1String(f.target));
+        if (!QFile::copy(from, to))
+            throw std::runtime_error(
+                QStringLiteral("cannot copy %1 to %2").arg(from, to).toStdString());
+    }
+}
+
+void report(const char *step, QElapsedTimer &timer)
+{
+    std::printf("pimpoly-bookgen: %s (%.1f s)\n", step, timer.elapsed() / 1000.0);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The pictures are drawn without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes the Pimpoly sample book."));
+    parser.addHelpOption();
+    const QCommandLineOption poemsOption(QStringLiteral("poems"),
+                                         QStringLiteral("The rhymes, one catalogue line each."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption fontsOption(QStringLiteral("fonts"),
+                                         QStringLiteral("The unpacked font package."),
+                                         QStringLiteral("folder"));
+    parser.addOption(poemsOption);
+    parser.addOption(fontsOption);
+    parser.addPositionalArgument(QStringLiteral("book"), QStringLiteral("The folder to write."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(poemsOption))
+        parser.showHelp(2);
+
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        const QDir book(parser.positionalArguments().constFirst());
+        // Only the folders the generator owns are replaced, so no stale file stays behind.
+        for (const char *sub : {"MP3", "image", "coloringbook", "crimson_text"}) {
+            QDir old(book.filePath(QLatin1String(sub)));
+            if (old.exists() && !old.removeRecursively())
+                throw std::runtime_error(
+                    QStringLiteral("cannot remove %1").arg(old.path()).toStdString());
+            if (!book.mkpath(QLatin1String(sub)))
+                throw std::runtime_error(QStringLiteral("cannot make %1")
+                                             .arg(book.filePath(QLatin1String(sub)))
+                                             .toStdString());
+        }
+
+        const QList<Poem> poems = readPoems(parser.value(poemsOption));
+        if (poems.size() != PoemCount)
+            throw std::runtime_error(QStringLiteral("%1 holds %2 rhymes, not %3")
+                                         .arg(parser.value(poemsOption))
+                                         .arg(poems.size())
+                                         .arg(PoemCount)
+                                         .toStdString());
+
+        const QString imageDir = book.filePath(QStringLiteral("image"));
+        writeSeasonPictures(imageDir);
+        writeMotifs(imageDir);
+        writeControls(imageDir);
+        report("pictures", timer);
+        writeColoringPages(book.filePath(QStringLiteral("coloringbook")));
+        report("colouring pages", timer);
+        if (parser.isSet(fontsOption))
+            copyFonts(parser.value(fontsOption), book.filePath(QStringLiteral("crimson_text")));
+        writeRecordings(poems, book.path());
+        report("recordings", timer);
+        // The catalogue comes last: the build takes it as the sign of a complete book.
+        writeCatalogue(poems, book.filePath(QStringLiteral("MP3/list.txt")));
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "pimpoly-bookgen: %s\n", e.what());
+        return 1;
+    }
+}
