@@ -148,7 +148,9 @@ private Q_SLOTS:
         ErrorRecorder errors;
         QFile::rename(QStringLiteral("image/pause.jpg"), QStringLiteral("image/pause.off"));
         block->stPlayer = 2;
-        player->report(3);
+        // Reports arrive through the event loop, where the error handler catches.
+        QMetaObject::invokeMethod(player, [this] { player->report(3); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
         QFile::rename(QStringLiteral("image/pause.off"), QStringLiteral("image/pause.jpg"));
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));

@@ -90,9 +90,13 @@ private Q_SLOTS:
         QVERIFY(PlaylistForm->lbTitle->width() <= sw - 100);
         QCOMPARE(PlaylistForm->lbTitle->x(), sw / 2 - PlaylistForm->lbTitle->width() / 2);
         // Bands and the play panel lie above the picture they overlap.
-        QCOMPARE(PlaylistForm->Panel->childAt(PlaylistForm->MainImage->geometry().bottomLeft() +
-                                              QPoint(5, -2)),
-                 PlaylistForm->BottomPanel);
+        QWidget *low = PlaylistForm->Panel->childAt(
+            PlaylistForm->MainImage->geometry().bottomLeft() + QPoint(5, -2));
+        QVERIFY(low == PlaylistForm->BottomPanel || PlaylistForm->BottomPanel->isAncestorOf(low));
+        QWidget *high = PlaylistForm->Panel->childAt(
+            PlaylistForm->MainImage->geometry().topLeft() +
+            QPoint(PlaylistForm->MainImage->width() / 2, 1));
+        QVERIFY(PlaylistForm->block->PlayPanel->isAncestorOf(high));
     }
 
     void showSpring()

@@ -7,6 +7,7 @@
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
+    app.loadCzechQtTexts();
     std::unique_ptr<Program> program;
     try {
         program = std::make_unique<Program>();

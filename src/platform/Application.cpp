@@ -3,6 +3,11 @@
 #include "platform/ProgramError.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
 #include <QMessageBox>
 
 namespace {
@@ -25,6 +30,17 @@ bool Application::notify(QObject *receiver, QEvent *event)
         reportError(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+bool Application::loadCzechQtTexts()
+{
+    auto qt = std::make_unique<QTranslator>();
+    if (!qt->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qt"),
+                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installTranslator(qt.get());
+    qt.release()->setParent(this);
+    return true;
 }
 
 QString Application::errorCaption(const QString &executablePath)

@@ -17,6 +17,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // Qt's own texts (dialog buttons and labels) in Czech, from Qt's translations. Returns
+    // whether they were found.
+    bool loadCzechQtTexts();
+
     // Shows an error the way the error handler does. Also used where start-up cannot go on.
     static void reportError(const QString &message);
 

@@ -9,6 +9,7 @@
 #include "screens/PlaylistUnit.h"
 #include "shell/CreditUnit.h"
 
+#include <QIcon>
 #include <QMenuBar>
 
 const QStringList TMainForm::fontFiles = {
@@ -37,7 +38,10 @@ void HostPanel::resizeEvent(QResizeEvent *e)
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Pimpoly"));
-    setWindowIcon(BuiltinArt::icon());
+    QIcon icon;
+    for (const char *size : {"16", "32", "48", "256"})
+        icon.addFile(BuiltinArt::path(QStringLiteral("icon_%1.png").arg(QLatin1String(size))));
+    setWindowIcon(icon);
     // A fixed frame with a system menu and minimise, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -7,6 +7,9 @@
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 TMainForm *MainForm = nullptr;
 TMenuForm *MenuForm = nullptr;
 TPlaylistForm *PlaylistForm = nullptr;
@@ -53,5 +56,8 @@ Program::~Program()
 
 void Program::showMainWindow()
 {
+    // Also where no window manager maximises it, the window covers the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        MainForm->setGeometry(screen->availableGeometry());
     MainForm->showMaximized();
 }

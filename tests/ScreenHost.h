@@ -1,0 +1,36 @@
+#pragma once
+
+// One content screen in a host panel of its own, without the rest of the program: for tests
+// that put fakes in place of the player, the dialogs or the printer.
+
+#include "content/Screen.h"
+
+#include <QWidget>
+
+#include <memory>
+
+struct ScreenHost
+{
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QWidget *panel = new QWidget(window.get());
+    Screen *menu = new Screen;
+
+    explicit ScreenHost(QSize clientSize)
+    {
+        window->resize(clientSize);
+        panel->setGeometry(QRect(QPoint(0, 0), clientSize));
+        Navigation::setHost(panel, menu);
+        menu->setObjectName(QStringLiteral("MenuForm"));
+        menu->setParent(panel);
+        menu->setGeometry(panel->rect());
+        menu->show();
+        window->show();
+    }
+
+    // Shows a screen from the menu, as a picture menu button does.
+    void open(Screen *screen, int tag)
+    {
+        screen->resize(panel->size());
+        Navigation::showScreen(menu, screen, tag);
+    }
+};

@@ -1,0 +1,277 @@
+#include "ScreenHost.h"
+#include "TestSupport.h"
+
+#include "content/Layout.h"
+#include "platform/Picture.h"
+#include "platform/ScreenMetrics.h"
+#include "screens/ColoringBookUnit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+// Records what would have gone to the printer.
+struct RecordingPrinter : PagePrinter
+{
+    QList<QImage> pages;
+    QStringList titles;
+    void printPage(const QImage &page, const QString &title) override
+    {
+        pages << page;
+        titles << title;
+    }
+};
+} // namespace
+
+// The colouring book's grid, preview, wheel and print button, on small page folders.
+class TestColoringBook : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+    std::unique_ptr<QTemporaryDir> tree;
+    std::unique_ptr<ScreenHost> host;
+    TColoringBookForm *form = nullptr;
+    RecordingPrinter *printer = nullptr;
+
+    void addPage(const QString &name, QColor colour = Qt::white)
+    {
+        writePicture(tree->filePath(QStringLiteral("coloringbook/preview/") + name), {150, 106},
+                     colour);
+        writePicture(tree->filePath(QStringLiteral("coloringbook/") + name), {1035, 750}, colour);
+    }
+    void open() { host->open(form, 6); }
+    void leave() { form->ImageBackClick(); }
+    QStringList labels() const
+    {
+        QStringList out;
+        for (Thumbnail *t : form->ImagePanel)
+            out << (t->pageLabel ? t->pageLabel->text() : QStringLiteral("(none)"));
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { oldDir = QDir::currentPath(); }
+    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void init()
+    {
+        tree = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(tree->path());
+        addPage(QStringLiteral("01#1.png"), Qt::red);
+        addPage(QStringLiteral("02#2-3.png"), Qt::green);
+        addPage(QStringLiteral("03#4.png"), Qt::blue);
+        host = std::make_unique<ScreenHost>(QSize(ScreenMetrics::width(), ScreenMetrics::height() - 80));
+        auto fake = std::make_unique<RecordingPrinter>();
+        printer = fake.get();
+        form = new TColoringBookForm(std::move(fake));
+        form->setParent(host->window.get());
+    }
+    void cleanup()
+    {
+        host.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    void gridAndPlacements()
+    {
+        open();
+        const int sw = ScreenMetrics::width();
+        const QRect frame = form->imgList->geometry();
+        QCOMPARE(frame.left(), sw / 2 - frame.width() - 50);
+        QCOMPARE(form->ScrollBox1->geometry(),
+                 QRect(frame.left() + 30, frame.top() + 40, frame.width() - 60, frame.height() - 85));
+        QCOMPARE(form->ImgList2->geometry(),
+                 QRect(sw / 2 + 50, frame.top(), frame.width(), frame.height() / 2));
+        QCOMPARE(labels(), QStringList({"strana 1", "strana 2-3", "strana 4"}));
+        const int columns = Layout::thumbColumns(form->ScrollBox1->width());
+        QCOMPARE(columns, sw >= 1920 ? 3 : 2);
+        for (int n = 1; n <= 3; ++n) {
+            Thumbnail *t = form->ImagePanel[n - 1];
+            QCOMPARE(t->Tag, n);
+            QCOMPARE(t->geometry(), QRect(Layout::thumbCell(n, columns), QSize(150, 137)));
+            QCOMPARE(t->pageLabel->y() + t->pageLabel->height() - 2 <= 137 + 2, true);
+            QCOMPARE(t->palette().color(QPalette::Window), toQColor(0xB2B2B2));
+        }
+        QVERIFY(form->ImagePrint->isHidden());
+    }
+
+    // A click on the border, the picture or the label of a thumbnail chooses the same page.
+    void clickAnyPart_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addRow("picture") << QPoint(75, 50);
+        QTest::addRow("grey border") << QPoint(3, 110);
+        QTest::addRow("label") << QPoint(75, 128);
+    }
+    void clickAnyPart()
+    {
+        QFETCH(QPoint, at);
+        open();
+        Thumbnail *second = form->ImagePanel[1];
+        QTest::mouseClick(second, Qt::LeftButton, {}, at);
+        QCOMPARE(form->ImageFileName, QStringLiteral("02#2-3.png"));
+        QCOMPARE(form->ImagePreview->fileName(), QStringLiteral("coloringbook/02#2-3.png"));
+        QVERIFY(form->ImagePrint->isVisible());
+        QCOMPARE(form->ImagePrint->pos(),
+                 QPoint(form->ImagePreview->geometry().right() + 1 - 70,
+                        form->ImagePreview->geometry().bottom() + 1 - 20));
+    }
+
+    void hover()
+    {
+        open();
+        Thumbnail *first = form->ImagePanel[0];
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(first, &enter);
+        QCOMPARE(first->palette().color(QPalette::Window), toQColor(0xFE9933));
+        QCOMPARE(form->ImagePanel[1]->palette().color(QPalette::Window), toQColor(0xB2B2B2));
+        QEvent leaveEvent(QEvent::Leave);
+        QApplication::sendEvent(first, &leaveEvent);
+        QCOMPARE(first->palette().color(QPalette::Window), toQColor(0xB2B2B2));
+    }
+
+    // Every file gets its thumbnail, and leaving and coming back lists the folder anew.
+    void manyPagesAndReshowing()
+    {
+        for (int n = 4; n <= 40; ++n)
+            addPage(QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n + 1));
+        open();
+        QCOMPARE(form->ImagePanel.size(), 40);
+        QCOMPARE(labels().last(), QStringLiteral("strana 41"));
+        const qsizetype children = form->findChildren<QObject *>().size();
+        leave();
+        QVERIFY(form->ImagePrint->isHidden());
+        addPage(QStringLiteral("41#50.png"));
+        open();
+        QCOMPARE(form->ImagePanel.size(), 41);
+        QCOMPARE(labels().last(), QStringLiteral("strana 50"));
+        leave();
+        QFile::remove(QStringLiteral("coloringbook/preview/41#50.png"));
+        open();
+        // The controls of earlier showings are freed.
+        QCOMPARE(form->findChildren<QObject *>().size(), children);
+    }
+
+    // Files that desktops leave behind are not pages.
+    void hiddenFilesAndFoldersSkipped()
+    {
+        QFile junk(QStringLiteral("coloringbook/preview/.DS_Store"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("junk");
+        junk.close();
+        QDir().mkpath(QStringLiteral("coloringbook/preview/old"));
+        ErrorRecorder errors;
+        open();
+        QCOMPARE(form->ImagePanel.size(), 3);
+        QTest::mouseClick(form->ImagePanel[2], Qt::LeftButton);
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(form->ImageFileName, QStringLiteral("03#4.png"));
+    }
+
+    // A file the loader cannot read ends the grid there, with the error shown.
+    void unreadablePreview()
+    {
+        QFile text(QStringLiteral("coloringbook/preview/02#x.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        ErrorRecorder errors;
+        open();
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("02#x.txt")));
+        QCOMPARE(labels(), QStringList({"strana 1", "strana 2-3", "(none)"}));
+        QVERIFY(form->isVisible());
+    }
+
+    void clickWithBadName()
+    {
+        addPage(QStringLiteral("x1#9.png"));
+        ErrorRecorder errors;
+        open();
+        QTest::mouseClick(form->ImagePanel[0], Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("x1#9.png")));
+        QVERIFY(form->ImagePrint->isVisible());
+        QCOMPARE(form->ImageFileName, QStringLiteral("01#1.png"));
+    }
+
+    void noPreviewFolder()
+    {
+        QDir(QStringLiteral("coloringbook")).removeRecursively();
+        ErrorRecorder errors;
+        open();
+        QVERIFY(errors.messages.isEmpty());
+        QVERIFY(form->ImagePanel.isEmpty());
+    }
+
+    // The wheel scrolls the grid by the system's lines of 8 pixels, only over the grid.
+    void wheel()
+    {
+        for (int n = 4; n <= 30; ++n)
+            addPage(QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n));
+        open();
+        QScrollBar *bar = form->ScrollBox1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 100);
+        QWidget *viewport = form->ScrollBox1->viewport();
+        const QPoint inside = viewport->mapToGlobal(QPoint(20, 20));
+        QVERIFY(form->FormMouseWheel(-120, inside));
+        QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
+        QVERIFY(form->FormMouseWheel(-1, inside)); // only the sign counts
+        QCOMPARE(bar->value(), 16 * QApplication::wheelScrollLines());
+        QVERIFY(form->FormMouseWheel(120, inside));
+        QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
+        const QPoint overPreview = form->ImagePreview->mapToGlobal(QPoint(10, 10));
+        QVERIFY(!form->FormMouseWheel(-120, overPreview));
+        QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
+
+        // A real wheel event over a thumbnail reaches the same handler.
+        QWheelEvent turn(QPointF(20, 20), inside, QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &turn);
+        QCOMPARE(bar->value(), 16 * QApplication::wheelScrollLines());
+    }
+
+    void leavingResets()
+    {
+        open();
+        QTest::mouseClick(form->ImagePanel[0], Qt::LeftButton);
+        QVERIFY(!form->ImagePreview->picture().isNull());
+        leave();
+        QVERIFY(form->ImagePrint->isHidden());
+        QVERIFY(form->ImagePreview->picture().isNull());
+        QVERIFY(form->ImageFileName.isEmpty());
+        for (Thumbnail *t : form->ImagePanel)
+            QVERIFY(t->isHidden());
+    }
+
+    void printing()
+    {
+        open();
+        QTest::mouseClick(form->ImagePanel[2], Qt::LeftButton);
+        QTest::mouseClick(form->ImagePrint, Qt::LeftButton);
+        QTest::mouseClick(form->ImagePrint, Qt::LeftButton);
+        QCOMPARE(printer->titles, QStringList(2, QStringLiteral("Pimpoly - omalovánka")));
+        QCOMPARE(printer->pages.first().size(), QSize(1035, 750));
+        QCOMPARE(printer->pages.first().pixelColor(10, 10), QColor(Qt::blue));
+    }
+
+    // A thumbnail whose page is missing: the print button shows, printing reports the error.
+    void printWithoutPage()
+    {
+        QFile::remove(QStringLiteral("coloringbook/01#1.png"));
+        ErrorRecorder errors;
+        open();
+        QTest::mouseClick(form->ImagePanel[0], Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(form->ImageFileName.isEmpty());
+        QTest::mouseClick(form->ImagePrint, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 2);
+        QVERIFY(printer->pages.isEmpty());
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestColoringBook)
+#include "tst_coloringbook.moc"

@@ -1,0 +1,316 @@
+#include "ScreenHost.h"
+#include "TestSupport.h"
+
+#include "content/PlaybackBlock.h"
+#include "platform/ListBox.h"
+#include "platform/Picture.h"
+#include "screens/MagicBoxUnit.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+// Answers the dialogs as a test tells it to and counts how often they were asked.
+struct FakeDialogs : FileDialogs
+{
+    QString saveAnswer;
+    QString openAnswer;
+    QStringList proposed;
+    int opened = 0;
+    QString saveFileName(QWidget *, const QString &p) override
+    {
+        proposed << p;
+        return saveAnswer;
+    }
+    QString openFileName(QWidget *) override
+    {
+        ++opened;
+        return openAnswer;
+    }
+};
+} // namespace
+
+// The magic box over a recording player and answered dialogs, on the sample book.
+class TestMagicBox : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+    QTemporaryDir files;
+    std::unique_ptr<ScreenHost> host;
+    TMagicBoxForm *form = nullptr;
+    RecordingPlayer *player = nullptr;
+    FakeDialogs *dialogs = nullptr;
+
+    void add(int poem)
+    {
+        form->ListBox1->setItemIndex(poem);
+        form->ImgArrowRightClick();
+    }
+    QStringList playlist() const { return form->ListBox2->Items(); }
+    QString entry(int position) const { return form->ListBox1->item(position)->text(); }
+    void chooseInPlaylist(int position)
+    {
+        QListWidget *list = form->ListBox2;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(position)).center());
+    }
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(files.filePath(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return f.fileName();
+    }
+    QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
+                 "the sample book is missing");
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(sampleBook());
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void init()
+    {
+        host = std::make_unique<ScreenHost>(QSize(1920, 1000));
+        player = new RecordingPlayer;
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        form = new TMagicBoxForm(player, std::move(fake));
+        form->setParent(host->window.get()); // owned by the host from here on
+        host->open(form, 5);
+    }
+    void cleanup() { host.reset(); }
+
+    // The placements on a 1920 × 1080 screen with a host panel 1000 pixels high.
+    void placements()
+    {
+        QCOMPARE(form->imgList->geometry(), QRect(275, 130, 585, 780));
+        QCOMPARE(form->BottomPanel->geometry(), QRect(0, 900, 1920, 100));
+        QCOMPARE(form->ListBox1->geometry(), QRect(305, 170, 525, 695));
+        QCOMPARE(form->block->PlayPanel->geometry(), QRect(1010, 770, 450, 104));
+        QCOMPARE(form->ImgSave->pos(), QPoint(1010, 650));
+        QCOMPARE(form->ImgLoad->pos(), QPoint(1240, 650));
+        QCOMPARE(form->ImgList2->geometry(), QRect(1010, 130, 450, 490));
+        QCOMPARE(form->ImgArrowRight->pos(), QPoint(885, 310));
+        QCOMPARE(form->ImgArrowLeft->pos(), QPoint(885, 361));
+        QCOMPARE(form->ListBox2->geometry(), QRect(1040, 160, 390, 435));
+        QCOMPARE(form->ImgFlower->geometry(), QRect(-100, 591, 500, 489));
+        QCOMPARE(form->ImgFlower2->geometry(), QRect(1320, -100, 719, 709));
+    }
+
+    void showing()
+    {
+        QCOMPARE(form->ListBox1->count(), 95);
+        QCOMPARE(form->ListBox1->ItemIndex(), 0);
+        QCOMPARE(form->ListBox2->count(), 0);
+        QVERIFY(player->url.startsWith(QStringLiteral("MP3/01 ")));
+        QCOMPARE(player->calls.mid(0, 3),
+                 QStringList({QStringLiteral("URL ") + player->url, "stop", "setMode loop 0"}));
+        QCOMPARE(form->lbTitle->text(), season[MagicBox].Title);
+    }
+
+    void addAndRemove()
+    {
+        // The right arrow without a selection does nothing; with one it appends, again too.
+        form->ListBox1->setItemIndex(-1);
+        form->ImgArrowRightClick();
+        QVERIFY(playlist().isEmpty());
+        add(3);
+        add(3);
+        add(10);
+        add(20);
+        QCOMPARE(playlist(), QStringList({entry(3), entry(3), entry(10), entry(20)}));
+        QCOMPARE(form->ListBox2->ItemIndex(), -1);
+
+        // Removing a middle item selects the one that took its place.
+        form->ListBox2->setItemIndex(1);
+        form->ImgArrowLeftClick();
+        QCOMPARE(playlist(), QStringList({entry(3), entry(10), entry(20)}));
+        QCOMPARE(form->ListBox2->ItemIndex(), 1);
+        // Removing the last selects the new last.
+        form->ListBox2->setItemIndex(2);
+        form->ImgArrowLeftClick();
+        QCOMPARE(form->ListBox2->ItemIndex(), 1);
+        // Removing down to nothing selects the first poem and loads it.
+        form->ImgArrowLeftClick();
+        form->ImgArrowLeftClick();
+        QVERIFY(playlist().isEmpty());
+        QCOMPARE(form->ListBox1->ItemIndex(), 0);
+        QVERIFY(player->url.startsWith(QStringLiteral("MP3/01 ")));
+        // Nothing selected in the playlist: the left arrow does nothing.
+        form->ImgArrowLeftClick();
+        QCOMPARE(form->ListBox1->ItemIndex(), 0);
+    }
+
+    // Choosing in the playlist finds the poem ignoring letter case and resets the buttons;
+    // choosing in the all-poems list keeps them.
+    void choosing()
+    {
+        add(6);
+        form->ListBox2->item(0)->setText(entry(6).toUpper());
+        form->block->loop = true;
+        form->block->stPlayer = 1;
+        chooseInPlaylist(0);
+        QCOMPARE(form->ListBox1->ItemIndex(), -1);
+        QVERIFY(player->url.startsWith(QStringLiteral("MP3/07 ")));
+        QCOMPARE(form->ListBox2->toolTip(), entry(6).toUpper());
+        QCOMPARE(int(form->block->stPlayer), 0);
+        QVERIFY(!form->block->loop);
+
+        form->block->ImgBtn4Click();
+        form->block->stPlayer = 2;
+        QListWidget *list = form->ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        QCOMPARE(form->ListBox2->ItemIndex(), -1);
+        QVERIFY(player->url.startsWith(QStringLiteral("MP3/03 ")));
+        QVERIFY(form->block->loop);
+        QCOMPARE(int(form->block->stPlayer), 2);
+        QCOMPARE(form->ListBox1->toolTip(), entry(2));
+    }
+
+    // An item that names no poem points the player at nothing; the rest of the click happens.
+    void itemThatNamesNoPoem()
+    {
+        form->ListBox2->addItem(QStringLiteral("Píseň, kterou nikdo nezná"));
+        form->block->stPlayer = 1;
+        chooseInPlaylist(0);
+        QCOMPARE(player->url, QString());
+        QCOMPARE(int(form->block->stPlayer), 0);
+        QCOMPARE(form->ListBox1->ItemIndex(), -1);
+    }
+
+    void playNeedsASelection()
+    {
+        form->ListBox1->setItemIndex(-1);
+        player->calls.clear();
+        form->block->ImgBtn1Click();
+        QVERIFY(player->calls.isEmpty());
+        QCOMPARE(int(form->block->stPlayer), 0);
+    }
+
+    void arrowPictures()
+    {
+        form->ImgArrowLeftMouseEnter();
+        QCOMPARE(form->ImgArrowLeft->fileName(), QString()); // no playlist item selected
+        form->ImgArrowRightMouseEnter();
+        QCOMPARE(form->ImgArrowRight->fileName(), QStringLiteral("image/arrowRight_hover.png"));
+        form->ImgArrowRightMouseLeave();
+        QCOMPARE(form->ImgArrowRight->fileName(), QStringLiteral("image/arrowRight.png"));
+    }
+
+    void saveAndLoad()
+    {
+        // Nothing to save: no dialog.
+        form->ImgSaveClick();
+        QVERIFY(dialogs->proposed.isEmpty());
+
+        add(0);
+        add(94);
+        add(40);
+        dialogs->saveAnswer = files.filePath(QStringLiteral("mine.txt"));
+        form->ImgSaveClick();
+        QCOMPARE(dialogs->proposed, QStringList{QStringLiteral("playlist1.txt")});
+        const QByteArray saved = read(dialogs->saveAnswer);
+        QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(saved.count("\r\n"), 3);
+        QVERIFY(saved.endsWith("\r\n"));
+        // The next save proposes the name chosen last.
+        form->ImgSaveClick();
+        QCOMPARE(dialogs->proposed.last(), dialogs->saveAnswer);
+
+        // Loading replaces the playlist and selects nothing; the poem stays loaded.
+        form->ListBox1->setItemIndex(7);
+        form->ListBox1Click();
+        const QString loaded = player->url;
+        form->ListBox2->addItem(entry(1));
+        dialogs->openAnswer = dialogs->saveAnswer;
+        form->ImgLoadClick();
+        QCOMPARE(playlist(), QStringList({entry(0), entry(94), entry(40)}));
+        QCOMPARE(form->ListBox2->ItemIndex(), -1);
+        QCOMPARE(form->ListBox1->ItemIndex(), 7);
+        QCOMPARE(player->url, loaded);
+
+        // A cancelled dialog changes nothing.
+        dialogs->openAnswer.clear();
+        form->ImgLoadClick();
+        QCOMPARE(playlist().size(), 3);
+    }
+
+    // After a UTF-8 playlist was read, saving writes UTF-8 with its mark, across showings.
+    void encodingRemembered()
+    {
+        const QString utf8 = write(QStringLiteral("utf8.txt"),
+                                   "\xEF\xBB\xBF" + entry(1).toUtf8() + "\r\nŽirafa\r\n");
+        dialogs->openAnswer = utf8;
+        form->ImgLoadClick();
+        QCOMPARE(playlist(), QStringList({entry(1), QStringLiteral("Žirafa")}));
+        form->ImageBackClick();
+        host->open(form, 5);
+        QVERIFY(playlist().isEmpty());
+        add(2);
+        dialogs->saveAnswer = files.filePath(QStringLiteral("again.txt"));
+        form->ImgSaveClick();
+        QCOMPARE(read(dialogs->saveAnswer), "\xEF\xBB\xBF" + entry(2).toUtf8() + "\r\n");
+
+        // A Windows-1250 file with Czech names: every character right; saved back in 1250.
+        const QString ansi = write(QStringLiteral("cz.txt"), "P\xf8\xed\x9a" "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n");
+        dialogs->openAnswer = ansi;
+        form->ImgLoadClick();
+        QCOMPARE(playlist(), QStringList{QStringLiteral("Příšerně žluťoučký kůň")});
+        form->ImgSaveClick();
+        QCOMPARE(read(dialogs->saveAnswer), QByteArray("P\xf8\xed\x9a" "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n"));
+    }
+
+    // Showing again empties the playlist and selects the first poem; the buttons' state stays.
+    void showAgain()
+    {
+        add(5);
+        form->block->stPlayer = 2;
+        form->block->loop = true;
+        form->ImageBackClick();
+        QCOMPARE(player->calls.last(), QStringLiteral("close"));
+        host->open(form, 5);
+        QVERIFY(playlist().isEmpty());
+        QCOMPARE(form->ListBox1->ItemIndex(), 0);
+        QCOMPARE(int(form->block->stPlayer), 2);
+        QVERIFY(!form->block->loop);
+    }
+
+    // A save that fails leaves the earlier file whole and shows the error.
+    void failedSave()
+    {
+        ErrorRecorder errors;
+        add(4);
+        const QString target = files.filePath(QStringLiteral("blocked"));
+        QDir().mkpath(target); // a folder where the file should go cannot be replaced by it
+        dialogs->saveAnswer = target;
+        QTest::mouseClick(form->ImgSave, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("blocked")));
+        QVERIFY(QFileInfo(target).isDir());
+    }
+
+    void brokenPlaylistFileIsRefused()
+    {
+        ErrorRecorder errors;
+        add(4);
+        dialogs->openAnswer = write(QStringLiteral("broken.txt"), "\xEF\xBB\xBF" "ab\xff\xfe\r\n");
+        QTest::mouseClick(form->ImgLoad, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("broken.txt")));
+        QCOMPARE(playlist(), QStringList{entry(4)});
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestMagicBox)
+#include "tst_magicbox.moc"
