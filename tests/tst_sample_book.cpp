@@ -1,0 +1,265 @@
+#include "content/Catalogue.h"
+#include "content/Season.h"
+
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The sample book that the build generates, and pimpoly-check on it and on small broken trees.
+class TestSampleBook : public QObject
+{
+    Q_OBJECT
+
+    QString book;
+
+    struct CheckResult
+    {
+        int exitCode = -1;
+        QStringList lines;
+    };
+
+    static CheckResult runCheck(const QString &folder)
+    {
+        QProcess p;
+        p.start(QStringLiteral(PIMPOLY_CHECK), {folder});
+        CheckResult r;
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+            return r;
+        r.exitCode = p.exitCode();
+        r.lines = QString::fromLocal8Bit(p.readAllStandardOutput())
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return r;
+    }
+
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    static QByteArray picture(const char *format)
+    {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return buffer.data();
+    }
+
+    enum Fault
+    {
+        NoFault,
+        TwoFieldLine,
+        MissingRecording,
+        OneDigitPageNumber,
+        StrayTextFile
+    };
+
+    // A small complete tree (recordings and fonts are stand-ins: the checker does not play or
+    // register them) with one fault put in.
+    static void makeTree(const QString &root, Fault fault)
+    {
+        QByteArray list;
+        for (int n = 1; n <= 95; ++n) {
+            // Line 5's name ends in "?": its recording is named without it.
+            const QString english =
+                n == 5 ? QStringLiteral("Who Is There?") : QStringLiteral("Poem %1").arg(n);
+            list += fault == TwoFieldLine && n == 3
+                        ? QByteArray("Aaa / Bbb")
+                        : QStringLiteral("%1 / Báseň %2 / Básnička %2 / %2")
+                              .arg(english)
+                              .arg(n)
+                              .toUtf8();
+            list += "\r\n";
+            if (!(fault == MissingRecording && n == 7))
+                write(root + QLatin1Char('/') + *Catalogue::audioPath(n, english), "ID3");
+        }
+        write(root + QStringLiteral("/MP3/list.txt"), list);
+        QStringList images = {
+            "play.jpg",       "play_hover.jpg",       "pause.jpg",     "pause_hover.jpg",
+            "stop.jpg",       "stop_hover.jpg",       "replay.jpg",    "replay_hover.jpg",
+            "arrowRight.png", "arrowRight_hover.png", "arrowLeft.png", "arrowLeft_hover.png"};
+        for (int e = WholeYear; e <= Winter; ++e)
+            images << seasonDefaults(e).MainImage << seasonDefaults(e).BottomImage.Image;
+        for (const QString &name : images)
+            write(root + QStringLiteral("/image/") + name,
+                  picture(name.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG"));
+        for (const char *font :
+             {"Roman", "BoldItalic", "Italic", "Bold", "Semibold", "SemiboldItalic"})
+            write(root +
+                      QStringLiteral("/crimson_text/CrimsonText-%1.ttf").arg(QLatin1String(font)),
+                  "font");
+        const QString page =
+            fault == OneDigitPageNumber ? QStringLiteral("1#3-4.png") : QStringLiteral("01#1.png");
+        write(root + QStringLiteral("/coloringbook/") + page, picture("PNG"));
+        write(root + QStringLiteral("/coloringbook/preview/") + page, picture("PNG"));
+        if (fault == StrayTextFile)
+            write(root + QStringLiteral("/coloringbook/preview/notes.txt"), "my notes");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        book = qEnvironmentVariable("PIMPOLY_TEST_BOOK");
+        QVERIFY2(QFileInfo(book + QStringLiteral("/MP3/list.txt")).isFile(),
+                 "the build generates the sample book before the tests");
+    }
+
+    // The generated book holds everything the program relies on.
+    void sampleBookPassesTheCheck()
+    {
+        const CheckResult r = runCheck(book);
+        QCOMPARE(r.lines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+    }
+
+    // The catalogue is UTF-8 without a byte-order mark, every line ended by CR LF, and some
+    // English names carry the "?" that the recording's name leaves out.
+    void sampleCatalogueEncoding()
+    {
+        QFile f(book + QStringLiteral("/MP3/list.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bytes.count("\r\n"), 95);
+        QCOMPARE(bytes.count('\n'), 95);
+        QVERIFY(bytes.endsWith("\r\n"));
+        int questions = 0;
+        for (const QByteArray &line : Catalogue::lines(bytes))
+            questions += Catalogue::splitLine(line).poem.English.contains(QLatin1Char('?'));
+        QVERIFY(questions >= 3);
+        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("ž")));
+    }
+
+    // Every picture has the size and kind that the screens draw it at.
+    void samplePictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size"); // an empty size: only the proportions count
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("alpha");
+        for (int e = WholeYear; e <= Winter; ++e) {
+            const TSeason s = seasonDefaults(e);
+            QTest::addRow("%s", qPrintable(s.MainImage))
+                << QStringLiteral("image/") + s.MainImage << QSize() << 1.134 << false;
+            // Drawn into W x band height (about 100): proportions W : 100.
+            QTest::addRow("%s", qPrintable(s.BottomImage.Image))
+                << QStringLiteral("image/") + s.BottomImage.Image << QSize()
+                << s.BottomImage.Width / 100.0 << true;
+        }
+        QTest::addRow("play.jpg") << "image/play.jpg" << QSize(100, 100) << 1.0 << false;
+        QTest::addRow("replay_hover.jpg")
+            << "image/replay_hover.jpg" << QSize(100, 100) << 1.0 << false;
+        QTest::addRow("arrowLeft_hover.png")
+            << "image/arrowLeft_hover.png" << QSize(100, 46) << 100 / 46.0 << true;
+        QTest::addRow("colouring page")
+            << "coloringbook/02#2-3.png" << QSize() << 1035 / 750.0 << false;
+    }
+    void samplePictures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        QFETCH(bool, alpha);
+        const QImage image(book + QLatin1Char('/') + file);
+        QVERIFY(!image.isNull());
+        if (!size.isEmpty())
+            QCOMPARE(image.size(), size);
+        QVERIFY2(qAbs(double(image.width()) / image.height() - ratio) < ratio * 0.01,
+                 qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+        QCOMPARE(image.hasAlphaChannel(), alpha);
+    }
+
+    // A thumbnail fits its 150 x 106 picture control and has a full page of the same name.
+    void sampleThumbnails()
+    {
+        const QDir previews(book + QStringLiteral("/coloringbook/preview"));
+        const QStringList names = previews.entryList(QDir::Files, QDir::Name);
+        QVERIFY(names.size() >= 14);
+        for (const QString &name : names) {
+            const QSize s = QImageReader(previews.filePath(name)).size();
+            QVERIFY2(s.width() <= 150 && s.height() <= 106 && s.width() >= 140, qPrintable(name));
+            QVERIFY(QFileInfo::exists(book + QStringLiteral("/coloringbook/") + name));
+        }
+    }
+
+    // Each fault gives its one problem line and a non-zero exit; the intact tree none.
+    void brokenTrees_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("intact tree") << int(NoFault) << QString();
+        QTest::addRow("catalogue line with two fields")
+            << int(TwoFieldLine)
+            << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
+        QTest::addRow("missing recording")
+            << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";
+        QTest::addRow("one digit before the #") << int(OneDigitPageNumber)
+                                                << "coloringbook/preview/1#3-4.png: the name is "
+                                                   "not \"NN#page.ext\": two digits, \"#\", "
+                                                   "the page, a dot and the picture type";
+        QTest::addRow("stray text file among the previews")
+            << int(StrayTextFile)
+            << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
+    }
+    void brokenTrees()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        makeTree(dir.path(), Fault(fault));
+        const CheckResult r = runCheck(dir.path());
+        if (expected.isEmpty()) {
+            QCOMPARE(r.lines, QStringList());
+            QCOMPARE(r.exitCode, 0);
+        } else {
+            QCOMPARE(r.lines, QStringList{dir.path() + QLatin1Char('/') + expected});
+            QCOMPARE(r.exitCode, 1);
+        }
+    }
+
+    // A recording whose English name ends in "?" plays to its end in the real player and
+    // lasts more than a second. There is no sound card here: the player reports its states
+    // all the same.
+    void recordingPlaysToItsEnd()
+    {
+        QFile f(book + QStringLiteral("/MP3/list.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = Catalogue::lines(f.readAll());
+        int number = 0;
+        for (int i = 0; i < lines.size() && !number; ++i) {
+            if (Catalogue::splitLine(lines[i]).poem.English.endsWith(QLatin1Char('?')))
+                number = i + 1;
+        }
+        QVERIFY(number > 0);
+        const auto path =
+            Catalogue::audioPath(number, Catalogue::splitLine(lines[number - 1]).poem.English);
+        QVERIFY(path);
+        QVERIFY(QFileInfo::exists(book + QLatin1Char('/') + *path));
+
+        QMediaPlayer player;
+        QAudioOutput output;
+        output.setVolume(0.5);
+        player.setAudioOutput(&output);
+        player.setSource(QUrl::fromLocalFile(book + QLatin1Char('/') + *path));
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.playbackState(), QMediaPlayer::PlayingState, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 1000, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.mediaStatus(), QMediaPlayer::EndOfMedia, 30000);
+        QCOMPARE(player.playbackState(), QMediaPlayer::StoppedState);
+        QCOMPARE(player.error(), QMediaPlayer::NoError);
+    }
+};
+
+QTEST_MAIN(TestSampleBook)
+#include "tst_sample_book.moc"

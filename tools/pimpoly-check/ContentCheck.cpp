@@ -1,0 +1,229 @@
+#include "ContentCheck.h"
+
+#include "content/Catalogue.h"
+#include "content/Season.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace ContentCheck {
+namespace {
+
+// The catalogue lines that the season table's ranges cover.
+constexpr int CatalogueLines = 95;
+
+const char *const ButtonPictures[] = {"play.jpg",        "play_hover.jpg",  "pause.jpg",
+                                      "pause_hover.jpg", "stop.jpg",        "stop_hover.jpg",
+                                      "replay.jpg",      "replay_hover.jpg"};
+const char *const ArrowPictures[] = {"arrowRight.png", "arrowRight_hover.png", "arrowLeft.png",
+                                     "arrowLeft_hover.png"};
+const char *const FontFiles[] = {"CrimsonText-Roman.ttf",    "CrimsonText-BoldItalic.ttf",
+                                 "CrimsonText-Italic.ttf",   "CrimsonText-Bold.ttf",
+                                 "CrimsonText-Semibold.ttf", "CrimsonText-SemiboldItalic.ttf"};
+
+class Checker
+{
+public:
+    explicit Checker(const QString &folder) : m_root(folder) {}
+
+    QStringList problems;
+
+    // The path of a file of the tree as the user wrote the folder.
+    QString path(const QString &relative) const
+    {
+        return m_root.isEmpty() || m_root == QLatin1String(".")
+                   ? relative
+                   : QDir::cleanPath(m_root + QLatin1Char('/') + relative);
+    }
+    void report(const QString &relative, int line, const QString &message)
+    {
+        problems << QStringLiteral("%1:%2: %3").arg(path(relative)).arg(line).arg(message);
+    }
+    void report(const QString &relative, const QString &message)
+    {
+        problems << QStringLiteral("%1: %2").arg(path(relative), message);
+    }
+
+    void catalogue();
+    void catalogueLine(int number, const QByteArray &line);
+    void pictures();
+    void fonts();
+    void coloringBook();
+
+private:
+    QString m_root;
+};
+
+bool isPicture(const QString &file)
+{
+    QImageReader reader(file);
+    return reader.canRead();
+}
+
+void Checker::catalogue()
+{
+    const QString list = Catalogue::DefaultPath;
+    QFile file(path(list));
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(list, QStringLiteral("cannot read the catalogue: %1").arg(file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // The reader takes a byte-order mark for part of the first English name.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        report(list, 1,
+               QStringLiteral("starts with a byte-order mark; save the file as UTF-8 without it"));
+    const QList<QByteArray> lines = Catalogue::lines(bytes);
+    for (int i = 0; i < lines.size() && i < CatalogueLines; ++i)
+        catalogueLine(i + 1, lines[i]);
+    if (lines.size() < CatalogueLines)
+        report(list, QStringLiteral("has %1 lines; the seasons need lines 1 to %2")
+                         .arg(lines.size())
+                         .arg(CatalogueLines));
+}
+
+void Checker::catalogueLine(int number, const QByteArray &line)
+{
+    const QString list = Catalogue::DefaultPath;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(line);
+    if (utf8.hasError()) {
+        report(list, number, QStringLiteral("not valid UTF-8"));
+        return;
+    }
+    if (text.trimmed().isEmpty()) {
+        report(list, number,
+               QStringLiteral("blank line; every line from 1 to %1 is a poem").arg(CatalogueLines));
+        return;
+    }
+    const QStringList fields = text.split(QStringLiteral(" / "));
+    if (fields.size() != 4) {
+        report(list, number,
+               QStringLiteral("expected four fields \"English / Slovak / Czech / page\", found %1")
+                   .arg(fields.size()));
+        return;
+    }
+    if (text.count(QLatin1Char('/')) != 3) {
+        report(list, number,
+               QStringLiteral("a \"/\" inside a name; only the separators \" / \" may hold one"));
+        return;
+    }
+    const char *const names[] = {"English name", "Slovak name", "Czech name", "page"};
+    for (int f = 0; f < 4; ++f) {
+        if (fields[f].trimmed().isEmpty())
+            report(list, number, QStringLiteral("empty %1").arg(QLatin1String(names[f])));
+    }
+    // The page is read byte by byte in the 8-bit code page, not as UTF-8.
+    for (const QChar c : fields[3]) {
+        if (c.unicode() > 0x7E || c.unicode() < 0x20) {
+            report(list, number,
+                   QStringLiteral("the page \"%1\" is not plain ASCII").arg(fields[3]));
+            break;
+        }
+    }
+    const TNamePoem poem = Catalogue::splitLine(line).poem;
+    const std::optional<QString> audio = Catalogue::audioPath(number, poem.English);
+    if (!audio) {
+        report(list, number, QStringLiteral("the English name cannot name a recording"));
+        return;
+    }
+    // The same tree serves Windows, where these characters cannot stand in a file name.
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\:*?\"<>|]"));
+    const QString fileName = QFileInfo(*audio).fileName();
+    if (fileName.contains(forbidden))
+        report(list, number,
+               QStringLiteral("the recording's name \"%1\" holds a character that Windows does not "
+                              "allow in file names")
+                   .arg(fileName));
+    const QFileInfo recording(path(*audio));
+    if (!recording.isFile())
+        report(list, number, QStringLiteral("missing recording \"%1\"").arg(*audio));
+    else if (recording.size() == 0)
+        report(list, number, QStringLiteral("empty recording \"%1\"").arg(*audio));
+}
+
+void Checker::pictures()
+{
+    QStringList names;
+    for (int entry = WholeYear; entry <= Winter; ++entry) {
+        const TSeason s = seasonDefaults(entry);
+        names << s.MainImage << s.BottomImage.Image;
+    }
+    for (const char *n : ButtonPictures)
+        names << QLatin1String(n);
+    for (const char *n : ArrowPictures)
+        names << QLatin1String(n);
+    for (const QString &name : std::as_const(names)) {
+        const QString rel = QStringLiteral("image/") + name;
+        if (!QFileInfo(path(rel)).isFile())
+            report(rel, QStringLiteral("missing picture"));
+        else if (!isPicture(path(rel)))
+            report(rel, QStringLiteral("not a picture that can be read"));
+    }
+}
+
+void Checker::fonts()
+{
+    for (const char *n : FontFiles) {
+        const QString rel = QStringLiteral("crimson_text/") + QLatin1String(n);
+        if (!QFileInfo(path(rel)).isFile())
+            report(rel, QStringLiteral("missing font file"));
+    }
+}
+
+void Checker::coloringBook()
+{
+    const QString previews = QStringLiteral("coloringbook/preview");
+    const QDir dir(path(previews));
+    if (!dir.exists()) {
+        report(previews, QStringLiteral("missing folder; the colouring book would be empty"));
+        return;
+    }
+    // Every entry but a plain folder becomes a thumbnail, numbered in the folder's order.
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDir::Name | QDir::IgnoreCase);
+    static const QRegularExpression form(QStringLiteral("^(\\d\\d)#([^#]+)\\.([^.]+)$"));
+    int position = 0;
+    for (const QFileInfo &entry : entries) {
+        ++position;
+        const QString name = entry.fileName();
+        const QString rel = previews + QLatin1Char('/') + name;
+        if (!isPicture(entry.filePath())) {
+            report(rel, QStringLiteral("not a picture; the colouring book stops at it"));
+            continue;
+        }
+        const QRegularExpressionMatch m = form.match(name);
+        if (!m.hasMatch())
+            report(rel, QStringLiteral("the name is not \"NN#page.ext\": two digits, \"#\", the "
+                                       "page, a dot and the picture type"));
+        else if (m.captured(1).toInt() != position)
+            report(rel, QStringLiteral("numbered %1 but page %2 in the folder's order; number "
+                                       "the pages 01, 02, ... without gaps")
+                            .arg(m.captured(1))
+                            .arg(position, 2, 10, QLatin1Char('0')));
+        const QString page = QStringLiteral("coloringbook/") + name;
+        if (!QFileInfo(path(page)).isFile())
+            report(rel, QStringLiteral("no full page \"%1\"").arg(page));
+        else if (!isPicture(path(page)))
+            report(page, QStringLiteral("not a picture that can be read"));
+    }
+}
+
+} // namespace
+
+QStringList check(const QString &folder)
+{
+    Checker c(folder);
+    c.catalogue();
+    c.pictures();
+    c.fonts();
+    c.coloringBook();
+    return c.problems;
+}
+
+} // namespace ContentCheck
