@@ -1,6 +1,6 @@
 // pimpoly-bookgen: writes the sample book, a complete content tree, into the folder it is given.
 //
-//   pimpoly-bookgen --poems poems.txt [--fonts <font package folder>] <book folder>
+//   pimpoly-bookgen --poems poems.txt [--fonts <font package>] [--cache <folder>] <book folder>
 //
 // The same input gives the same files: the pictures are drawn with fixed seeds and carry no
 // time, and the recordings are made by the same tools with the same settings.
@@ -72,8 +72,12 @@ int main(int argc, char **argv)
     const QCommandLineOption fontsOption(QStringLiteral("fonts"),
                                          QStringLiteral("The unpacked font package."),
                                          QStringLiteral("folder"));
+    const QCommandLineOption cacheOption(QStringLiteral("cache"),
+                                         QStringLiteral("Keeps recordings between runs."),
+                                         QStringLiteral("folder"));
     parser.addOption(poemsOption);
     parser.addOption(fontsOption);
+    parser.addOption(cacheOption);
     parser.addPositionalArgument(QStringLiteral("book"), QStringLiteral("The folder to write."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1 || !parser.isSet(poemsOption))
@@ -112,7 +116,7 @@ int main(int argc, char **argv)
         report("colouring pages", timer);
         if (parser.isSet(fontsOption))
             copyFonts(parser.value(fontsOption), book.filePath(QStringLiteral("crimson_text")));
-        writeRecordings(poems, book.path());
+        writeRecordings(poems, book.path(), parser.value(cacheOption));
         report("recordings", timer);
         // The catalogue comes last: the build takes it as the sign of a complete book.
         writeCatalogue(poems, book.filePath(QStringLiteral("MP3/list.txt")));
