@@ -108,7 +108,7 @@ const QList<Page> &pages()
              tree(p, ink, {1035, 1340}, 1100, Black);
              for (const QPointF &a : {QPointF(880, 640), QPointF(1200, 560), QPointF(1020, 440),
                                       QPointF(1280, 760), QPointF(780, 820)})
-                 apple(p, ink, a, 120);
+                 apple(p, ink, a, 170);
              apple(p, ink, {1500, 1270}, 140);
          }},
         {"8",

@@ -169,6 +169,24 @@ void sandcastle(QPainter &p, const Ink &ink, QPointF base, qreal size)
     ink.fill(p, flag, QColor(240, 70, 80));
 }
 
+// A beach ball of six coloured panels.
+void beachBall(QPainter &p, const Ink &ink, QPointF c, qreal r)
+{
+    const QColor panels[] = {QColor(240, 70, 80),   QColor(255, 255, 255), QColor(255, 200, 40),
+                             QColor(255, 255, 255), QColor(60, 140, 230),  QColor(255, 255, 255)};
+    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(panels[i]);
+        p.drawPie(box, (30 + i * 60) * 16, 60 * 16);
+    }
+    QPen edge(QColor(200, 60, 70), ink.outline());
+    p.setPen(edge);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(box);
+    ink.fill(p, circle(c, r * 0.18), QColor(255, 255, 255));
+}
+
 void drawSummer(QPainter &p)
 {
     QRandomGenerator rng(2002);
@@ -207,6 +225,7 @@ void drawSummer(QPainter &p)
     umbrella(p, ink, {300, 930}, 420);
     sandcastle(p, ink, {700, 860}, 200);
     bucket(p, ink, {930, 900}, 120);
+    beachBall(p, ink, {470, 820}, 55);
     starfish(p, ink, {520, 930}, 90, QColor(250, 120, 60), 12);
     shell(p, ink, {1050, 960}, 70, QColor(255, 170, 180), -10);
     shell(p, ink, {110, 960}, 60, QColor(255, 210, 160), 15);
