@@ -103,6 +103,14 @@ inline void writePicture(const QString &path, QSize size, QColor colour = Qt::gr
     image.save(path);
 }
 
+// Runs a handler the way events run it: through the application's error handler.
+template <typename F>
+void asHandler(F f)
+{
+    QMetaObject::invokeMethod(qApp, f, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+}
+
 // Every test runs with the program's application object, so errors reach its handler.
 #define PIMPOLY_GUI_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char **argv)                                                             \

@@ -1,0 +1,180 @@
+#include "TestSupport.h"
+
+#include "platform/ListBox.h"
+#include "platform/Picture.h"
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void removeTree(const QString &path)
+{
+    QVERIFY(QDir(path).removeRecursively());
+}
+
+} // namespace
+
+// Content trees damaged the ways they get damaged on USB sticks: the program shows what it
+// must, stays silent where it should, and every screen can still be opened and left.
+class TestDamaged : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+
+    // Opens every screen from the picture menu and leaves it again.
+    void visitEveryScreen()
+    {
+        for (Picture *tile : {MenuForm->imgYear, MenuForm->imgSpring, MenuForm->imgSummer,
+                              MenuForm->imgAutumn, MenuForm->imgWinter}) {
+            QTest::mouseClick(tile, Qt::LeftButton);
+            QVERIFY(PlaylistForm->isVisible());
+            PlaylistForm->ListBox1->setItemIndex(PlaylistForm->ListBox1->count() - 1);
+            asHandler([] { PlaylistForm->ListBox1Click(); });
+            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+            QVERIFY(MenuForm->isVisible() && PlaylistForm->isHidden());
+        }
+        QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
+        QVERIFY(MagicBoxForm->isVisible());
+        asHandler([] {
+            MagicBoxForm->ImgArrowRightClick();
+            MagicBoxForm->ListBox2->setItemIndex(0);
+        });
+        asHandler([] { MagicBoxForm->ListBox2Click(); });
+        asHandler([] { MagicBoxForm->ImgArrowLeftClick(); });
+        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
+        QVERIFY(MenuForm->isVisible() && MagicBoxForm->isHidden());
+        QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
+        QVERIFY(ColoringBookForm->isVisible());
+        if (!ColoringBookForm->ImagePanel.isEmpty())
+            QTest::mouseClick(ColoringBookForm->ImagePanel.first(), Qt::LeftButton);
+        QTest::mouseClick(ColoringBookForm->ImageBack, Qt::LeftButton);
+        QVERIFY(MenuForm->isVisible() && ColoringBookForm->isHidden());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
+                 "the sample book is missing");
+        oldDir = QDir::currentPath();
+    }
+    void cleanup() { QDir::setCurrent(oldDir); }
+
+    void damagedTree_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("messages"); // a part of each message shown, in order
+        const QStringList catalogueSix(6, QStringLiteral("MP3/list.txt"));
+        QTest::addRow("no MP3 folder") << "no-mp3" << catalogueSix;
+        QTest::addRow("empty catalogue") << "empty-catalogue" << QStringList();
+        QTest::addRow("binary catalogue") << "binary-catalogue" << QStringList();
+        QTest::addRow("300-line catalogue") << "long-catalogue" << QStringList();
+        QTest::addRow("catalogue is a folder") << "catalogue-folder" << catalogueSix;
+        QTest::addRow("corrupt season picture") << "corrupt-jpeg"
+                                                << QStringList{"image/jaroobr.jpg"};
+        QTest::addRow("zero-byte recording") << "empty-mp3" << QStringList();
+        QTest::addRow("no image folder")
+            << "no-image"
+            << QStringList{"image/rokobr.jpg", "image/jaroobr.jpg", "image/letoobr.jpg",
+                           "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg",
+                           "image/play.jpg"};
+        QTest::addRow("no fonts") << "no-fonts" << QStringList();
+        QTest::addRow("unreadable preview") << "bad-preview"
+                                            << QStringList{"coloringbook/preview/03"};
+        QTest::addRow("no colouring book") << "no-coloringbook" << QStringList();
+    }
+    void damagedTree()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString tree = dir.path();
+        copyTree(sampleBook(), tree);
+        const QString list = tree + QStringLiteral("/MP3/list.txt");
+        if (damage == QLatin1String("no-mp3")) {
+            removeTree(tree + QStringLiteral("/MP3"));
+        } else if (damage == QLatin1String("empty-catalogue")) {
+            writeFile(list, {});
+        } else if (damage == QLatin1String("binary-catalogue")) {
+            QRandomGenerator random(1234);
+            QByteArray bytes(20000, Qt::Uninitialized);
+            for (char &c : bytes)
+                c = char(random.bounded(256));
+            writeFile(list, bytes);
+        } else if (damage == QLatin1String("long-catalogue")) {
+            QFile f(list);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray once = f.readAll();
+            f.close();
+            writeFile(list, once + once + once + once.left(once.size() / 5));
+        } else if (damage == QLatin1String("catalogue-folder")) {
+            QVERIFY(QFile::remove(list));
+            QVERIFY(QDir().mkpath(list));
+        } else if (damage == QLatin1String("corrupt-jpeg")) {
+            const QString jpeg = tree + QStringLiteral("/image/jaroobr.jpg");
+            QFile f(jpeg);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray bytes = f.read(64);
+            f.close();
+            writeFile(jpeg, bytes + QByteArray(500, '\x5a'));
+        } else if (damage == QLatin1String("empty-mp3")) {
+            for (const QString &mp3 : QDir(tree + QStringLiteral("/MP3")).entryList({"*.mp3"}))
+                writeFile(tree + QStringLiteral("/MP3/") + mp3, {});
+        } else if (damage == QLatin1String("no-image")) {
+            removeTree(tree + QStringLiteral("/image"));
+        } else if (damage == QLatin1String("no-fonts")) {
+            removeTree(tree + QStringLiteral("/crimson_text"));
+        } else if (damage == QLatin1String("bad-preview")) {
+            const QStringList previews =
+                QDir(tree + QStringLiteral("/coloringbook/preview")).entryList(QDir::Files, QDir::Name);
+            QVERIFY(previews.size() > 3);
+            writeFile(tree + QStringLiteral("/coloringbook/preview/") + previews[2],
+                      "\x89PNG\r\n\x1a\n but the rest is gone");
+        } else if (damage == QLatin1String("no-coloringbook")) {
+            removeTree(tree + QStringLiteral("/coloringbook"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        QDir::setCurrent(tree);
+        ErrorRecorder errors;
+        {
+            Program program;
+            program.showMainWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+            visitEveryScreen();
+            if (QTest::currentTestFailed())
+                return;
+            // Once more: the screens repair themselves, the messages come again.
+            errors.clear();
+            visitEveryScreen();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (errors.messages.size() != messages.size())
+            qWarning() << errors.messages;
+        QCOMPARE(errors.messages.size(), messages.size());
+        for (qsizetype i = 0; i < messages.size(); ++i)
+            QVERIFY2(errors.messages[i].contains(messages[i]), qPrintable(errors.messages[i]));
+        for (const QString &caption : errors.captions)
+            QCOMPARE(caption, QStringLiteral("Tst_damaged"));
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestDamaged)
+#include "tst_damaged.moc"
