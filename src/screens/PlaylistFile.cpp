@@ -1,0 +1,268 @@
+#include "screens/PlaylistFile.h"
+
+#include "platform/FileErrors.h"
+#include "platform/ProgramError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace PlaylistFile {
+namespace {
+
+const char AnsiName[] = "windows-1250";
+
+QByteArray markOf(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    case Encoding::Utf16LE:
+        return QByteArrayLiteral("\xFF\xFE");
+    case Encoding::Utf16BE:
+        return QByteArrayLiteral("\xFE\xFF");
+    case Encoding::Ansi:
+        break;
+    }
+    return {};
+}
+
+Encoding detect(const QByteArray &bytes)
+{
+    for (Encoding e : {Encoding::Utf8, Encoding::Utf16LE, Encoding::Utf16BE}) {
+        if (bytes.startsWith(markOf(e)))
+            return e;
+    }
+    return Encoding::Ansi;
+}
+
+[[noreturn]] void refuse(const QString &fileName, const QString &cause)
+{
+    throw ProgramError(QStringLiteral("Nelze načíst playlist „%1“: %2.").arg(fileName, cause));
+}
+
+// The decoders keep a second mark right after the first as a character of the first item:
+// only the mark that names the encoding is not part of the text. Stateless, so that a
+// sequence cut off at the end of the file counts as an error instead of vanishing.
+constexpr auto DecoderFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+QString decode(const QByteArray &body, Encoding encoding, const QString &fileName)
+{
+    switch (encoding) {
+    case Encoding::Utf8: {
+        QStringDecoder decoder(QStringConverter::Utf8, DecoderFlags);
+        QString text = decoder.decode(body);
+        if (decoder.hasError())
+            refuse(fileName, QStringLiteral("text za značkou UTF-8 není platný text v UTF-8"));
+        return text;
+    }
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        if (body.size() % 2 != 0)
+            refuse(fileName, QStringLiteral("text v UTF-16 je poškozený (lichý počet bajtů)"));
+        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE
+                                                             : QStringConverter::Utf16BE,
+                               DecoderFlags);
+        QString text = decoder.decode(body);
+        // The UTF-16 decoder passes unpaired surrogates through without complaint.
+        if (decoder.hasError() || !QStringView(text).isValidUtf16())
+            refuse(fileName, QStringLiteral("text v UTF-16 je poškozený (neúplný znak)"));
+        return text;
+    }
+    case Encoding::Ansi:
+        break;
+    }
+    QStringDecoder decoder(AnsiName, QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        refuse(fileName, QStringLiteral("kódování Windows-1250 není v systému k dispozici"));
+    return decoder.decode(body);
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList items;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        items.append(text.mid(start, i - start).toString());
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = ++i;
+    }
+    if (start < n) // the last line had no line break
+        items.append(text.mid(start).toString());
+    return items;
+}
+
+// Windows-1250 byte of every character it holds, taken from the decoder so that whatever is
+// written reads back as the same character. The platform's encoder would write its own
+// substitute (0x1A) for a missing character; the file gets a "?" instead.
+const QHash<char16_t, char> &ansiBytes()
+{
+    static const QHash<char16_t, char> table = [] {
+        QHash<char16_t, char> t;
+        QStringDecoder decoder(AnsiName, QStringConverter::Flag::Stateless);
+        for (int b = 0; b < 256 && decoder.isValid(); ++b) {
+            const QString c = decoder.decode(QByteArray(1, char(b)));
+            if (c.size() == 1 && c[0] != QChar::ReplacementCharacter && !t.contains(c[0].unicode()))
+                t.insert(c[0].unicode(), char(b));
+        }
+        return t;
+    }();
+    return table;
+}
+
+QByteArray encodeAnsi(const QString &text)
+{
+    const QHash<char16_t, char> &table = ansiBytes();
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // one "?" for the whole character
+            out.append('?');
+            continue;
+        }
+        const auto found = table.constFind(c.unicode());
+        out.append(found != table.cend() ? *found : '?');
+    }
+    return out;
+}
+
+QByteArray encode(const QString &text, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QStringEncoder(QStringConverter::Utf8).encode(text);
+    case Encoding::Utf16LE:
+        return QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    case Encoding::Utf16BE:
+        return QStringEncoder(QStringConverter::Utf16BE).encode(text);
+    case Encoding::Ansi:
+        break;
+    }
+    return encodeAnsi(text);
+}
+
+QByteArray fileContent(const QStringList &items, Encoding encoding)
+{
+    QByteArray bytes = markOf(encoding);
+    for (const QString &item : items) {
+        bytes += encode(item, encoding);
+        bytes += encode(QStringLiteral("\r\n"), encoding);
+    }
+    return bytes;
+}
+
+QString describeSaveProblem(const QString &path, QFileDevice::FileError error,
+                            const QString &systemText)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (info.isDir())
+        return QStringLiteral("je to složka, ne soubor");
+    if (!folder.exists())
+        return QStringLiteral("složka neexistuje");
+    if (!folder.isDir())
+        return QStringLiteral("v cestě je soubor místo složky");
+    if (!folder.isWritable())
+        return QStringLiteral("chybí oprávnění k zápisu do složky");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("soubor je jen pro čtení");
+    if (error == QFileDevice::PermissionsError)
+        return QStringLiteral("chybí oprávnění");
+    if (error == QFileDevice::ResourceError)
+        return QStringLiteral("na disku není dost místa");
+    if (systemText.isEmpty())
+        return QStringLiteral("soubor nelze zapsat");
+    return QStringLiteral("soubor nelze zapsat (%1)").arg(systemText);
+}
+
+[[noreturn]] void refuseSave(const QString &path, const QString &cause)
+{
+    throw ProgramError(QStringLiteral("Nelze uložit playlist „%1“: %2.").arg(path, cause));
+}
+
+[[noreturn]] void refuseSave(const QString &path, const QSaveFile &file)
+{
+    refuseSave(path, describeSaveProblem(path, file.error(), file.errorString()));
+}
+
+} // namespace
+
+Contents read(QIODevice &in, const QString &fileNameForMessages)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&in);
+    const auto failed = [&] {
+        const QString cause =
+            file ? describeFileProblem(fileNameForMessages, file->error(), file->errorString())
+                 : QStringLiteral("soubor nelze přečíst");
+        return ProgramError(
+            QStringLiteral("Nelze přečíst playlist „%1“: %2.").arg(fileNameForMessages, cause));
+    };
+    if (!in.isReadable())
+        throw failed();
+    const QByteArray bytes = in.readAll();
+    if (file && file->error() != QFileDevice::NoError)
+        throw failed();
+
+    Contents contents;
+    contents.encoding = detect(bytes);
+    QString text =
+        decode(bytes.mid(markOf(contents.encoding).size()), contents.encoding, fileNameForMessages);
+    const qsizetype zero = text.indexOf(QChar(0));
+    if (zero >= 0)
+        text.truncate(zero);
+    contents.items = splitLines(text);
+    return contents;
+}
+
+void write(QIODevice &out, const QStringList &items, Encoding encoding)
+{
+    out.write(fileContent(items, encoding));
+}
+
+Contents load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ProgramError(
+            QStringLiteral("Nelze otevřít playlist „%1“: %2.")
+                .arg(path, describeFileProblem(path, file.error(), file.errorString())));
+    return read(file, path);
+}
+
+void save(const QString &path, const QStringList &items, Encoding encoding)
+{
+    // The new content goes to a temporary file beside the old one and takes its place only
+    // when all of it was written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        refuseSave(path, file);
+    // Every byte must be in the file before it replaces the old one. Qt takes a short write
+    // (a full disk, a file size limit) for success and reports it only from flush(): commit()
+    // would put the cut-off file in place.
+    const QByteArray bytes = fileContent(items, encoding);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // The temporary file goes with `file`; the system's reason is lost by then.
+        refuseSave(path, file.error() == QFileDevice::ResourceError
+                             ? QStringLiteral("na disku není dost místa")
+                             : QStringLiteral("soubor se nepodařilo zapsat celý (plný disk "
+                                              "nebo příliš velký soubor)"));
+    }
+    if (!file.commit())
+        refuseSave(path, file);
+}
+
+} // namespace PlaylistFile

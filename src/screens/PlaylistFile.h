@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+// The magic box's playlist file: one item per line, every line ended by CR LF, in the encoding
+// that a byte-order mark at the start names, or Windows-1250 (the code page of Czech and Slovak
+// Windows systems) when there is no mark.
+namespace PlaylistFile {
+
+enum class Encoding
+{
+    Ansi,    // Windows-1250, no mark
+    Utf8,    // EF BB BF
+    Utf16LE, // FF FE
+    Utf16BE, // FE FF
+};
+
+struct Contents
+{
+    QStringList items;
+    Encoding encoding = Encoding::Ansi;
+};
+
+// Reads the whole of `in`. The mark is skipped; a line ends at CR LF, a lone CR or a lone LF; a
+// line break at the very end adds no item, an empty line in between is an empty item; the text
+// ends at its first zero character. Text after a UTF-8 mark that is not valid UTF-8, and UTF-16
+// text with an odd number of bytes or a broken surrogate pair, are refused with ProgramError,
+// which names `fileNameForMessages`; so is a device that cannot be read.
+Contents read(QIODevice &in, const QString &fileNameForMessages);
+
+// Writes the mark of `encoding` (none for Ansi) and then every item followed by CR LF. In Ansi,
+// a character that Windows-1250 lacks is written as one "?".
+void write(QIODevice &out, const QStringList &items, Encoding encoding);
+
+// Opens the file at `path` and reads it; ProgramError names the file and the cause.
+Contents load(const QString &path);
+
+// Replaces the file at `path` as a whole: either the new content is there afterwards or the old
+// file is left untouched and ProgramError names the file and the cause.
+void save(const QString &path, const QStringList &items, Encoding encoding);
+
+} // namespace PlaylistFile

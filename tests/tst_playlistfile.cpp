@@ -1,0 +1,317 @@
+#include "platform/ProgramError.h"
+#include "screens/PlaylistFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using PlaylistFile::Encoding;
+
+Q_DECLARE_METATYPE(PlaylistFile::Encoding)
+
+namespace {
+
+// Bytes as written, embedded zero bytes included.
+template <std::size_t N> QByteArray raw(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        out.append(littleEndian ? low : high).append(littleEndian ? high : low);
+    }
+    return out;
+}
+
+const QByteArray Utf8Mark = raw("\xEF\xBB\xBF");
+const QByteArray Utf16LEMark = raw("\xFF\xFE");
+const QByteArray Utf16BEMark = raw("\xFE\xFF");
+
+const QString Bee = QStringLiteral("Včielka / Včelička");
+const QString Drop = QStringLiteral("Ľadová kvapka");
+const QString Hooks = QStringLiteral("ď ť ň ů ř");
+const QString Smile = QStringLiteral("\U0001F600");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestPlaylistFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // How a playlist file's bytes become items, or why they are refused (`error`: a part of
+    // the message; the message also names the file).
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<Encoding>("encoding");
+        QTest::addColumn<QString>("error");
+        using L = QStringList;
+
+        QTest::addRow("no mark: Slovak and Czech in Windows-1250")
+            << raw("V\xe8ielka / V\xe8"
+                   "eli\xe8ka\r\n\xbc"
+                   "adov\xe1 kvapka\r\n"
+                   "\xef \x9d \xf2 \xf9 \xf8\r\n")
+            << L{Bee, Drop, Hooks} << Encoding::Ansi << QString();
+        QTest::addRow("no mark: UTF-8 bytes are read as Windows-1250, not guessed")
+            << raw("\xc5\xbd") << L{QStringLiteral("Ĺ˝")} << Encoding::Ansi << QString();
+        QTest::addRow("UTF-8 mark skipped") << Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8()
+                                            << L{Bee, Drop} << Encoding::Utf8 << QString();
+        QTest::addRow("UTF-16LE mark skipped")
+            << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true) << L{Drop, Smile}
+            << Encoding::Utf16LE << QString();
+        QTest::addRow("UTF-16BE mark skipped")
+            << Utf16BEMark + utf16(Hooks + "\r\n" + Smile + "\r\n", false) << L{Hooks, Smile}
+            << Encoding::Utf16BE << QString();
+        QTest::addRow("a second mark is text")
+            << Utf8Mark + Utf8Mark + "a" << L{QStringLiteral("\uFEFFa")} << Encoding::Utf8
+            << QString();
+
+        QTest::addRow("CR LF") << raw("a\r\nb\r\n") << L{"a", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("lone CR") << raw("a\rb\r") << L{"a", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("lone LF") << raw("a\nb\n") << L{"a", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("LF CR is two line ends")
+            << raw("a\n\rb") << L{"a", "", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("no break after the last line")
+            << raw("a\r\nb") << L{"a", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("empty line in between")
+            << raw("a\r\n\r\nb\r\n") << L{"a", "", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("empty line at the end")
+            << raw("a\r\n\r\n") << L{"a", ""} << Encoding::Ansi << QString();
+        QTest::addRow("only a line break") << raw("\r\n") << L{""} << Encoding::Ansi << QString();
+        QTest::addRow("empty file") << QByteArray() << L{} << Encoding::Ansi << QString();
+        QTest::addRow("only a mark") << Utf16BEMark << L{} << Encoding::Utf16BE << QString();
+        QTest::addRow("zero character ends the text")
+            << raw("a\r\nb\0c\r\nd\r\n") << L{"a", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("zero character in UTF-16")
+            << Utf16LEMark + utf16(QStringLiteral("a\r\nb") + QChar(0) + "c\r\n", true)
+            << L{"a", "b"} << Encoding::Utf16LE << QString();
+
+        QTest::addRow("UTF-8 mark, invalid byte")
+            << Utf8Mark + raw("ok\r\nV\xe8ielka\r\n") << L{} << Encoding::Utf8 << "UTF-8";
+        QTest::addRow("UTF-8 mark, sequence cut off at the end")
+            << Utf8Mark + raw("ok\r\n\xc5") << L{} << Encoding::Utf8 << "UTF-8";
+        QTest::addRow("UTF-16 with an odd number of bytes")
+            << Utf16LEMark + utf16(QStringLiteral("ab"), true) + "c" << L{} << Encoding::Utf16LE
+            << "UTF-16";
+        QTest::addRow("UTF-16 with half a surrogate pair")
+            << Utf16BEMark + utf16(Smile.left(1) + "a\r\n", false) << L{} << Encoding::Utf16BE
+            << "UTF-16";
+    }
+    void read()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        try {
+            const PlaylistFile::Contents contents =
+                PlaylistFile::read(buffer, QStringLiteral("můj playlist.txt"));
+            QVERIFY2(error.isEmpty(), "no error raised");
+            QTEST(contents.items, "items");
+            QTEST(contents.encoding, "encoding");
+        } catch (const ProgramError &e) {
+            QVERIFY2(!error.isEmpty(), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("„můj playlist.txt“")),
+                     qPrintable(e.message()));
+            QVERIFY2(e.message().contains(error), qPrintable(e.message()));
+        }
+    }
+
+    // The mark first, then every item with CR LF; what Windows-1250 lacks becomes one "?".
+    void write_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<Encoding>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+        using L = QStringList;
+
+        QTest::addRow("Windows-1250 without a mark") << L{Bee, Drop, Hooks} << Encoding::Ansi
+                                                     << raw("V\xe8ielka / V\xe8"
+                                                            "eli\xe8ka\r\n\xbc"
+                                                            "adov\xe1 kvapka\r\n"
+                                                            "\xef \x9d \xf2 \xf9 \xf8\r\n");
+        QTest::addRow("characters Windows-1250 lacks become ?")
+            << L{QStringLiteral("ø Ж ") + Smile + QStringLiteral(" € ä")} << Encoding::Ansi
+            << raw("? ? ? \x80 \xe4\r\n");
+        QTest::addRow("empty items keep their line")
+            << L{"", "a", ""} << Encoding::Ansi << raw("\r\na\r\n\r\n");
+        QTest::addRow("no items, no mark: an empty file") << L{} << Encoding::Ansi << QByteArray();
+        QTest::addRow("no items: only the mark") << L{} << Encoding::Utf16LE << Utf16LEMark;
+        QTest::addRow("UTF-8") << L{Drop, Smile} << Encoding::Utf8
+                               << Utf8Mark + (Drop + "\r\n" + Smile + "\r\n").toUtf8();
+        QTest::addRow("UTF-16LE") << L{Drop, Smile} << Encoding::Utf16LE
+                                  << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true);
+        QTest::addRow("UTF-16BE") << L{Drop, Smile} << Encoding::Utf16BE
+                                  << Utf16BEMark + utf16(Drop + "\r\n" + Smile + "\r\n", false);
+    }
+    void write()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(Encoding, encoding);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        PlaylistFile::write(buffer, items, encoding);
+        QTEST(bytes, "bytes");
+    }
+
+    // Saved and loaded again, a playlist comes back item for item in the encoding it was saved in.
+    void roundTrip_data()
+    {
+        QTest::addColumn<Encoding>("encoding");
+        QTest::addColumn<QStringList>("items");
+        const QStringList common{Bee, QString(), Drop, Hooks, QStringLiteral("  spaces  ")};
+        QTest::addRow("Windows-1250") << Encoding::Ansi << common + QStringList{"€ ä ô ĺ ŕ"};
+        const QStringList wide = common + QStringList{Smile, QStringLiteral("ø Ж")};
+        QTest::addRow("UTF-8") << Encoding::Utf8 << wide;
+        QTest::addRow("UTF-16LE") << Encoding::Utf16LE << wide;
+        QTest::addRow("UTF-16BE") << Encoding::Utf16BE << wide;
+    }
+    void roundTrip()
+    {
+        QFETCH(Encoding, encoding);
+        QFETCH(QStringList, items);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
+        PlaylistFile::save(path, items, encoding);
+        const PlaylistFile::Contents contents = PlaylistFile::load(path);
+        QCOMPARE(contents.items, items);
+        QCOMPARE(contents.encoding, encoding);
+    }
+
+    // Saving over a longer file leaves nothing of it behind.
+    void saveReplacesWholeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
+        writeBytes(path, QByteArray(500, 'x'));
+        PlaylistFile::save(path, {QStringLiteral("a")}, Encoding::Ansi);
+        QCOMPARE(fileBytes(path), QByteArray("a\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"playlist1.txt"});
+    }
+
+    // A save that fails leaves what was there byte for byte, and no stray temporary file.
+    void failedSaveKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("cause");
+        QTest::addRow("folder not writable") << "readonly"
+                                             << "oprávnění";
+        QTest::addRow("file size limit reached while writing") << "fsize" << QString();
+        QTest::addRow("a folder at the target path") << "folder"
+                                                     << "složka";
+        QTest::addRow("the parent is a file") << "parent"
+                                              << "soubor místo složky";
+    }
+    void failedSaveKeepsOldFile()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
+        QString target = path; // where the playlist is saved
+        QString kept = path;   // what was there before and must stay as it was
+        if (failure == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("playlist1.txt")));
+            kept = path + QStringLiteral("/inside.txt");
+        } else if (failure == QLatin1String("parent")) {
+            target = path + QStringLiteral("/playlist2.txt");
+        }
+        const QByteArray old = raw("star\xe9 \r\nV\xe8ielka\r\n");
+        writeBytes(kept, old);
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList before = QDir(dir.path()).entryList(all);
+
+        if (failure == QLatin1String("readonly")) {
+            if (geteuid() == 0)
+                QSKIP("folder permissions do not bind root");
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const auto writable = qScopeGuard([&dir] {
+            QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        rlimit oldLimit{};
+        if (failure == QLatin1String("fsize")) {
+            // The temporary file can be created, but not written beyond 8 bytes.
+            std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+            rlimit small = oldLimit;
+            small.rlim_cur = 8;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        QString message;
+        try {
+            PlaylistFile::save(target, {Bee, Drop, Hooks, QString(200, u'x')}, Encoding::Utf8);
+        } catch (const ProgramError &e) {
+            message = e.message();
+        }
+        if (failure == QLatin1String("fsize"))
+            setrlimit(RLIMIT_FSIZE, &oldLimit);
+
+        QVERIFY2(message.startsWith(QStringLiteral("Nelze uložit playlist „%1“").arg(target)),
+                 qPrintable(message));
+        QVERIFY2(message.contains(cause), qPrintable(message));
+        QCOMPARE(fileBytes(kept), old);
+        QCOMPARE(QDir(dir.path()).entryList(all), before);
+    }
+
+    // A file that cannot be opened names itself and the cause.
+    void loadFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cause");
+        QTest::addRow("missing file") << "chybí.txt"
+                                      << "neexistuje";
+        QTest::addRow("a folder") << "složka.txt"
+                                  << "složka";
+    }
+    void loadFailure()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("složka.txt")));
+        const QString path = dir.filePath(name);
+        try {
+            PlaylistFile::load(path);
+            QFAIL("no error raised");
+        } catch (const ProgramError &e) {
+            QVERIFY2(
+                e.message().startsWith(QStringLiteral("Nelze otevřít playlist „%1“").arg(path)),
+                qPrintable(e.message()));
+            QVERIFY2(e.message().contains(cause), qPrintable(e.message()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlaylistFile)
+#include "tst_playlistfile.moc"
