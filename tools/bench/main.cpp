@@ -1,0 +1,300 @@
+// pimpoly-bench [--runs N] [--book DIR]
+//
+// Measures Pimpoly on a content tree (the sample book unless told otherwise) at the size of the
+// primary screen, offscreen, and prints each figure beside its floor:
+//   start-up to the first painted picture menu   vs  a minimal maximised window of seven pictures
+//   each screen's showing                        vs  decoding its picture files with QImageReader
+//   LoadPoem and play-to-playing latency         (the Qt Multimedia backend of this machine)
+//   resident memory after start and after 1,000 navigation cycles
+// Every figure is the median of several runs.
+
+#include "content/PlaybackBlock.h"
+#include "platform/Application.h"
+#include "platform/ListBox.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Picture.h"
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> f = statm.readAll().split(' ');
+    return f.size() > 1 ? f[1].toLong() * 4 : -1;
+}
+
+// Reports on standard output once the widget has painted itself for the first time.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, [] {
+                std::puts("painted");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool m_done = false;
+};
+
+// The child process for the start-up figures: Pimpoly itself, or the floor.
+int startChild(int argc, char **argv, bool floor)
+{
+    Application app(argc, argv);
+    if (floor) {
+        // Any Qt program: a maximised window with seven pictures of the menu's sizes.
+        QWidget window;
+        const QSize sizes[] = {{234, 202}, {222, 230}, {235, 203}, {217, 230},
+                               {197, 200}, {209, 81},  {200, 81}};
+        int x = 0;
+        for (const QSize &s : sizes) {
+            QImage image(s, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter(&image).fillRect(image.rect().adjusted(5, 5, -5, -5), Qt::darkGreen);
+            auto *label = new QLabel(&window);
+            label->setPixmap(QPixmap::fromImage(image));
+            label->setGeometry(x, 100, s.width(), s.height());
+            x += s.width();
+        }
+        FirstPaint watch(&window);
+        window.showMaximized();
+        return app.exec();
+    }
+    app.loadCzechQtTexts();
+    Program program;
+    FirstPaint watch(MenuForm->menuPanel);
+    program.showMainWindow();
+    return app.exec();
+}
+
+// Milliseconds from starting a child to its first painted window.
+double timeStart(const QString &self, const QString &mode)
+{
+    QProcess child;
+    QElapsedTimer t;
+    t.start();
+    child.start(self, {mode});
+    while (child.waitForReadyRead(30000))
+        if (child.readAllStandardOutput().contains("painted"))
+            break;
+    const double ms = t.nsecsElapsed() / 1e6;
+    child.waitForFinished(30000);
+    return ms;
+}
+
+double timeMs(const std::function<void()> &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void decode(const QStringList &files)
+{
+    for (const QString &f : files) {
+        QImageReader reader(f);
+        const QImage image = reader.read();
+        if (image.isNull())
+            std::fprintf(stderr, "cannot decode %s\n", qPrintable(f));
+    }
+}
+
+// A copy of the book whose colouring book has 33 pages.
+void makeBook33(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::link(path, target);
+    }
+    const QStringList pages =
+        QDir(from + QStringLiteral("/coloringbook/preview")).entryList(QDir::Files, QDir::Name);
+    for (int n = pages.size() + 1; n <= 33; ++n) {
+        const QString source = pages[(n - 1) % pages.size()];
+        const QString name = QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n + 20);
+        QFile::link(from + QStringLiteral("/coloringbook/preview/") + source,
+                    to + QStringLiteral("/coloringbook/preview/") + name);
+        QFile::link(from + QStringLiteral("/coloringbook/") + source,
+                    to + QStringLiteral("/coloringbook/") + name);
+    }
+}
+
+void row(const char *what, double value, double floor, const char *unit = "ms")
+{
+    if (floor > 0)
+        std::printf("| %-44s | %9.2f %s | %9.2f %s | %5.2f |\n", what, value, unit, floor, unit,
+                    value / floor);
+    else
+        std::printf("| %-44s | %9.2f %s | %12s | %5s |\n", what, value, unit, "", "");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--start-pimpoly") == 0)
+        return startChild(argc, argv, false);
+    if (argc > 1 && qstrcmp(argv[1], "--start-floor") == 0)
+        return startChild(argc, argv, true);
+
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
+                                   ? QByteArray("offscreen")
+                                   : qgetenv("QT_QPA_PLATFORM"));
+    Application app(argc, argv);
+    int runs = 7;
+    QString book = QDir::currentPath();
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs"))
+            runs = std::max(1, args[i + 1].toInt());
+        if (args[i] == QLatin1String("--book"))
+            book = QFileInfo(args[i + 1]).absoluteFilePath();
+    }
+    if (!QFileInfo::exists(book + QStringLiteral("/MP3/list.txt"))) {
+        std::fprintf(stderr, "pimpoly-bench: no content tree in %s (use --book DIR)\n",
+                     qPrintable(book));
+        return 2;
+    }
+    QTemporaryDir scratch;
+    const QString book33 = scratch.filePath(QStringLiteral("book"));
+    makeBook33(book, book33);
+    QDir::setCurrent(book33);
+
+    std::printf("Pimpoly on %s, median of %d runs\n\n", qPrintable(book), runs);
+    std::printf("| %-44s | %12s | %12s | %5s |\n", "what", "Pimpoly", "floor", "ratio");
+    std::printf("|%s|%s|%s|%s|\n", "----------------------------------------------",
+                "--------------", "--------------", "-------");
+
+    const QString self = QCoreApplication::applicationFilePath();
+    QList<double> start, startFloor;
+    for (int i = 0; i < runs; ++i) {
+        start << timeStart(self, QStringLiteral("--start-pimpoly"));
+        startFloor << timeStart(self, QStringLiteral("--start-floor"));
+    }
+    row("start to the painted picture menu", median(start), median(startFloor));
+
+    const long rssBefore = residentKiB();
+    Program program;
+    program.showMainWindow();
+    QCoreApplication::processEvents();
+    const long rssStart = residentKiB();
+
+    struct Showing
+    {
+        const char *what;
+        std::function<void()> show;
+        std::function<void()> back;
+        QStringList pictures;
+    };
+    const auto seasonPictures = [](const char *main, const char *motif) {
+        return QStringList{QStringLiteral("image/") + QLatin1String(main),
+                           QStringLiteral("image/") + QLatin1String(motif),
+                           QStringLiteral("image/play.jpg"), QStringLiteral("image/pause.jpg"),
+                           QStringLiteral("image/stop.jpg"), QStringLiteral("image/replay.jpg")};
+    };
+    QStringList previews;
+    for (const QString &p : QDir(QStringLiteral("coloringbook/preview")).entryList(QDir::Files, QDir::Name))
+        previews << QStringLiteral("coloringbook/preview/") + p;
+    const Showing showings[] = {
+        {"show: whole year", [] { MenuForm->menuClick(MenuForm->imgYear); },
+         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("rokobr.jpg", "motivrok.png")},
+        {"show: spring", [] { MenuForm->menuClick(MenuForm->imgSpring); },
+         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("jaroobr.jpg", "motivjaro.png")},
+        {"show: winter", [] { MenuForm->menuClick(MenuForm->imgWinter); },
+         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("zimaobr.jpg", "motivzima.png")},
+        {"show: magic box", [] { MenuForm->ImgMagicBoxClick(); },
+         [] { MagicBoxForm->ImageBackClick(); }, {QStringLiteral("image/replay.jpg")}},
+        {"show: colouring book, 33 pages", [] { MenuForm->ImgColoringBookClick(); },
+         [] { ColoringBookForm->ImageBackClick(); }, previews},
+    };
+    for (const Showing &s : showings) {
+        QList<double> shown, floor;
+        for (int i = 0; i < runs; ++i) {
+            shown << timeMs([&] {
+                s.show();
+                QCoreApplication::processEvents();
+            });
+            s.back();
+            QCoreApplication::processEvents();
+            floor << timeMs([&] { decode(s.pictures); });
+        }
+        row(s.what, median(shown), median(floor));
+    }
+
+    // Playback latency on the real player.
+    MenuForm->menuClick(MenuForm->imgSpring);
+    QList<double> load, playing;
+    for (int i = 0; i < runs; ++i) {
+        PlaylistForm->ListBox1->setItemIndex(i % PlaylistForm->ListBox1->count());
+        load << timeMs([] { PlaylistForm->LoadPoem(); });
+        auto *player = static_cast<QtMediaPlayer *>(PlaylistForm->block->WindowsMediaPlayer);
+        QElapsedTimer t;
+        t.start();
+        player->play();
+        while (player->player()->playbackState() != QMediaPlayer::PlayingState &&
+               t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        playing << t.nsecsElapsed() / 1e6;
+        player->stop();
+    }
+    row("LoadPoem (GStreamer backend)", median(load), 0);
+    row("play to playing (GStreamer backend)", median(playing), 0);
+    PlaylistForm->ImageBackClick();
+
+    for (int i = 0; i < 1000; ++i) {
+        const Showing &s = showings[i % 5];
+        s.show();
+        s.back();
+        QCoreApplication::processEvents();
+    }
+    const long rssCycles = residentKiB();
+    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory before the windows",
+                rssBefore, "", "");
+    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after start", rssStart, "",
+                "");
+    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 1,000 showings",
+                rssCycles, "", "");
+    return 0;
+}
