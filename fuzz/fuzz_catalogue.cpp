@@ -1,0 +1,165 @@
+// The catalogue reader on arbitrary bytes: the line splitter, the field splitter on every line
+// and the reader of a catalogue file for every season entry (and one range over all lines).
+#include "FuzzCheck.h"
+
+#include "content/Catalogue.h"
+#include "content/Season.h"
+#include "platform/ProgramError.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+namespace {
+
+// What the line splitter promises, said another way: every line end becomes one LF, one line
+// end at the very end is dropped, and what is left splits at every LF.
+QList<QByteArray> expectedLines(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.isEmpty())
+        return {};
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\r', '\n');
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    QList<QByteArray> out = bytes.split('\n');
+    if (out.size() > Catalogue::MaxLines)
+        out.resize(Catalogue::MaxLines);
+    return out;
+}
+
+Catalogue::SplitLine checkSplitLine(const QByteArray &line)
+{
+    static QStringDecoder pageDecoder("windows-1250", QStringConverter::Flag::Stateless);
+    Catalogue::SplitLine s = Catalogue::splitLine(line);
+    // Fields right of a separator never hold "/"; the English name keeps at most the one it
+    // starts with.
+    FUZZ_CHECK(!s.poem.Slovak.contains(u'/'), shown(s.poem.Slovak));
+    FUZZ_CHECK(!s.poem.Czech.contains(u'/'), shown(s.poem.Czech));
+    FUZZ_CHECK(!s.poem.PageNumber.contains(u'/'), shown(s.poem.PageNumber));
+    const qsizetype englishSlashes = s.poem.English.count(u'/');
+    FUZZ_CHECK(englishSlashes == 0 || (englishSlashes == 1 && s.poem.English.startsWith(u'/')),
+               shown(s.poem.English));
+
+    // A line in the book's format ("E / S / C / page", no other "/") gives its four fields.
+    if (line.count('/') == 3) {
+        const QList<QByteArray> f = line.split('/');
+        // Each separator has its own two spaces: the middle fields are at least "  " long.
+        const bool wellFormed = f[0].endsWith(' ') && f[1].size() >= 2 && f[1].startsWith(' ') &&
+                                f[1].endsWith(' ') && f[2].size() >= 2 && f[2].startsWith(' ') &&
+                                f[2].endsWith(' ') && f[3].startsWith(' ');
+        if (wellFormed) {
+            const QString english = QString::fromUtf8(f[0].chopped(1));
+            const QString slovak = QString::fromUtf8(f[1].mid(1).chopped(1));
+            const QString czech = QString::fromUtf8(f[2].mid(1).chopped(1));
+            const QString page = pageDecoder.decode(f[3].mid(1));
+            FUZZ_CHECK(s.poem.English == english, shown(s.poem.English) + " " + shown(english));
+            FUZZ_CHECK(s.poem.Slovak == slovak, shown(s.poem.Slovak) + " " + shown(slovak));
+            FUZZ_CHECK(s.poem.Czech == czech, shown(s.poem.Czech) + " " + shown(czech));
+            FUZZ_CHECK(s.poem.PageNumber == page, shown(s.poem.PageNumber) + " " + shown(page));
+            FUZZ_CHECK(s.listEntry == english + " / " + slovak + " / " + czech, shown(s.listEntry));
+        }
+    }
+    return s;
+}
+
+// `lines`: the catalogue's lines as splitLine took them apart.
+void checkRead(TSeason entry, const QString &path, const QList<Catalogue::SplitLine> &lines)
+{
+    const TSeason before = entry;
+    QStringList entries;
+    try {
+        entries = Catalogue::read(entry, path);
+    } catch (const ProgramError &) {
+        return; // the one error a reader may raise
+    }
+    FUZZ_CHECK(entries.size() <= MaxPoems, QString::number(entries.size()));
+
+    qsizetype inRange = 0;
+    for (qsizetype n = 1; n <= lines.size(); ++n) {
+        if (entry.FirstPoem <= n && n <= entry.LastPoem)
+            ++inRange;
+    }
+    FUZZ_CHECK(entries.size() == qMin<qsizetype>(inRange, MaxPoems),
+               QStringLiteral("%1 entries, %2 lines in %3..%4")
+                   .arg(entries.size())
+                   .arg(inRange)
+                   .arg(entry.FirstPoem)
+                   .arg(entry.LastPoem));
+
+    // Poem number k is catalogue line FirstPoem + k - 1; the rest of NamePoem is left alone.
+    for (int k = 1; k <= MaxPoems; ++k) {
+        const TNamePoem &got = entry.NamePoem[k];
+        if (k <= entries.size()) {
+            const Catalogue::SplitLine &want = lines[qMax<int>(entry.FirstPoem, 1) + k - 2];
+            FUZZ_CHECK(entries[k - 1] == want.listEntry, shown(entries[k - 1]));
+            FUZZ_CHECK(got.English == want.poem.English && got.Slovak == want.poem.Slovak &&
+                           got.Czech == want.poem.Czech && got.PageNumber == want.poem.PageNumber,
+                       QStringLiteral("poem %1").arg(k));
+        } else {
+            const TNamePoem &old = before.NamePoem[k];
+            FUZZ_CHECK(got.English == old.English && got.Slovak == old.Slovak &&
+                           got.Czech == old.Czech && got.PageNumber == old.PageNumber,
+                       QStringLiteral("poem %1 outside the range changed").arg(k));
+        }
+    }
+    FUZZ_CHECK(entry.Title == before.Title && entry.MainImage == before.MainImage &&
+                   entry.FirstPoem == before.FirstPoem && entry.LastPoem == before.LastPoem,
+               entry.Title);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        fuzzFail("no temporary folder", dir.errorString());
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+
+    try {
+        const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+        const QList<QByteArray> lines = Catalogue::lines(bytes);
+        FUZZ_CHECK(lines.size() <= Catalogue::MaxLines, QString::number(lines.size()));
+        for (const QByteArray &line : lines)
+            FUZZ_CHECK(!line.contains('\r') && !line.contains('\n'), shown(line));
+        const QList<QByteArray> expected = expectedLines(bytes);
+        if (lines != expected) {
+            QString detail =
+                QStringLiteral("%1 lines, expected %2").arg(lines.size()).arg(expected.size());
+            fuzzFail("lines(bytes) == expectedLines(bytes)", detail);
+        }
+        QList<Catalogue::SplitLine> split;
+        for (const QByteArray &line : lines)
+            split.append(checkSplitLine(line));
+
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(bytes) != bytes.size())
+                fuzzFail("cannot write the catalogue file", file.errorString());
+        }
+        for (int e = 0; e < SeasonCount; ++e)
+            checkRead(seasonDefaults(e), path, split);
+        // A range over every line the reader keeps: more than MaxPoems of them are cut.
+        TSeason all = seasonDefaults(WholeYear);
+        all.FirstPoem = 1;
+        all.LastPoem = 255;
+        all.NamePoem[MaxPoems].English = QStringLiteral("kept when there are fewer lines");
+        checkRead(all, path, split);
+    } catch (const ProgramError &) {
+        // the one error the program lets through to the user
+    } catch (const std::exception &e) {
+        fuzzFail("an exception other than ProgramError", QString::fromUtf8(e.what()));
+    } catch (...) {
+        fuzzFail("an exception other than ProgramError");
+    }
+    return 0;
+}
