@@ -2,13 +2,70 @@
 
 #include "platform/ProgramError.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+// What assistive technologies see of a picture: a button with a press action when its clicks
+// are listened to. Asked each time, as the interface is made when the picture first changes,
+// which may be before anyone listens to it.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(Picture *picture) : QAccessibleWidget(picture) {}
+
+    QAccessible::Role role() const override
+    {
+        return picture()->isButton() ? QAccessible::Button : QAccessibleWidget::role();
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture()->isButton())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction() || !picture()->isButton()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        // The click runs from the event loop, where the application's error handler catches
+        // what the click raises, as it does for a mouse click.
+        QMetaObject::invokeMethod(picture(), &Picture::click, Qt::QueuedConnection);
+    }
+
+private:
+    Picture *picture() const { return static_cast<Picture *>(widget()); }
+};
+
+QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Picture"))
+        return new PictureAccessible(static_cast<Picture *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 Picture::Picture(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void Picture::setStretch(bool on)
@@ -99,15 +156,63 @@ QRect Picture::drawRect() const
 
 void Picture::paintEvent(QPaintEvent *)
 {
-    if (m_pixmap.isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect r = drawRect();
-    if (r.size() == m_pixmap.size())
-        p.drawPixmap(r.topLeft(), m_pixmap);
-    else
-        p.drawPixmap(r, m_pixmap);
+    if (!m_pixmap.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect r = drawRect();
+        if (r.size() == m_pixmap.size())
+            p.drawPixmap(r.topLeft(), m_pixmap);
+        else
+            p.drawPixmap(r, m_pixmap);
+    }
+    if (m_showFocus && hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.state |= QStyle::State_KeyboardFocusChange;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+void Picture::click()
+{
+    Q_EMIT clicked();
+}
+
+void Picture::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&Picture::clicked) && !m_button) {
+        m_button = true;
+        // Reached by Tab only: a mouse click leaves the keyboard focus where it was.
+        setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+void Picture::keyPressEvent(QKeyEvent *e)
+{
+    const int key = e->key();
+    if (m_button && !e->isAutoRepeat() &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        e->accept();
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Picture::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    m_showFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void Picture::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    m_showFocus = false;
+    update();
 }
 
 void Picture::mousePressEvent(QMouseEvent *e)

@@ -6,6 +6,10 @@
 // A picture control: draws a picture with the Stretch / Proportional / Center rules, reports
 // clicks anywhere in its rectangle (transparent parts included) and the mouse entering and
 // leaving it. Pictures read from files raise ProgramError when the file cannot be read.
+//
+// A picture whose clicks someone listens to is a button for the keyboard and for assistive
+// technologies: Tab reaches it, Space or Enter clicks it, and it is presented as a button with
+// its accessible name and a press action.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -35,6 +39,11 @@ public:
     // Reads a picture file; raises ProgramError naming the file on failure.
     static QImage readImage(const QString &path);
 
+    // Whether clicks on the picture are listened to, making it a button.
+    bool isButton() const { return m_button; }
+    // Clicks the picture, as the mouse does.
+    void click();
+
 Q_SIGNALS:
     void clicked();
     void mouseEntered();
@@ -46,6 +55,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     QPixmap m_pixmap;
@@ -54,4 +67,7 @@ private:
     bool m_proportional = false;
     bool m_center = false;
     bool m_pressed = false;
+    bool m_button = false;
+    // The focus came by the keyboard, so it is shown.
+    bool m_showFocus = false;
 };

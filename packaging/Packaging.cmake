@@ -1,0 +1,105 @@
+# Pimpoly on the desktop: what `cmake --install` puts beside the program and the sample book
+# (the menu entry, the icons, the AppStream metainfo), the Debian package made by CPack, and the
+# product icon of the Windows program.
+#
+# Included once from the top-level CMakeLists.txt, after every target exists.
+
+set(PIMPOLY_APP_ID cz.pimpoly.Pimpoly)
+set(pimpoly_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
+# The icon pictures that render-art draws for the program's resources (src/layouts).
+set(pimpoly_art_dir ${PROJECT_BINARY_DIR}/src/layouts/art)
+
+# --- Installation -------------------------------------------------------------------------------
+
+# The menu entry starts the program in the installed sample book, as the program reads its content
+# tree from its working directory. That folder is known only when installing: `cmake --install
+# --prefix` and CPack choose the prefix then, so the entry is written by the install script.
+install(CODE "
+  set(dataDir \"${CMAKE_INSTALL_DATADIR}\")
+  if(NOT IS_ABSOLUTE \"\${dataDir}\")
+    set(dataDir \"\${CMAKE_INSTALL_PREFIX}/\${dataDir}\")
+  endif()
+  set(PIMPOLY_CONTENT_DIR \"\${dataDir}/pimpoly\")
+  set(PIMPOLY_ICON_NAME \"${PIMPOLY_APP_ID}\")
+  set(entry \"\${dataDir}/applications/${PIMPOLY_APP_ID}.desktop\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
+  file(READ \"${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.desktop.in\" template)
+  string(CONFIGURE \"\${template}\" text @ONLY)
+  file(WRITE \"\$ENV{DESTDIR}\${entry}\" \"\${text}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+")
+
+# The icon in the sizes of the hicolor theme, named after the application's id.
+foreach(size 16 32 48 256)
+  install(FILES ${pimpoly_art_dir}/icon_${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${PIMPOLY_APP_ID}.png)
+endforeach()
+install(FILES ${pimpoly_art_dir}/icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${PIMPOLY_APP_ID}.svg)
+
+install(FILES ${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# --- The Windows icon ---------------------------------------------------------------------------
+
+# make-ico packs the drawn icon pictures into the .ico that the Windows resource script names.
+# It is built everywhere, so that the tests can look at the icon the Windows program would carry.
+add_executable(make-ico ${pimpoly_packaging_dir}/windows/make-ico.cpp)
+target_link_libraries(make-ico PRIVATE Qt6::Gui)
+
+set(PIMPOLY_WINDOWS_ICON ${PROJECT_BINARY_DIR}/packaging/windows/pimpoly.ico)
+set(pimpoly_icon_pictures)
+foreach(size 256 48 32 16)
+  list(APPEND pimpoly_icon_pictures ${pimpoly_art_dir}/icon_${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${PIMPOLY_WINDOWS_ICON}
+  COMMAND make-ico ${PIMPOLY_WINDOWS_ICON} ${pimpoly_icon_pictures}
+  DEPENDS make-ico ${pimpoly_icon_pictures}
+  COMMENT "Packing the Windows icon pimpoly.ico"
+  VERBATIM)
+add_custom_target(windows-icon ALL DEPENDS ${PIMPOLY_WINDOWS_ICON})
+# The pictures are drawn by the resources of the program's library.
+add_dependencies(windows-icon pimpolycore)
+
+# --- The Debian package -------------------------------------------------------------------------
+
+set(PIMPOLY_MAINTAINER "Pimpoly developers <developers@pimpoly.cz>"
+    CACHE STRING "Maintainer of the Debian package: name <e-mail>")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pimpoly)
+set(CPACK_PACKAGE_VENDOR "Pimpoly")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${PIMPOLY_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture book of English rhymes for children")
+# Lines of the package's long description, as Debian tools show them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Pimpoly is a picture book of short English rhymes for children, arranged"
+  "by the seasons of the year, with each rhyme's recording and its name in"
+  "English, Slovak and Czech. Children listen to the rhymes, build their own"
+  "playlist in the magic box and print colouring pages. The interface is"
+  "Czech. The package includes a sample book.")
+set(CPACK_STRIP_FILES ON)
+
+# The package installs under /usr. CPack stages it with DESTDIR, so that the install script sees
+# the real prefix and the menu entry names the folder where the book will be.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PIMPOLY_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links (the Qt 6 libraries, libqt6multimedia6 among them, which holds
+# Qt Multimedia's GStreamer backend) come from dpkg-shlibdeps. What the program needs at run time
+# in other ways is listed here: the GStreamer elements that read, decode and play the mp3
+# recordings, Qt's Czech texts, and the font of the picture menu's title.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, \
+fonts-dejavu-core")
+
+include(CPack)

@@ -1,0 +1,311 @@
+#include "TestSupport.h"
+
+#include "content/PlaybackBlock.h"
+#include "platform/Picture.h"
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTemporaryDir>
+
+// What a screen reader and the keyboard get of the picture buttons on the real screens, on the
+// sample book: Czech names, the button role, a press action, and Tab, Space and Enter.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+    std::unique_ptr<Program> program;
+
+    static QAccessibleInterface *accessible(QWidget *w)
+    {
+        return QAccessible::queryAccessibleInterface(w);
+    }
+    static QString nameOf(QWidget *w)
+    {
+        QAccessibleInterface *face = accessible(w);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("(no interface)");
+    }
+
+    void start()
+    {
+        program = std::make_unique<Program>();
+        program->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+
+    // Brings a screen up by the main menu, as the user does.
+    static QWidget *open(const QString &screen)
+    {
+        if (screen == QLatin1String("season")) {
+            MainForm->Jaro1->trigger();
+            return PlaylistForm;
+        }
+        if (screen == QLatin1String("magic box")) {
+            MainForm->Kouzelnkrabika1->trigger();
+            return MagicBoxForm;
+        }
+        if (screen == QLatin1String("colouring book")) {
+            MainForm->Omalovnky1->trigger();
+            return ColoringBookForm;
+        }
+        return MenuForm;
+    }
+
+    static void press(QWidget *w)
+    {
+        QAccessibleActionInterface *actions = accessible(w)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
+                 "the sample book is missing");
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(sampleBook());
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void init() { start(); }
+    void cleanup()
+    {
+        program.reset();
+        QDir::setCurrent(sampleBook());
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("whole-year tile") << "menu"
+                                         << "imgYear"
+                                         << "Celý rok";
+        QTest::addRow("spring tile") << "menu"
+                                     << "imgSpring"
+                                     << "Jaro";
+        QTest::addRow("summer tile") << "menu"
+                                     << "imgSummer"
+                                     << "Léto";
+        QTest::addRow("autumn tile") << "menu"
+                                     << "imgAutumn"
+                                     << "Podzim";
+        QTest::addRow("winter tile") << "menu"
+                                     << "imgWinter"
+                                     << "Zima";
+        QTest::addRow("magic box tile") << "menu"
+                                        << "ImgMagicBox"
+                                        << "Kouzelná krabička";
+        QTest::addRow("colouring book tile") << "menu"
+                                             << "ImgColoringBook"
+                                             << "Omalovánky";
+        QTest::addRow("season's back") << "season"
+                                       << "ImageBack"
+                                       << "Zpět na obrázkové menu";
+        QTest::addRow("play") << "season"
+                              << "ImgBtn1"
+                              << "Přehrát";
+        QTest::addRow("pause") << "season"
+                               << "ImgBtn2"
+                               << "Pozastavit";
+        QTest::addRow("stop") << "season"
+                              << "ImgBtn3"
+                              << "Zastavit";
+        QTest::addRow("loop, off") << "season"
+                                   << "ImgBtn4"
+                                   << "Opakovat — vypnuto";
+        QTest::addRow("magic box's back") << "magic box"
+                                          << "ImageBack"
+                                          << "Zpět na obrázkové menu";
+        QTest::addRow("magic box's play") << "magic box"
+                                          << "ImgBtn1"
+                                          << "Přehrát";
+        QTest::addRow("magic box's loop") << "magic box"
+                                          << "ImgBtn4"
+                                          << "Opakovat — vypnuto";
+        QTest::addRow("right arrow") << "magic box"
+                                     << "ImgArrowRight"
+                                     << "Přidat do playlistu";
+        QTest::addRow("left arrow") << "magic box"
+                                    << "ImgArrowLeft"
+                                    << "Odebrat z playlistu";
+        QTest::addRow("save") << "magic box"
+                              << "ImgSave"
+                              << "Uložit playlist";
+        QTest::addRow("load") << "magic box"
+                              << "ImgLoad"
+                              << "Načíst playlist";
+        QTest::addRow("colouring book's back") << "colouring book"
+                                               << "ImageBack"
+                                               << "Zpět na obrázkové menu";
+        QTest::addRow("print") << "colouring book"
+                               << "ImagePrint"
+                               << "Tisk";
+    }
+    void names()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, object);
+        auto *w = open(screen)->findChild<QWidget *>(object);
+        QVERIFY(w);
+        QTEST(nameOf(w), "name");
+        QCOMPARE(accessible(w)->role(), QAccessible::Button);
+    }
+
+    // The loop button's name says whether looping is on.
+    void loopNameFollowsState()
+    {
+        open(QStringLiteral("season"));
+        Picture *loop = PlaylistForm->block->ImgBtn4;
+        QTest::mouseClick(loop, Qt::LeftButton);
+        QCOMPARE(nameOf(loop), QStringLiteral("Opakovat — zapnuto"));
+        QTest::mouseClick(loop, Qt::LeftButton);
+        QCOMPARE(nameOf(loop), QStringLiteral("Opakovat — vypnuto"));
+        // Choosing another season starts with looping off again.
+        QTest::mouseClick(loop, Qt::LeftButton);
+        MainForm->Zima1->trigger();
+        QCOMPARE(nameOf(loop), QStringLiteral("Opakovat — vypnuto"));
+    }
+
+    // Each thumbnail is named by the pages it shows, as its label reads.
+    void thumbnailNames()
+    {
+        open(QStringLiteral("colouring book"));
+        QVERIFY(!ColoringBookForm->ImagePanel.isEmpty());
+        for (Thumbnail *t : ColoringBookForm->ImagePanel) {
+            QVERIFY(t->pageLabel);
+            QCOMPARE(nameOf(t), t->pageLabel->text());
+        }
+        QCOMPARE(nameOf(ColoringBookForm->ImagePanel.at(1)), QStringLiteral("strana 2-3"));
+    }
+
+    // Every picture that acts on a click is a named button reached by Tab; the others are
+    // neither buttons nor in the Tab order.
+    void everyButtonPicture_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char *screen : {"menu", "season", "magic box", "colouring book"})
+            QTest::addRow("%s", screen) << QString::fromLatin1(screen);
+    }
+    void everyButtonPicture()
+    {
+        QFETCH(QString, screen);
+        int buttons = 0;
+        for (Picture *p : open(screen)->findChildren<Picture *>()) {
+            const QString what = p->objectName();
+            if (p->isButton()) {
+                ++buttons;
+                QVERIFY2(accessible(p)->role() == QAccessible::Button, qPrintable(what));
+                QVERIFY2(!nameOf(p).isEmpty(), qPrintable(what));
+                QVERIFY2(p->focusPolicy() & Qt::TabFocus, qPrintable(what));
+            } else {
+                QVERIFY2(accessible(p)->role() != QAccessible::Button, qPrintable(what));
+                QCOMPARE(p->focusPolicy(), Qt::NoFocus);
+            }
+        }
+        QVERIFY(buttons > 0);
+    }
+
+    // A screen reader's press runs the click: the tile opens its screen, the back button
+    // returns to the menu.
+    void pressAction()
+    {
+        press(MenuForm->ImgMagicBox);
+        QTRY_VERIFY(MagicBoxForm->isVisible());
+        QVERIFY(MenuForm->isHidden());
+        press(MagicBoxForm->ImageBack);
+        QTRY_VERIFY(MenuForm->isVisible());
+        QVERIFY(MagicBoxForm->isHidden());
+    }
+
+    // An error raised by a pressed button is shown by the error handler; the program goes on.
+    void pressedErrorReachesHandler()
+    {
+        program.reset();
+        QTemporaryDir tree;
+        copyTree(sampleBook(), tree.path());
+        QFile::remove(tree.filePath(QStringLiteral("image/jaroobr.jpg")));
+        QDir::setCurrent(tree.path());
+        start();
+        ErrorRecorder errors;
+        press(MenuForm->imgSpring);
+        QTRY_COMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("image/jaroobr.jpg")));
+        QVERIFY(PlaylistForm->isVisible());
+    }
+
+    // Tab walks through the menu's tiles.
+    void tabReachesEveryTile()
+    {
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : static_cast<QWidget *>(MainForm),
+                            Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        for (Picture *tile :
+             {MenuForm->imgYear, MenuForm->imgSpring, MenuForm->imgSummer, MenuForm->imgAutumn,
+              MenuForm->imgWinter, MenuForm->ImgMagicBox, MenuForm->ImgColoringBook})
+            QVERIFY2(reached.contains(tile), qPrintable(tile->objectName()));
+    }
+
+    void keysClick_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("clicks");
+        QTest::addRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::addRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::addRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::addRow("another key") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+        QTest::addRow("control space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << false;
+    }
+    void keysClick()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, clicks);
+        MenuForm->imgSpring->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(MenuForm->imgSpring, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(PlaylistForm->isVisible(), clicks);
+        if (clicks)
+            QCOMPARE(PlaylistForm->Tag, 1);
+    }
+
+    // The focus frame shows where the keyboard is, and only when the keyboard brought it.
+    void focusFrame_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("by Tab") << int(Qt::TabFocusReason) << true;
+        QTest::addRow("by Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::addRow("by the window's activation") << int(Qt::ActiveWindowFocusReason) << false;
+    }
+    void focusFrame()
+    {
+        QFETCH(int, reason);
+        Picture *tile = MenuForm->ImgMagicBox;
+        const QImage plain = tile->grab().toImage();
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        tile->setFocus(Qt::FocusReason(reason));
+        QVERIFY(tile->hasFocus());
+        QTEST(tile->grab().toImage() != plain, "shown");
+        tile->clearFocus();
+        QCOMPARE(tile->grab().toImage(), plain);
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

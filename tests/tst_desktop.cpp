@@ -1,0 +1,381 @@
+#include "TestSupport.h"
+
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QXmlStreamReader>
+
+// What `cmake --install` puts on the desktop (the program, the sample book, the menu entry, the
+// icons and the metainfo), and the Windows program's icon, manifest and resource script.
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+    const QString appId = QStringLiteral("cz.pimpoly.Pimpoly");
+    const QString build = QStringLiteral(PIMPOLY_BUILD_DIR);
+    const QString source = QStringLiteral(PIMPOLY_SOURCE_DIR);
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString output;
+    };
+
+    static Run run(const QString &program, const QStringList &args,
+                   const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        Run r;
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+            return r;
+        r.exitCode = p.exitCode();
+        r.output = QString::fromLocal8Bit(p.readAll());
+        return r;
+    }
+
+    // The keys of a desktop entry's [Desktop Entry] group.
+    static QMap<QString, QString> desktopEntry(const QString &path)
+    {
+        QMap<QString, QString> keys;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return keys;
+        QString group;
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1Char('[')))
+                group = line;
+            else if (group == QLatin1String("[Desktop Entry]") && line.contains(QLatin1Char('=')))
+                keys.insert(line.section(QLatin1Char('='), 0, 0),
+                            line.section(QLatin1Char('='), 1));
+        }
+        return keys;
+    }
+
+    // Every element of an XML file, by local name: its attributes and text, in file order.
+    struct XmlElement
+    {
+        QString name;
+        QXmlStreamAttributes attributes;
+        QString text;
+    };
+    static QList<XmlElement> xmlElements(const QString &path, QString *error)
+    {
+        QList<XmlElement> elements;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *error = f.errorString();
+            return elements;
+        }
+        QXmlStreamReader xml(&f);
+        QList<int> open;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                open.append(int(elements.size()));
+                elements.append({xml.name().toString(), xml.attributes(), QString()});
+            } else if (xml.isEndElement()) {
+                open.removeLast();
+            } else if (xml.isCharacters() && !open.isEmpty()) {
+                elements[open.last()].text += xml.text();
+            }
+        }
+        if (xml.hasError())
+            *error = xml.errorString();
+        return elements;
+    }
+    static QString firstText(const QList<XmlElement> &elements, const QString &name)
+    {
+        for (const XmlElement &e : elements)
+            if (e.name == name)
+                return e.text.trimmed();
+        return {};
+    }
+
+    // One image of an .ico file as its directory describes it.
+    struct IconEntry
+    {
+        int size;
+        int bitCount;
+        bool png;
+    };
+
+    static QList<IconEntry> iconDirectory(const QByteArray &ico)
+    {
+        QList<IconEntry> entries;
+        if (ico.size() < 6 || qFromLittleEndian<quint16>(ico.constData() + 2) != 1)
+            return entries;
+        const int count = qFromLittleEndian<quint16>(ico.constData() + 4);
+        for (int i = 0; i < count && 6 + 16 * (i + 1) <= ico.size(); ++i) {
+            const char *e = ico.constData() + 6 + 16 * i;
+            const int size = quint8(e[0]) == 0 ? 256 : quint8(e[0]);
+            const quint32 offset = qFromLittleEndian<quint32>(e + 12);
+            entries.append({size, qFromLittleEndian<quint16>(e + 6),
+                            ico.mid(offset, 4) == QByteArray("\x89PNG", 4)});
+        }
+        return entries;
+    }
+
+    QString icoPath() const { return build + QStringLiteral("/packaging/windows/pimpoly.ico"); }
+    QString drawnIcon(int size) const
+    {
+        return build + QStringLiteral("/src/layouts/art/icon_%1.png").arg(size);
+    }
+    QString windowsFile(const QString &name) const
+    {
+        return source + QStringLiteral("/packaging/windows/") + name;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(build + QStringLiteral("/src/pimpoly")).isExecutable(),
+                 "the program is not built");
+    }
+
+    // The menu entry starts the program in the installed book, wherever the prefix puts it,
+    // also when the tree is staged in another folder first (as the Debian package is).
+    void installedTree_data()
+    {
+        QTest::addColumn<QString>("prefix"); // "" for a folder in the temporary directory
+        QTest::addColumn<bool>("staged");    // installed into DESTDIR=<temporary directory>
+        QTest::addRow("own prefix") << QString() << false;
+        QTest::addRow("staged for /usr") << QStringLiteral("/usr") << true;
+        QTest::addRow("staged for /opt/pimpoly") << QStringLiteral("/opt/pimpoly") << true;
+    }
+    void installedTree()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(bool, staged);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        if (prefix.isEmpty())
+            prefix = tmp.filePath(QStringLiteral("prefix"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DESTDIR"));
+        if (staged)
+            env.insert(QStringLiteral("DESTDIR"), tmp.path());
+        const Run install =
+            run(QStringLiteral(PIMPOLY_CMAKE),
+                {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix}, env);
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        const QString root = staged ? tmp.path() + prefix : prefix;
+
+        QVERIFY(QFileInfo(root + QStringLiteral("/bin/pimpoly")).isExecutable());
+        QVERIFY(QFileInfo::exists(root + QStringLiteral("/share/pimpoly/MP3/list.txt")));
+        QVERIFY(QFileInfo(root + QStringLiteral("/share/pimpoly/crimson_text")).isDir());
+
+        const QString desktopFile =
+            root + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop");
+        const QMap<QString, QString> entry = desktopEntry(desktopFile);
+        QCOMPARE(entry.value(QStringLiteral("Path")), prefix + QStringLiteral("/share/pimpoly"));
+        QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("pimpoly"));
+        QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Pimpoly"));
+        QVERIFY(!entry.value(QStringLiteral("Comment[cs]")).isEmpty());
+        // The install log names the entry, as it names every other file.
+        QVERIFY2(install.output.contains(desktopFile), qPrintable(install.output));
+
+        // The icon the entry names, in every size of the hicolor theme.
+        const QString icon = entry.value(QStringLiteral("Icon"));
+        QCOMPARE(icon, appId);
+        const QString hicolor = root + QStringLiteral("/share/icons/hicolor/");
+        for (int size : {16, 32, 48, 256}) {
+            const QImage image(hicolor + QStringLiteral("%1x%1/apps/").arg(size) + icon +
+                               QStringLiteral(".png"));
+            QCOMPARE(image.size(), QSize(size, size));
+        }
+        QSvgRenderer scalable(hicolor + QStringLiteral("scalable/apps/") + icon +
+                              QStringLiteral(".svg"));
+        QVERIFY(scalable.isValid());
+
+        // The metainfo launches this entry.
+        const QString metainfoFile =
+            root + QStringLiteral("/share/metainfo/") + appId + QStringLiteral(".metainfo.xml");
+        QString error;
+        const QList<XmlElement> metainfo = xmlElements(metainfoFile, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(firstText(metainfo, QStringLiteral("id")), appId);
+        QCOMPARE(firstText(metainfo, QStringLiteral("launchable")),
+                 QFileInfo(desktopFile).fileName());
+
+        const Run desktopCheck = run(QStringLiteral("desktop-file-validate"), {desktopFile});
+        QVERIFY2(desktopCheck.exitCode == 0 && desktopCheck.output.isEmpty(),
+                 qPrintable(desktopCheck.output));
+        const Run metainfoCheck = run(QStringLiteral("appstreamcli"),
+                                      {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                       QStringLiteral("--strict"), metainfoFile});
+        QVERIFY2(metainfoCheck.exitCode == 0, qPrintable(metainfoCheck.output));
+    }
+
+    // The installed program starts in the entry's folder and stays up without a word.
+    void installedProgramStarts()
+    {
+        QTemporaryDir tmp;
+        const QString prefix = tmp.filePath(QStringLiteral("prefix"));
+        const Run install =
+            run(QStringLiteral(PIMPOLY_CMAKE),
+                {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        const QMap<QString, QString> entry = desktopEntry(
+            prefix + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop"));
+
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(entry.value(QStringLiteral("Path")));
+        program.start(prefix + QStringLiteral("/bin/") + entry.value(QStringLiteral("Exec")), {});
+        QVERIFY(program.waitForStarted());
+        const bool ended = program.waitForFinished(4000);
+        QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(!ended, qPrintable(said));
+        program.kill();
+        program.waitForFinished();
+        said += QString::fromLocal8Bit(program.readAllStandardError());
+        QStringList lines = said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The offscreen platform's note about itself, not the program's.
+        lines.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+        QCOMPARE(lines, QStringList());
+    }
+
+    // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours and in the 16
+    // colours of the standard palette; the transparent parts stay transparent in all three.
+    void windowsIcon()
+    {
+        QFile file(icoPath());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(icoPath()));
+        const QList<IconEntry> entries = iconDirectory(file.readAll());
+        QImageReader reader(icoPath(), "ico");
+        QCOMPARE(reader.imageCount(), entries.size());
+
+        const QList<QRgb> windows16 = {
+            qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+        QSet<QPair<int, int>> found;
+        for (int i = 0; i < entries.size(); ++i) {
+            const IconEntry &e = entries[i];
+            found.insert({e.size, e.bitCount});
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+            const QImage drawn = QImage(drawnIcon(e.size)).convertToFormat(QImage::Format_ARGB32);
+            const QByteArray what =
+                QStringLiteral("%1 px, %2 bits").arg(e.size).arg(e.bitCount).toLatin1();
+            QVERIFY2(image.size() == drawn.size(), what);
+            // Windows wants the largest true-colour image as PNG and bitmaps for the others.
+            QCOMPARE(e.png, e.size == 256 && e.bitCount == 32);
+            if (e.bitCount == 32) {
+                QVERIFY2(image == drawn, what);
+                continue;
+            }
+            QSet<QRgb> colours;
+            qint64 difference = 0, opaque = 0;
+            for (int y = 0; y < e.size; ++y)
+                for (int x = 0; x < e.size; ++x) {
+                    const QRgb p = image.pixel(x, y), d = drawn.pixel(x, y);
+                    QVERIFY2(qAlpha(p) == (qAlpha(d) < 128 ? 0 : 255), what);
+                    if (qAlpha(p) == 0)
+                        continue;
+                    colours.insert(p);
+                    ++opaque;
+                    difference += qAbs(qRed(p) - qRed(d)) + qAbs(qGreen(p) - qGreen(d)) +
+                                  qAbs(qBlue(p) - qBlue(d));
+                }
+            if (e.bitCount == 4) {
+                for (QRgb c : colours)
+                    QVERIFY2(windows16.contains(c | 0xff000000), what);
+            } else {
+                QVERIFY2(colours.size() <= 256, what);
+                // The palette follows the picture's own colours: close to it on average.
+                QVERIFY2(difference / (3 * opaque) <= 4, what);
+            }
+        }
+        QSet<QPair<int, int>> expected;
+        for (int size : {256, 48, 32, 16})
+            for (int bits : {32, 8, 4})
+                expected.insert({size, bits});
+        QCOMPARE(found, expected);
+    }
+
+    // The manifest is well-formed XML and declares what the Windows program needs.
+    void windowsManifest_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("attribute"); // empty: the element's text
+        QTest::addColumn<QString>("value");
+        QTest::addRow("per-monitor DPI awareness") << "dpiAware"
+                                                   << ""
+                                                   << "True/PM";
+        QTest::addRow("common controls 6") << "assemblyIdentity"
+                                           << "version"
+                                           << "6.0.0.0";
+        QTest::addRow("common controls' name") << "assemblyIdentity"
+                                               << "name"
+                                               << "Microsoft.Windows.Common-Controls";
+        QTest::addRow("runs as the invoking user") << "requestedExecutionLevel"
+                                                   << "level"
+                                                   << "asInvoker";
+        QTest::addRow("Windows Vista") << "supportedOS"
+                                       << "Id"
+                                       << "{e2011457-1546-43c5-a5fe-008deee3d3f0}";
+        QTest::addRow("Windows 7") << "supportedOS"
+                                   << "Id"
+                                   << "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
+        QTest::addRow("Windows 8") << "supportedOS"
+                                   << "Id"
+                                   << "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}";
+        QTest::addRow("Windows 8.1") << "supportedOS"
+                                     << "Id"
+                                     << "{1f676c76-80e1-4239-95bb-83d0f6d0da78}";
+        QTest::addRow("Windows 10") << "supportedOS"
+                                    << "Id"
+                                    << "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+    }
+    void windowsManifest()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        const QString manifest = windowsFile(QStringLiteral("pimpoly.manifest"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) {
+            const Run lint = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), manifest});
+            QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
+        }
+        QString error;
+        const QList<XmlElement> elements = xmlElements(manifest, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList seen;
+        for (const XmlElement &e : elements)
+            if (e.name == element)
+                seen << (attribute.isEmpty() ? e.text.trimmed()
+                                             : e.attributes.value(attribute).toString());
+        QVERIFY2(seen.contains(value), qPrintable(seen.join(QLatin1String(", "))));
+    }
+
+    // The resource script names the icon the build packs and the manifest above.
+    void windowsResourceScript()
+    {
+        QFile rc(windowsFile(QStringLiteral("pimpoly.rc")));
+        QVERIFY(rc.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(rc.readAll());
+        const QRegularExpression icon(QStringLiteral("^IDI_ICON1\\s+ICON\\s+\"([^\"]+)\""),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpression manifest(QStringLiteral("^1\\s+24\\s+\"([^\"]+)\""),
+                                          QRegularExpression::MultilineOption);
+        QCOMPARE(icon.match(text).captured(1), QFileInfo(icoPath()).fileName());
+        QCOMPARE(manifest.match(text).captured(1), QStringLiteral("pimpoly.manifest"));
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"

@@ -1,0 +1,202 @@
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+// The Debian package: CPack builds it from this build, apt-get installs it into this machine,
+// the program starts from its menu entry on the installed book, and apt-get removes it again,
+// leaving the installed packages as they were. Skipped where packages cannot be installed.
+class TestDesktopPackage : public QObject
+{
+    Q_OBJECT
+
+    const QString build = QStringLiteral(PIMPOLY_BUILD_DIR);
+    const QString entryPath = QStringLiteral("/usr/share/applications/cz.pimpoly.Pimpoly.desktop");
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString output;
+    };
+
+    static Run run(const QString &program, const QStringList &args,
+                   const QString &workingDirectory = {}, int timeout = 600000)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEBIAN_FRONTEND"), QStringLiteral("noninteractive"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(workingDirectory);
+        p.start(program, args);
+        Run r;
+        if (!p.waitForFinished(timeout) || p.exitStatus() != QProcess::NormalExit) {
+            p.kill();
+            p.waitForFinished();
+            r.output = QString::fromLocal8Bit(p.readAll());
+            return r;
+        }
+        r.exitCode = p.exitCode();
+        r.output = QString::fromLocal8Bit(p.readAll());
+        return r;
+    }
+
+    // apt-get, waiting for whoever else holds the package manager's lock.
+    static Run aptGet(const QStringList &args)
+    {
+        return run(QStringLiteral("apt-get"),
+                   QStringList{QStringLiteral("-y"), QStringLiteral("-q"), QStringLiteral("-o"),
+                               QStringLiteral("DPkg::Lock::Timeout=300")} +
+                       args);
+    }
+
+    static QSet<QString> installedPackages()
+    {
+        const Run r = run(
+            QStringLiteral("dpkg-query"),
+            {QStringLiteral("-W"), QStringLiteral("-f=${db:Status-Abbrev} ${binary:Package}\\n")});
+        QSet<QString> out;
+        for (const QString &line : r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (line.startsWith(QLatin1String("ii ")))
+                out.insert(line.section(QLatin1Char(' '), -1));
+        return out;
+    }
+
+    static bool pimpolyInstalled()
+    {
+        for (const QString &p : installedPackages())
+            if (p == QLatin1String("pimpoly") || p.startsWith(QLatin1String("pimpoly:")))
+                return true;
+        return false;
+    }
+
+    static QMap<QString, QString> desktopEntry(const QString &path)
+    {
+        QMap<QString, QString> keys;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return keys;
+        QString group;
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1Char('[')))
+                group = line;
+            else if (group == QLatin1String("[Desktop Entry]") && line.contains(QLatin1Char('=')))
+                keys.insert(line.section(QLatin1Char('='), 0, 0),
+                            line.section(QLatin1Char('='), 1));
+        }
+        return keys;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("installing a package into the machine needs root");
+        for (const char *tool : {"apt-get", "dpkg-query", "dpkg-deb"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not available").arg(QLatin1String(tool))));
+        if (pimpolyInstalled())
+            QSKIP("a pimpoly package is installed already; the test leaves it alone");
+        QVERIFY2(QFileInfo(build + QStringLiteral("/src/pimpoly")).isExecutable(),
+                 "the program is not built");
+    }
+
+    void installStartRemove()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const Run cpack =
+            run(QStringLiteral(PIMPOLY_CPACK),
+                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                 build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), work.path()},
+                build);
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+        const QStringList debs =
+            QDir(work.path()).entryList({QStringLiteral("pimpoly_*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = work.filePath(debs.first());
+
+        // The package's own description of itself.
+        const Run fields =
+            run(QStringLiteral("dpkg-deb"),
+                {QStringLiteral("-f"), deb, QStringLiteral("Package"), QStringLiteral("Version"),
+                 QStringLiteral("Section"), QStringLiteral("Depends")});
+        QVERIFY2(fields.exitCode == 0, qPrintable(fields.output));
+        QVERIFY2(fields.output.contains(QStringLiteral("Package: pimpoly\n")),
+                 qPrintable(fields.output));
+        QVERIFY2(fields.output.contains(QStringLiteral("Version: " PIMPOLY_VERSION "\n")),
+                 qPrintable(fields.output));
+        QVERIFY2(fields.output.contains(QStringLiteral("Section: education\n")),
+                 qPrintable(fields.output));
+        for (const char *dependency :
+             {"libqt6widgets6", "libqt6multimedia6", "libqt6printsupport6", "fonts-dejavu-core",
+              "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good", "qt6-translations-l10n"})
+            QVERIFY2(fields.output.contains(QLatin1String(dependency)), dependency);
+
+        // Install it; whatever happens next, remove it and what it brought along.
+        const QSet<QString> before = installedPackages();
+        auto removal = qScopeGuard([&before] {
+            aptGet({QStringLiteral("remove"), QStringLiteral("pimpoly")});
+            const QSet<QString> broughtAlong = installedPackages() - before;
+            if (!broughtAlong.isEmpty())
+                aptGet(QStringList{QStringLiteral("purge")} + broughtAlong.values());
+        });
+        const Run install = aptGet({QStringLiteral("install"), deb});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        QVERIFY(pimpolyInstalled());
+
+        // Started as the menu starts it: the entry's command in the entry's folder.
+        const QMap<QString, QString> entry = desktopEntry(entryPath);
+        const QString folder = entry.value(QStringLiteral("Path"));
+        QCOMPARE(folder, QStringLiteral("/usr/share/pimpoly"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/MP3/list.txt")));
+        const QString command = entry.value(QStringLiteral("Exec"));
+        QCOMPARE(QStandardPaths::findExecutable(command), QStringLiteral("/usr/bin/pimpoly"));
+
+        // A desktop session has its runtime folder; without one Qt would say so on stderr.
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(folder);
+        program.start(command, {});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        // Up with its picture menu and waiting for the user: still running after a while.
+        const bool ended = program.waitForFinished(5000);
+        const QString early = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(
+            !ended,
+            qPrintable(QStringLiteral("ended with %1: %2").arg(program.exitCode()).arg(early)));
+        program.kill();
+        program.waitForFinished();
+        QStringList said = (early + QString::fromLocal8Bit(program.readAllStandardError()))
+                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The offscreen platform's note about itself, not the program's.
+        said.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+        QCOMPARE(said, QStringList());
+
+        // Removed, the machine has the packages it had before.
+        removal.dismiss();
+        const Run remove = aptGet({QStringLiteral("remove"), QStringLiteral("pimpoly")});
+        QVERIFY2(remove.exitCode == 0, qPrintable(remove.output));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/bin/pimpoly")));
+        QVERIFY(!QFileInfo::exists(entryPath));
+        QVERIFY(!QFileInfo::exists(folder));
+        const QSet<QString> broughtAlong = installedPackages() - before;
+        if (!broughtAlong.isEmpty())
+            aptGet(QStringList{QStringLiteral("purge")} + broughtAlong.values());
+        QCOMPARE(installedPackages(), before);
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestDesktopPackage)
+#include "tst_desktop_package.moc"
