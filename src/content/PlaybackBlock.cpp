@@ -29,7 +29,7 @@ PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, Medi
         b->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
         b->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * i, 0, 100, 100);
         b->setCursor(Qt::PointingHandCursor);
-        b->setPicture(BuiltinArt::picture(QString::fromLatin1(builtin[i])));
+        BuiltinArt::show(b, QString::fromLatin1(builtin[i]));
         *buttons[i] = b;
         const int n = i + 1;
         connect(b, &Picture::mouseEntered, this, [this, n] { ImgBtnMouseEnter(n); });

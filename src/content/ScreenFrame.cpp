@@ -58,16 +58,16 @@ ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
     // Pictures first: they lie beneath the bands and lists.
     if (traits.flowers) {
         ImgFlower2 = new Picture(Panel);
-        ImgFlower2->setPicture(BuiltinArt::picture(QStringLiteral("flower2.png")));
+        BuiltinArt::show(ImgFlower2, QStringLiteral("flower2.png"));
         ImgFlower2->setGeometry(608, 488, 105, 105);
         ImgFlower = new Picture(Panel);
-        ImgFlower->setPicture(BuiltinArt::picture(QStringLiteral("flower.png")));
+        BuiltinArt::show(ImgFlower, QStringLiteral("flower.png"));
         ImgFlower->setGeometry(488, 488, 105, 105);
     }
     imgList = new Picture(Panel);
     imgList->setStretch(true);
-    imgList->setPicture(BuiltinArt::picture(traits.opaqueListFrame ? QStringLiteral("listframe.jpg")
-                                                                   : QStringLiteral("listframe.png")));
+    BuiltinArt::show(imgList, traits.opaqueListFrame ? QStringLiteral("listframe.jpg")
+                                                     : QStringLiteral("listframe.png"));
 
     BottomPanel = colouredPanel(Panel, QColor(0, 255, 0));
     BottomPanel->setGeometry(0, 593, 1201, 100);
@@ -79,7 +79,7 @@ ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
 
     ImageBack = new Picture(TopPanel);
     ImageBack->setObjectName(QStringLiteral("ImageBack"));
-    ImageBack->setPicture(BuiltinArt::picture(QStringLiteral("back.png")));
+    BuiltinArt::show(ImageBack, QStringLiteral("back.png"));
     ImageBack->setGeometry(10, 24, traits.backButtonSize.width(), traits.backButtonSize.height());
     ImageBack->setCursor(Qt::PointingHandCursor);
     ImageBack->setAccessibleName(QStringLiteral("Zpět na obrázkové menu"));

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
+class Picture;
+
 // The pictures built into the program: menu tiles, the screen frame, the playback buttons,
 // the magic box and colouring book buttons and the icon. They are drawn at build time from
 // the SVG sources in art/ and stored as resources under ":/layouts/".
@@ -15,5 +17,8 @@ QString path(const QString &name);
 // The built-in picture of that name at its own pixel size. Raises ProgramError when the
 // program was built without it.
 QPixmap picture(const QString &name);
+
+// Gives `target` the built-in picture of that name, decoded when it is first drawn.
+void show(Picture *target, const QString &name);
 
 } // namespace BuiltinArt

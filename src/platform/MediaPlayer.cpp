@@ -5,13 +5,20 @@
 #include <QAudioOutput>
 #include <QDir>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
-QtMediaPlayer::QtMediaPlayer(QObject *parent)
-    : MediaPlayer(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
+QtMediaPlayer::QtMediaPlayer(QObject *parent) : MediaPlayer(parent) {}
+
+QMediaPlayer *QtMediaPlayer::player()
 {
+    if (m_player)
+        return m_player;
+    m_player = new QMediaPlayer(this);
+    m_output = new QAudioOutput(this);
     m_output->setVolume(0.5f);
     m_player->setAudioOutput(m_output);
+    m_player->setLoops(m_loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState s) {
                 switch (s) {
@@ -26,11 +33,12 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
                     break;
                 }
             });
+    return m_player;
 }
 
-void QtMediaPlayer::ensureAvailable() const
+void QtMediaPlayer::ensureAvailable()
 {
-    if (!m_player->isAvailable())
+    if (!player()->isAvailable())
         throw ProgramError(
             QStringLiteral("Přehrávač zvuku není k dispozici: chybí podpora multimédií."));
 }
@@ -39,26 +47,40 @@ void QtMediaPlayer::setURL(const QString &path)
 {
     ensureAvailable();
     m_url = path;
-    m_player->setSource(path.isEmpty() ? QUrl()
-                                       : QUrl::fromLocalFile(QDir::current().absoluteFilePath(path)));
-    m_player->setLoops(m_loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    if (!m_pending) {
+        m_pending = true;
+        QTimer::singleShot(0, this, &QtMediaPlayer::openPending);
+    }
+}
+
+void QtMediaPlayer::openPending()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    m_player->setSource(m_url.isEmpty()
+                            ? QUrl()
+                            : QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_url)));
 }
 
 void QtMediaPlayer::play()
 {
     ensureAvailable();
+    openPending();
     m_player->play();
 }
 
 void QtMediaPlayer::pause()
 {
     ensureAvailable();
+    openPending();
     m_player->pause();
 }
 
 void QtMediaPlayer::stop()
 {
     ensureAvailable();
+    // A recording opened later starts stopped.
     m_player->stop();
 }
 
@@ -68,13 +90,14 @@ void QtMediaPlayer::setMode(const QString &mode, bool on)
     if (mode != QLatin1String("loop"))
         throw ProgramError(QStringLiteral("Přehrávač nezná režim „%1“.").arg(mode));
     m_loop = on;
-    m_player->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    player()->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
 }
 
 void QtMediaPlayer::close()
 {
     ensureAvailable();
     m_url.clear();
+    m_pending = false;
     m_player->stop();
     m_player->setSource(QUrl());
 }

@@ -47,13 +47,19 @@ public:
     void setMode(const QString &mode, bool on) override;
     void close() override;
 
-    QMediaPlayer *player() const { return m_player; }
+    // The Qt Multimedia player, made on first use: starting the media framework takes a moment
+    // that the program's start need not wait for.
+    QMediaPlayer *player();
 
 private:
-    void ensureAvailable() const;
+    void ensureAvailable();
+    // A new recording is opened once the event loop is free again, so that a screen shows
+    // before the media framework has read the file; any other call opens it at once.
+    void openPending();
 
-    QMediaPlayer *m_player;
-    QAudioOutput *m_output;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
     QString m_url;
     bool m_loop = false;
+    bool m_pending = false;
 };

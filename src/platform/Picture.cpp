@@ -86,9 +86,27 @@ void Picture::setCenter(bool on)
     update();
 }
 
+void Picture::setDeferredPicture(std::function<QPixmap()> make)
+{
+    setPicture(QPixmap());
+    m_make = std::move(make);
+}
+
+const QPixmap &Picture::picture() const
+{
+    if (m_make) {
+        auto make = std::move(m_make);
+        m_make = nullptr;
+        m_pixmap = make();
+    }
+    return m_pixmap;
+}
+
 void Picture::setPicture(const QPixmap &pixmap)
 {
+    m_make = nullptr;
     m_pixmap = pixmap;
+    m_scaled = QPixmap();
     m_fileName.clear();
     update();
 }
@@ -121,14 +139,16 @@ void Picture::loadFromFile(const QString &path)
 
 void Picture::clear()
 {
+    m_make = nullptr;
     m_pixmap = QPixmap();
+    m_scaled = QPixmap();
     m_fileName.clear();
     update();
 }
 
 QRect Picture::drawRect() const
 {
-    if (m_pixmap.isNull())
+    if (picture().isNull())
         return {};
     const int cw = width(), ch = height();
     const int pw = m_pixmap.width(), ph = m_pixmap.height();

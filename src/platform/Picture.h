@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 // A picture control: draws a picture with the Stretch / Proportional / Center rules, reports
 // clicks anywhere in its rectangle (transparent parts included) and the mouse entering and
 // leaving it. Pictures read from files raise ProgramError when the file cannot be read.
@@ -24,11 +26,13 @@ public:
 
     void setPicture(const QPixmap &pixmap);
     void setPicture(const QImage &image);
+    // A picture made only when it is first needed (drawn or asked for).
+    void setDeferredPicture(std::function<QPixmap()> make);
     // Reads the picture from `path` now; raises ProgramError naming the file on failure.
     void loadFromFile(const QString &path);
     void clear();
 
-    const QPixmap &picture() const { return m_pixmap; }
+    const QPixmap &picture() const;
     // The file last loaded with loadFromFile (empty after setPicture or clear).
     const QString &fileName() const { return m_fileName; }
     // The rectangle the picture is drawn into, in the control's coordinates.
@@ -61,7 +65,9 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    QPixmap m_pixmap;
+    mutable QPixmap m_pixmap;
+    mutable std::function<QPixmap()> m_make;
+    QPixmap m_scaled; // m_pixmap at the size it was last drawn
     QString m_fileName;
     bool m_stretch = false;
     bool m_proportional = false;

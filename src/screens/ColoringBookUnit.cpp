@@ -83,13 +83,13 @@ TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidg
     setObjectName(QStringLiteral("ColoringBookForm"));
     ImgList2 = new Picture(Panel);
     ImgList2->setStretch(true);
-    ImgList2->setPicture(BuiltinArt::picture(QStringLiteral("listframe.png")));
+    BuiltinArt::show(ImgList2, QStringLiteral("listframe.png"));
     ImagePreview = new Picture(Panel);
     ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
     ImagePreview->setStretch(true);
     ImagePrint = new Picture(Panel);
     ImagePrint->setObjectName(QStringLiteral("ImagePrint"));
-    ImagePrint->setPicture(BuiltinArt::picture(QStringLiteral("print.png")));
+    BuiltinArt::show(ImagePrint, QStringLiteral("print.png"));
     ImagePrint->resize(57, 33);
     ImagePrint->setCursor(Qt::PointingHandCursor);
     ImagePrint->setAccessibleName(QStringLiteral("Tisk"));

@@ -20,7 +20,7 @@ Picture *builtinPicture(QWidget *parent, const char *name, const char *objectNam
 {
     auto *p = new Picture(parent);
     p->setObjectName(QLatin1String(objectName));
-    p->setPicture(BuiltinArt::picture(QLatin1String(name)));
+    BuiltinArt::show(p, QLatin1String(name));
     p->resize(size);
     p->setAccessibleName(accessibleName);
     return p;

@@ -78,7 +78,7 @@ TMenuForm::TMenuForm(QWidget *parent) : Screen(parent)
         p->setGeometry(t.place);
         p->setProportional(t.proportional);
         p->setStretch(t.stretch);
-        p->setPicture(BuiltinArt::picture(QLatin1String(t.picture)));
+        BuiltinArt::show(p, QLatin1String(t.picture));
         p->setCursor(Qt::PointingHandCursor);
         p->setAccessibleName(QString::fromUtf8(t.accessibleName));
         this->*t.member = p;

@@ -119,6 +119,31 @@ double timeStart(const QString &self, const QString &mode)
     return ms;
 }
 
+// Shows a screen and waits until it has painted itself: what a child waits for after a click.
+class PaintWait : public QObject
+{
+public:
+    explicit PaintWait(QWidget *w) : m_widget(w) { w->installEventFilter(this); }
+    ~PaintWait() override { m_widget->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(o, e);
+    }
+    void wait()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!painted && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    bool painted = false;
+
+private:
+    QWidget *m_widget;
+};
+
 double timeMs(const std::function<void()> &f)
 {
     QElapsedTimer t;
@@ -227,7 +252,9 @@ int main(int argc, char **argv)
         std::function<void()> show;
         std::function<void()> back;
         QStringList pictures;
+        std::function<QWidget *()> screen;
     };
+    const auto playlistPanel = [] { return static_cast<QWidget *>(PlaylistForm->Panel); };
     const auto seasonPictures = [](const char *main, const char *motif) {
         return QStringList{QStringLiteral("image/") + QLatin1String(main),
                            QStringLiteral("image/") + QLatin1String(motif),
@@ -239,22 +266,28 @@ int main(int argc, char **argv)
         previews << QStringLiteral("coloringbook/preview/") + p;
     const Showing showings[] = {
         {"show: whole year", [] { MenuForm->menuClick(MenuForm->imgYear); },
-         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("rokobr.jpg", "motivrok.png")},
+         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("rokobr.jpg", "motivrok.png"),
+         playlistPanel},
         {"show: spring", [] { MenuForm->menuClick(MenuForm->imgSpring); },
-         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("jaroobr.jpg", "motivjaro.png")},
+         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("jaroobr.jpg", "motivjaro.png"),
+         playlistPanel},
         {"show: winter", [] { MenuForm->menuClick(MenuForm->imgWinter); },
-         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("zimaobr.jpg", "motivzima.png")},
+         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("zimaobr.jpg", "motivzima.png"),
+         playlistPanel},
         {"show: magic box", [] { MenuForm->ImgMagicBoxClick(); },
-         [] { MagicBoxForm->ImageBackClick(); }, {QStringLiteral("image/replay.jpg")}},
+         [] { MagicBoxForm->ImageBackClick(); }, {QStringLiteral("image/replay.jpg")},
+         [] { return static_cast<QWidget *>(MagicBoxForm->Panel); }},
         {"show: colouring book, 33 pages", [] { MenuForm->ImgColoringBookClick(); },
-         [] { ColoringBookForm->ImageBackClick(); }, previews},
+         [] { ColoringBookForm->ImageBackClick(); }, previews,
+         [] { return static_cast<QWidget *>(ColoringBookForm->Panel); }},
     };
     for (const Showing &s : showings) {
         QList<double> shown, floor;
         for (int i = 0; i < runs; ++i) {
             shown << timeMs([&] {
+                PaintWait paint(s.screen());
                 s.show();
-                QCoreApplication::processEvents();
+                paint.wait();
             });
             s.back();
             QCoreApplication::processEvents();
