@@ -37,6 +37,10 @@ QList<QByteArray> expectedLines(QByteArray bytes)
 Catalogue::SplitLine checkSplitLine(const QByteArray &line)
 {
     static QStringDecoder pageDecoder("windows-1250", QStringConverter::Flag::Stateless);
+    // Text as it stands in the file: a U+FEFF is a character wherever it is.
+    static QStringDecoder utf8Decoder(QStringConverter::Utf8,
+                                      QStringConverter::Flag::Stateless |
+                                          QStringConverter::Flag::ConvertInitialBom);
     Catalogue::SplitLine s = Catalogue::splitLine(line);
     // Fields right of a separator never hold "/"; the English name keeps at most the one it
     // starts with.
@@ -47,7 +51,8 @@ Catalogue::SplitLine checkSplitLine(const QByteArray &line)
     FUZZ_CHECK(englishSlashes == 0 || (englishSlashes == 1 && s.poem.English.startsWith(u'/')),
                shown(s.poem.English));
 
-    // A line in the book's format ("E / S / C / page", no other "/") gives its four fields.
+    // A line in the book's format ("E / S / C / page", no other "/") gives its four fields,
+    // the text between the separators, and the list entry is the line up to the page field.
     if (line.count('/') == 3) {
         const QList<QByteArray> f = line.split('/');
         // Each separator has its own two spaces: the middle fields are at least "  " long.
@@ -55,15 +60,17 @@ Catalogue::SplitLine checkSplitLine(const QByteArray &line)
                                 f[1].endsWith(' ') && f[2].size() >= 2 && f[2].startsWith(' ') &&
                                 f[2].endsWith(' ') && f[3].startsWith(' ');
         if (wellFormed) {
-            const QString english = QString::fromUtf8(f[0].chopped(1));
-            const QString slovak = QString::fromUtf8(f[1].mid(1).chopped(1));
-            const QString czech = QString::fromUtf8(f[2].mid(1).chopped(1));
+            // The three names decoded in one piece, then cut at the separators.
+            const QString names =
+                utf8Decoder.decode(line.left(line.size() - f[3].size() - 2)); // "E / S / C"
+            const QStringList n = names.split(QStringLiteral(" / "));
+            FUZZ_CHECK(n.size() == 3, shown(names));
             const QString page = pageDecoder.decode(f[3].mid(1));
-            FUZZ_CHECK(s.poem.English == english, shown(s.poem.English) + " " + shown(english));
-            FUZZ_CHECK(s.poem.Slovak == slovak, shown(s.poem.Slovak) + " " + shown(slovak));
-            FUZZ_CHECK(s.poem.Czech == czech, shown(s.poem.Czech) + " " + shown(czech));
+            FUZZ_CHECK(s.listEntry == names, shown(s.listEntry) + " " + shown(names));
+            FUZZ_CHECK(s.poem.English == n[0], shown(s.poem.English) + " " + shown(n[0]));
+            FUZZ_CHECK(s.poem.Slovak == n[1], shown(s.poem.Slovak) + " " + shown(n[1]));
+            FUZZ_CHECK(s.poem.Czech == n[2], shown(s.poem.Czech) + " " + shown(n[2]));
             FUZZ_CHECK(s.poem.PageNumber == page, shown(s.poem.PageNumber) + " " + shown(page));
-            FUZZ_CHECK(s.listEntry == english + " / " + slovak + " / " + czech, shown(s.listEntry));
         }
     }
     return s;

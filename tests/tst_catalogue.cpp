@@ -56,6 +56,10 @@ private Q_SLOTS:
                                     << "Včelička" << "14-15";
         QTest::addRow("invalid UTF-8") << QByteArray("A\xff / S / C / 2") << "A\uFFFD / S / C"
                                        << "A\uFFFD" << "S" << "C" << "2";
+        QTest::addRow("U+FEFF starting a field is kept")
+            << QByteArray("\xEF\xBB\xBF" "Rain / Dážď / \xEF\xBB\xBF" "Déšť / 6")
+            << QStringLiteral("\uFEFFRain / Dážď / \uFEFFDéšť") << QStringLiteral("\uFEFFRain")
+            << "Dážď" << QStringLiteral("\uFEFFDéšť") << "6";
     }
     void splitLine()
     {

@@ -34,6 +34,16 @@ QString decodePage(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
+// A field is all the text between its separators. QString::fromUtf8 would drop a U+FEFF
+// at the start of a field (the list entry, decoded in one piece, keeps it) and the English
+// name would then name another recording.
+QString decodeField(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 } // namespace
 
 SplitLine splitLine(const QByteArray &line)
@@ -41,21 +51,21 @@ SplitLine splitLine(const QByteArray &line)
     SplitLine out;
     QByteArray s = line;
     qsizetype pos = lastSlash(s);
-    out.listEntry = QString::fromUtf8(substring(s, 1, pos - 2));
+    out.listEntry = decodeField(substring(s, 1, pos - 2));
     out.poem.PageNumber = decodePage(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);
-    out.poem.Czech = QString::fromUtf8(substring(s, pos + 2, s.size()));
+    out.poem.Czech = decodeField(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);
-    out.poem.Slovak = QString::fromUtf8(substring(s, pos + 2, s.size()));
+    out.poem.Slovak = decodeField(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);
     // The whole rest when it holds no "/", else from its last "/" on.
-    out.poem.English = QString::fromUtf8(substring(s, pos, s.size()));
+    out.poem.English = decodeField(substring(s, pos, s.size()));
     return out;
 }
 
