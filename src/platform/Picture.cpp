@@ -177,13 +177,15 @@ QRect Picture::drawRect() const
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_pixmap.isNull()) {
+    // A deferred picture is made here, when it is first drawn.
+    const QPixmap &pixmap = picture();
+    if (!pixmap.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect r = drawRect();
-        if (r.size() == m_pixmap.size())
-            p.drawPixmap(r.topLeft(), m_pixmap);
+        if (r.size() == pixmap.size())
+            p.drawPixmap(r.topLeft(), pixmap);
         else
-            p.drawPixmap(r, m_pixmap);
+            p.drawPixmap(r, pixmap);
     }
     if (m_showFocus && hasFocus()) {
         QStyleOptionFocusRect option;
