@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include "layouts/BuiltinArt.h"
+
+#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -71,6 +74,42 @@ class TestDesktopPackage : public QObject
         for (const QString &p : installedPackages())
             if (p == QLatin1String("pimpoly") || p.startsWith(QLatin1String("pimpoly:")))
                 return true;
+        return false;
+    }
+
+    // A built-in picture as the picture menu shows it, on its white panel.
+    static QImage onWhite(const QString &name)
+    {
+        const QPixmap picture = BuiltinArt::picture(name);
+        QImage image(picture.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).drawPixmap(0, 0, picture);
+        return image;
+    }
+
+    // Whether `part` appears somewhere in `screen`, pixel for pixel.
+    static bool shows(const QImage &screen, const QImage &part)
+    {
+        // A pixel of the part that is not white tells the likely places apart quickly.
+        QPoint anchor;
+        for (int y = 0; y < part.height() && anchor.isNull(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (part.pixel(x, y) != qRgb(255, 255, 255)) {
+                    anchor = QPoint(x, y);
+                    break;
+                }
+        const QRgb key = part.pixel(anchor);
+        for (int top = 0; top + part.height() <= screen.height(); ++top)
+            for (int left = 0; left + part.width() <= screen.width(); ++left) {
+                if (screen.pixel(left + anchor.x(), top + anchor.y()) != key)
+                    continue;
+                bool same = true;
+                for (int y = 0; y < part.height() && same; ++y)
+                    for (int x = 0; x < part.width() && same; ++x)
+                        same = screen.pixel(left + x, top + y) == part.pixel(x, y);
+                if (same)
+                    return true;
+            }
         return false;
     }
 
@@ -183,6 +222,59 @@ private Q_SLOTS:
         // The offscreen platform's note about itself, not the program's.
         said.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
         QCOMPARE(said, QStringList());
+
+        // On a desktop of its own (an X server without a screen), the picture menu comes up:
+        // its magic box and colouring book pictures are on the screen.
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
+            qInfo("Xvfb or ImageMagick's import is missing: the screen is not looked at");
+        } else {
+            QProcess x;
+            x.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                     QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            auto stopX = qScopeGuard([&x] {
+                x.kill();
+                x.waitForFinished();
+            });
+            QByteArray number;
+            QDeadlineTimer xUp(20000);
+            while (!number.endsWith('\n') && x.waitForReadyRead(int(xUp.remainingTime())))
+                number += x.readAllStandardOutput();
+            const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+            QVERIFY2(number.endsWith('\n'), x.readAllStandardError().constData());
+
+            QProcess desktop;
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display);
+            desktop.setProcessEnvironment(env);
+            desktop.setWorkingDirectory(folder);
+            desktop.start(command, {});
+            QVERIFY2(desktop.waitForStarted(), qPrintable(desktop.errorString()));
+            auto stopProgram = qScopeGuard([&desktop] {
+                desktop.kill();
+                desktop.waitForFinished();
+            });
+            const QImage magicBox = onWhite(QStringLiteral("menu_magicbox.png"));
+            const QImage coloringBook = onWhite(QStringLiteral("menu_coloringbook.png"));
+            QImage screen;
+            bool seen = false;
+            QDeadlineTimer menuUp(30000);
+            while (!seen && !menuUp.hasExpired() && desktop.state() == QProcess::Running) {
+                QTest::qWait(500);
+                const QString shot = work.filePath(QStringLiteral("screen.png"));
+                run(QStringLiteral("import"),
+                    {QStringLiteral("-display"), display, QStringLiteral("-window"),
+                     QStringLiteral("root"), shot});
+                screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+                seen = shows(screen, magicBox) && shows(screen, coloringBook);
+            }
+            const QString saved = QDir(build).filePath(QStringLiteral("tst_desktop_package.png"));
+            screen.save(saved);
+            QVERIFY2(seen,
+                     qPrintable(QStringLiteral("no picture menu on the screen, see ") + saved));
+        }
 
         // Removed, the machine has the packages it had before.
         removal.dismiss();
