@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -87,8 +88,23 @@ class TestPrintCups : public QObject
 
     QTemporaryDir dir;
 
+    // The queue's address at the scheduler that the CUPS clients, Qt's included, talk to: its
+    // local socket when it has one.
+    static QString printerUri(const QString &queue)
+    {
+        const QString server = run(QStringLiteral("lpstat"), {QStringLiteral("-H")}).out.trimmed();
+        const QString host = server.startsWith(u'/')
+                                 ? QString::fromLatin1(QUrl::toPercentEncoding(server))
+                             : server.isEmpty() ? QStringLiteral("localhost")
+                                                : server;
+        return QStringLiteral("ipp://%1/printers/%2").arg(host, queue);
+    }
+
     // Every job of `queue` the scheduler knows, finished ones included, with the job-name
-    // attribute it keeps for each: asked over IPP, as any client would.
+    // attribute it keeps for each: asked over IPP, as any client would. Asked for no more than
+    // job-id, job-state and job-name, the scheduler may answer for a finished job from the
+    // little it keeps in memory, with an empty name; job-uuid makes it read the job's own
+    // attributes.
     QList<Job> jobs(const QString &queue)
     {
         const QString testFile = dir.filePath(QStringLiteral("get-jobs.test"));
@@ -103,7 +119,8 @@ class TestPrintCups : public QObject
                     "  ATTR uri printer-uri $uri\n"
                     "  ATTR name requesting-user-name $user\n"
                     "  ATTR keyword which-jobs all\n"
-                    "  ATTR keyword requested-attributes job-id,job-state,job-name\n"
+                    "  ATTR keyword requested-attributes "
+                    "job-id,job-state,job-name,job-uuid\n"
                     "  STATUS successful-ok\n"
                     "  DISPLAY job-id\n"
                     "  DISPLAY job-state\n"
@@ -111,9 +128,8 @@ class TestPrintCups : public QObject
                     "}\n");
             f.close();
         }
-        const Run r = run(
-            QStringLiteral("ipptool"),
-            {QStringLiteral("-c"), QStringLiteral("ipp://localhost/printers/") + queue, testFile});
+        const Run r =
+            run(QStringLiteral("ipptool"), {QStringLiteral("-c"), printerUri(queue), testFile});
         if (r.exitCode != 0) {
             qWarning("ipptool: %s%s", qPrintable(r.out), qPrintable(r.err));
             return {};
