@@ -180,12 +180,19 @@ void Picture::paintEvent(QPaintEvent *)
     // A deferred picture is made here, when it is first drawn.
     const QPixmap &pixmap = picture();
     if (!pixmap.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect r = drawRect();
-        if (r.size() == pixmap.size())
+        if (r.size() == pixmap.size()) {
             p.drawPixmap(r.topLeft(), pixmap);
-        else
-            p.drawPixmap(r, pixmap);
+        } else {
+            // Scaled once per size, not at every paint.
+            const qreal ratio = devicePixelRatio();
+            if (m_scaled.isNull() || m_scaled.size() != r.size() * ratio) {
+                m_scaled = pixmap.scaled(r.size() * ratio, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+                m_scaled.setDevicePixelRatio(ratio);
+            }
+            p.drawPixmap(r.topLeft(), m_scaled);
+        }
     }
     if (m_showFocus && hasFocus()) {
         QStyleOptionFocusRect option;
