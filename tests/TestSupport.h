@@ -103,20 +103,18 @@ inline void writePicture(const QString &path, QSize size, QColor colour = Qt::gr
     image.save(path);
 }
 
-// Runs a handler the way events run it: through the application's error handler.
-template <typename F>
-void asHandler(F f)
+// Runs a handler the way the program runs it: its errors go to the error handler.
+template <typename F> void asHandler(F f)
 {
-    QMetaObject::invokeMethod(qApp, f, Qt::QueuedConnection);
-    QCoreApplication::processEvents();
+    Application::runHandler(f);
 }
 
 // Every test runs with the program's application object, so errors reach its handler.
-#define PIMPOLY_GUI_TEST_MAIN(TestClass)                                                        \
-    int main(int argc, char **argv)                                                             \
-    {                                                                                           \
-        Application app(argc, argv);                                                            \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                \
-        TestClass tc;                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                   \
+#define PIMPOLY_GUI_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        Application app(argc, argv);                                                               \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestClass tc;                                                                              \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }

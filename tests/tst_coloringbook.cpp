@@ -63,7 +63,8 @@ private Q_SLOTS:
         addPage(QStringLiteral("01#1.png"), Qt::red);
         addPage(QStringLiteral("02#2-3.png"), Qt::green);
         addPage(QStringLiteral("03#4.png"), Qt::blue);
-        host = std::make_unique<ScreenHost>(QSize(ScreenMetrics::width(), ScreenMetrics::height() - 80));
+        host = std::make_unique<ScreenHost>(
+            QSize(ScreenMetrics::width(), ScreenMetrics::height() - 80));
         auto fake = std::make_unique<RecordingPrinter>();
         printer = fake.get();
         form = new TColoringBookForm(std::move(fake));
@@ -81,8 +82,8 @@ private Q_SLOTS:
         const int sw = ScreenMetrics::width();
         const QRect frame = form->imgList->geometry();
         QCOMPARE(frame.left(), sw / 2 - frame.width() - 50);
-        QCOMPARE(form->ScrollBox1->geometry(),
-                 QRect(frame.left() + 30, frame.top() + 40, frame.width() - 60, frame.height() - 85));
+        QCOMPARE(form->ScrollBox1->geometry(), QRect(frame.left() + 30, frame.top() + 40,
+                                                     frame.width() - 60, frame.height() - 85));
         QCOMPARE(form->ImgList2->geometry(),
                  QRect(sw / 2 + 50, frame.top(), frame.width(), frame.height() / 2));
         QCOMPARE(labels(), QStringList({"strana 1", "strana 2-3", "strana 4"}));
@@ -115,9 +116,8 @@ private Q_SLOTS:
         QCOMPARE(form->ImageFileName, QStringLiteral("02#2-3.png"));
         QCOMPARE(form->ImagePreview->fileName(), QStringLiteral("coloringbook/02#2-3.png"));
         QVERIFY(form->ImagePrint->isVisible());
-        QCOMPARE(form->ImagePrint->pos(),
-                 QPoint(form->ImagePreview->geometry().right() + 1 - 70,
-                        form->ImagePreview->geometry().bottom() + 1 - 20));
+        QCOMPARE(form->ImagePrint->pos(), QPoint(form->ImagePreview->geometry().right() + 1 - 70,
+                                                 form->ImagePreview->geometry().bottom() + 1 - 20));
     }
 
     void hover()

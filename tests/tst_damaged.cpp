@@ -85,17 +85,17 @@ private Q_SLOTS:
         QTest::addRow("binary catalogue") << "binary-catalogue" << QStringList();
         QTest::addRow("300-line catalogue") << "long-catalogue" << QStringList();
         QTest::addRow("catalogue is a folder") << "catalogue-folder" << catalogueSix;
-        QTest::addRow("corrupt season picture") << "corrupt-jpeg"
-                                                << QStringList{"image/jaroobr.jpg"};
+        QTest::addRow("corrupt season picture")
+            << "corrupt-jpeg" << QStringList{"image/jaroobr.jpg"};
         QTest::addRow("zero-byte recording") << "empty-mp3" << QStringList();
         QTest::addRow("no image folder")
             << "no-image"
-            << QStringList{"image/rokobr.jpg", "image/jaroobr.jpg", "image/letoobr.jpg",
+            << QStringList{"image/rokobr.jpg",    "image/jaroobr.jpg", "image/letoobr.jpg",
                            "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg",
                            "image/play.jpg"};
         QTest::addRow("no fonts") << "no-fonts" << QStringList();
-        QTest::addRow("unreadable preview") << "bad-preview"
-                                            << QStringList{"coloringbook/preview/03"};
+        QTest::addRow("unreadable preview")
+            << "bad-preview" << QStringList{"coloringbook/preview/03"};
         QTest::addRow("no colouring book") << "no-coloringbook" << QStringList();
     }
     void damagedTree()
@@ -140,8 +140,8 @@ private Q_SLOTS:
         } else if (damage == QLatin1String("no-fonts")) {
             removeTree(tree + QStringLiteral("/crimson_text"));
         } else if (damage == QLatin1String("bad-preview")) {
-            const QStringList previews =
-                QDir(tree + QStringLiteral("/coloringbook/preview")).entryList(QDir::Files, QDir::Name);
+            const QStringList previews = QDir(tree + QStringLiteral("/coloringbook/preview"))
+                                             .entryList(QDir::Files, QDir::Name);
             QVERIFY(previews.size() > 3);
             writeFile(tree + QStringLiteral("/coloringbook/preview/") + previews[2],
                       "\x89PNG\r\n\x1a\n but the rest is gone");

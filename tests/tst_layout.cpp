@@ -32,8 +32,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("sh");
         QTest::addColumn<int>("band");
-        const int rows[][2] = {{600, 56},  {720, 67},   {768, 71},   {800, 74},   {900, 83},
-                               {1024, 95}, {1050, 97},  {1053, 98},  {1080, 100}, {1107, 102},
+        const int rows[][2] = {{600, 56},   {720, 67},   {768, 71},  {800, 74},   {900, 83},
+                               {1024, 95},  {1050, 97},  {1053, 98}, {1080, 100}, {1107, 102},
                                {1200, 111}, {1440, 133}, {2160, 200}};
         for (const auto &r : rows)
             QTest::addRow("%d", r[0]) << r[0] << r[1];
@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("clientHeight");
-        QTest::addColumn<QRect>("listFrame");     // season player / magic box
+        QTest::addColumn<QRect>("listFrame"); // season player / magic box
         QTest::addColumn<int>("coloringLeft");
         QTest::addColumn<int>("backTop");
         QTest::addColumn<QSize>("picture");
@@ -57,9 +57,9 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("list");
         QTest::addColumn<int>("stripTop");
         QTest::addColumn<int>("playPanelLeft");
-        QTest::addRow("1920x1080") << QSize(1920, 1080) << 1000 << QRect(275, 130, 585, 780)
-                                   << 325 << 24 << QSize(556, 490) << 1010 << QPoint(305, 160)
-                                   << 10 << 1068;
+        QTest::addRow("1920x1080")
+            << QSize(1920, 1080) << 1000 << QRect(275, 130, 585, 780) << 325 << 24
+            << QSize(556, 490) << 1010 << QPoint(305, 160) << 10 << 1068;
         QTest::addRow("1366x768") << QSize(1366, 768) << 700 << QRect(189, 101, 394, 526) << 239
                                   << 9 << QSize(395, 348) << 733 << QPoint(219, 131) << 7
                                   << 733 + 197 - 220;
@@ -79,8 +79,8 @@ private Q_SLOTS:
 
         const Layout::Size pic = Layout::mainPicture(sh, band);
         QTEST(QSize(pic.width, pic.height), "picture");
-        const Layout::SeasonPlayerPlacement p = Layout::seasonPlayer(
-            sw, frame, Layout::bottomBandTop(clientHeight, band), pic);
+        const Layout::SeasonPlayerPlacement p =
+            Layout::seasonPlayer(sw, frame, Layout::bottomBandTop(clientHeight, band), pic);
         QTEST(p.picture.x(), "pictureLeft");
         QCOMPARE(p.picture.y(), clientHeight - band - pic.height + 15);
         QTEST(p.list, "list");
@@ -98,10 +98,7 @@ private Q_SLOTS:
         QCOMPARE(Layout::centredOn(1010, 556, 101), 1010 + 278 - 50);
     }
 
-    void bottomBandFollowsClientPanel()
-    {
-        QCOMPARE(Layout::bottomBandTop(700, 71), 629);
-    }
+    void bottomBandFollowsClientPanel() { QCOMPARE(Layout::bottomBandTop(700, 71), 629); }
 
     void flowers()
     {
@@ -176,12 +173,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("page");
-        QTest::addRow("01#1.png") << "01#1.png" << "1";
-        QTest::addRow("02#2-3.png") << "02#2-3.png" << "2-3";
-        QTest::addRow("one digit") << "1#3-4.png" << "3-";
-        QTest::addRow("three digits") << "001#3-4.png" << "3-4.";
-        QTest::addRow("no dot") << "05#7" << "";
-        QTest::addRow("longer extension") << "12#20-21.jpeg" << "20-21";
+        QTest::addRow("01#1.png") << "01#1.png"
+                                  << "1";
+        QTest::addRow("02#2-3.png") << "02#2-3.png"
+                                    << "2-3";
+        QTest::addRow("one digit") << "1#3-4.png"
+                                   << "3-";
+        QTest::addRow("three digits") << "001#3-4.png"
+                                      << "3-4.";
+        QTest::addRow("no dot") << "05#7"
+                                << "";
+        QTest::addRow("longer extension") << "12#20-21.jpeg"
+                                          << "20-21";
     }
     void pageText()
     {

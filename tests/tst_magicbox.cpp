@@ -263,12 +263,16 @@ private Q_SLOTS:
         QCOMPARE(read(dialogs->saveAnswer), "\xEF\xBB\xBF" + entry(2).toUtf8() + "\r\n");
 
         // A Windows-1250 file with Czech names: every character right; saved back in 1250.
-        const QString ansi = write(QStringLiteral("cz.txt"), "P\xf8\xed\x9a" "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n");
+        const QString ansi =
+            write(QStringLiteral("cz.txt"), "P\xf8\xed\x9a"
+                                            "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n");
         dialogs->openAnswer = ansi;
         form->ImgLoadClick();
         QCOMPARE(playlist(), QStringList{QStringLiteral("Příšerně žluťoučký kůň")});
         form->ImgSaveClick();
-        QCOMPARE(read(dialogs->saveAnswer), QByteArray("P\xf8\xed\x9a" "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n"));
+        QCOMPARE(read(dialogs->saveAnswer),
+                 QByteArray("P\xf8\xed\x9a"
+                            "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n"));
     }
 
     // Showing again empties the playlist and selects the first poem; the buttons' state stays.
@@ -304,7 +308,8 @@ private Q_SLOTS:
     {
         ErrorRecorder errors;
         add(4);
-        dialogs->openAnswer = write(QStringLiteral("broken.txt"), "\xEF\xBB\xBF" "ab\xff\xfe\r\n");
+        dialogs->openAnswer = write(QStringLiteral("broken.txt"), "\xEF\xBB\xBF"
+                                                                  "ab\xff\xfe\r\n");
         QTest::mouseClick(form->ImgLoad, Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("broken.txt")));

@@ -27,8 +27,8 @@ private Q_SLOTS:
     {
         const QString wav = dir.filePath(QStringLiteral("tone.wav"));
         clip = dir.filePath(QStringLiteral("tone.mp3"));
-        QVERIFY(run(QStringLiteral("sox"), {"-n", "-r", "22050", "-c", "1", wav, "synth",
-                                            "0.5", "sine", "440"}));
+        QVERIFY(run(QStringLiteral("sox"),
+                    {"-n", "-r", "22050", "-c", "1", wav, "synth", "0.5", "sine", "440"}));
         QVERIFY(run(QStringLiteral("lame"), {"--quiet", "-b", "64", wav, clip}));
         QDir::setCurrent(dir.path());
     }

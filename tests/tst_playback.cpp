@@ -20,8 +20,8 @@ class TestPlayback : public QObject
 
     QStringList pictures() const
     {
-        return {block->ImgBtn1->fileName(), block->ImgBtn2->fileName(),
-                block->ImgBtn3->fileName(), block->ImgBtn4->fileName()};
+        return {block->ImgBtn1->fileName(), block->ImgBtn2->fileName(), block->ImgBtn3->fileName(),
+                block->ImgBtn4->fileName()};
     }
 
     static QStringList files(const char *a, const char *b, const char *c, const char *d)
@@ -38,9 +38,8 @@ private Q_SLOTS:
         for (const char *n : {"play", "pause", "stop", "replay"}) {
             writePicture(tree.filePath(QStringLiteral("image/%1.jpg").arg(QLatin1String(n))),
                          {100, 100}, Qt::lightGray);
-            writePicture(
-                tree.filePath(QStringLiteral("image/%1_hover.jpg").arg(QLatin1String(n))),
-                {100, 100}, Qt::green);
+            writePicture(tree.filePath(QStringLiteral("image/%1_hover.jpg").arg(QLatin1String(n))),
+                         {100, 100}, Qt::green);
         }
         oldDir = QDir::currentPath();
         QDir::setCurrent(tree.path());
@@ -148,9 +147,7 @@ private Q_SLOTS:
         ErrorRecorder errors;
         QFile::rename(QStringLiteral("image/pause.jpg"), QStringLiteral("image/pause.off"));
         block->stPlayer = 2;
-        // Reports arrive through the event loop, where the error handler catches.
-        QMetaObject::invokeMethod(player, [this] { player->report(3); }, Qt::QueuedConnection);
-        QCoreApplication::processEvents();
+        player->report(3);
         QFile::rename(QStringLiteral("image/pause.off"), QStringLiteral("image/pause.jpg"));
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));

@@ -28,16 +28,16 @@ class TestSeasonPlayer : public QObject
         program->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     }
-    void open(int tag) { QTest::mouseClick(MenuForm->findChild<Picture *>(tileName(tag)), Qt::LeftButton); }
+    void open(int tag)
+    {
+        QTest::mouseClick(MenuForm->findChild<Picture *>(tileName(tag)), Qt::LeftButton);
+    }
     static QString tileName(int tag)
     {
         const char *names[] = {"imgYear", "imgSpring", "imgSummer", "imgAutumn", "imgWinter"};
         return QLatin1String(names[tag]);
     }
-    static QColor bandColour()
-    {
-        return PlaylistForm->TopPanel->palette().color(QPalette::Window);
-    }
+    static QColor bandColour() { return PlaylistForm->TopPanel->palette().color(QPalette::Window); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -73,13 +73,13 @@ private Q_SLOTS:
                  QRect(frame.left() + 30, frame.top() + 30, lf.width - 60, lf.height - 55));
         const Layout::Size pic = Layout::mainPicture(sh, band);
         QCOMPARE(PlaylistForm->MainImage->geometry(),
-                 QRect(sw / 2 + 50, PlaylistForm->BottomPanel->y() - pic.height + 15,
-                       pic.width, pic.height));
+                 QRect(sw / 2 + 50, PlaylistForm->BottomPanel->y() - pic.height + 15, pic.width,
+                       pic.height));
         QCOMPARE(PlaylistForm->ImageBack->y(), band / 2 - 26);
         QCOMPARE(PlaylistForm->block->PlayPanel->pos(),
                  QPoint(sw / 2 + 50 + pic.width / 2 - 220, PlaylistForm->MainImage->y() - 100));
-        QLabel *labels[] = {PlaylistForm->lbEnglish, PlaylistForm->lbSlovak,
-                            PlaylistForm->lbCzech, PlaylistForm->lbPage};
+        QLabel *labels[] = {PlaylistForm->lbEnglish, PlaylistForm->lbSlovak, PlaylistForm->lbCzech,
+                            PlaylistForm->lbPage};
         const int tops[] = {frame.top(), frame.top() + 40, frame.top() + 80, frame.top() + 140};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(labels[i]->y(), tops[i]);
@@ -93,9 +93,9 @@ private Q_SLOTS:
         QWidget *low = PlaylistForm->Panel->childAt(
             PlaylistForm->MainImage->geometry().bottomLeft() + QPoint(5, -2));
         QVERIFY(low == PlaylistForm->BottomPanel || PlaylistForm->BottomPanel->isAncestorOf(low));
-        QWidget *high = PlaylistForm->Panel->childAt(
-            PlaylistForm->MainImage->geometry().topLeft() +
-            QPoint(PlaylistForm->MainImage->width() / 2, 1));
+        QWidget *high =
+            PlaylistForm->Panel->childAt(PlaylistForm->MainImage->geometry().topLeft() +
+                                         QPoint(PlaylistForm->MainImage->width() / 2, 1));
         QVERIFY(PlaylistForm->block->PlayPanel->isAncestorOf(high));
     }
 
@@ -109,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(PlaylistForm->lbSlovak->text(), first.Slovak);
         QCOMPARE(PlaylistForm->lbCzech->text(), first.Czech);
         QCOMPARE(PlaylistForm->lbPage->text(), first.PageNumber);
-        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/02 ")));
+        QVERIFY(
+            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/02 ")));
         QVERIFY(QFileInfo::exists(PlaylistForm->block->WindowsMediaPlayer->URL()));
         QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
         QCOMPARE(bandColour(), toQColor(season[Spring].PanelColor));
@@ -128,7 +129,8 @@ private Q_SLOTS:
         const QRect item = list->visualItemRect(list->item(4));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 4);
-        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
+        QVERIFY(
+            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
         QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[5].English);
         QCOMPARE(PlaylistForm->ListBox1->toolTip(), list->item(4)->text());
         QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
@@ -144,10 +146,12 @@ private Q_SLOTS:
     {
         open(WholeYear);
         QCOMPARE(PlaylistForm->ListBox1->count(), 95);
-        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/01 ")));
+        QVERIFY(
+            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/01 ")));
         QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
         open(Winter);
-        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/75 ")));
+        QVERIFY(
+            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/75 ")));
     }
 
     // Showing winter after spring replaces list, texts, colours, picture and strip.
@@ -163,8 +167,7 @@ private Q_SLOTS:
                  toQColor(season[Winter].PanelColor));
         QCOMPARE(PlaylistForm->MainImage->fileName(), QStringLiteral("image/zimaobr.jpg"));
         const QList<Picture *> strip = PlaylistForm->BottomPanel->findChildren<Picture *>();
-        QCOMPARE(strip.size(),
-                 Layout::stripLefts(ScreenMetrics::width(), 242).size());
+        QCOMPARE(strip.size(), Layout::stripLefts(ScreenMetrics::width(), 242).size());
         for (Picture *p : strip) {
             QVERIFY(p->isVisible());
             QCOMPARE(p->width(), 242);

@@ -66,9 +66,9 @@ private Q_SLOTS:
         QVERIFY(MainForm->windowState() & Qt::WindowMaximized);
         QCOMPARE(visibleScreens(), QStringList{QStringLiteral("MenuForm")});
         QVERIFY(MenuForm->isVisible());
-        for (QWidget *w : {static_cast<QWidget *>(PlaylistForm), static_cast<QWidget *>(MagicBoxForm),
-                           static_cast<QWidget *>(ColoringBookForm),
-                           static_cast<QWidget *>(CreditForm)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(PlaylistForm), static_cast<QWidget *>(MagicBoxForm),
+              static_cast<QWidget *>(ColoringBookForm), static_cast<QWidget *>(CreditForm)})
             QVERIFY(w->isHidden());
         // The content screens filled their entries of the season table when they were created.
         QCOMPARE(season[Spring].Title, QStringLiteral("Pimpoly / SPRING - JAR - JARO"));
@@ -287,9 +287,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("plain") << "/usr/bin/pimpoly" << "Pimpoly";
-        QTest::addRow("upper case") << "C:/Program/PIMPOLY.EXE" << "Pimpoly";
-        QTest::addRow("first dot") << "/opt/pimpoly.bin.x" << "Pimpoly";
+        QTest::addRow("plain") << "/usr/bin/pimpoly"
+                               << "Pimpoly";
+        QTest::addRow("upper case") << "C:/Program/PIMPOLY.EXE"
+                                    << "Pimpoly";
+        QTest::addRow("first dot") << "/opt/pimpoly.bin.x"
+                                   << "Pimpoly";
     }
     void errorCaption()
     {

@@ -90,14 +90,14 @@ QStringList read(TSeason &entry, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ProgramError(QStringLiteral("Nelze otevřít seznam básniček „%1“: %2.")
-                               .arg(path, describeFileProblem(path, file.error(),
-                                                              file.errorString())));
+        throw ProgramError(
+            QStringLiteral("Nelze otevřít seznam básniček „%1“: %2.")
+                .arg(path, describeFileProblem(path, file.error(), file.errorString())));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw ProgramError(QStringLiteral("Nelze přečíst seznam básniček „%1“: %2.")
-                               .arg(path, describeFileProblem(path, file.error(),
-                                                              file.errorString())));
+        throw ProgramError(
+            QStringLiteral("Nelze přečíst seznam básniček „%1“: %2.")
+                .arg(path, describeFileProblem(path, file.error(), file.errorString())));
 
     QStringList entries;
     std::array<TNamePoem, MaxPoems + 1> poems = entry.NamePoem;
@@ -126,8 +126,8 @@ std::optional<QString> audioPath(int lineNumber, const QString &english)
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.contains(QChar(0)))
         return std::nullopt;
-    const QString nn = lineNumber < 10 ? QStringLiteral("0%1").arg(lineNumber)
-                                       : QString::number(lineNumber);
+    const QString nn =
+        lineNumber < 10 ? QStringLiteral("0%1").arg(lineNumber) : QString::number(lineNumber);
     return QStringLiteral("MP3/%1 %2.mp3").arg(nn, name);
 }
 

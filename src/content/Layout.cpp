@@ -142,9 +142,10 @@ ColoringBookPlacement coloringBook(int sw, QRect listFrame)
     ColoringBookPlacement p;
     p.scrollBox = {listFrame.left() + 30, listFrame.top() + 40};
     p.previewFrame = {sw / 2 + 50, listFrame.top(), listFrame.width(), listFrame.height() / 2};
-    p.preview = {p.previewFrame.left() + 30, p.previewFrame.top() + 30,
-                 p.previewFrame.width() - 60, p.previewFrame.height() - 55};
-    p.print = {p.preview.left() + p.preview.width() - 70, p.preview.top() + p.preview.height() - 20};
+    p.preview = {p.previewFrame.left() + 30, p.previewFrame.top() + 30, p.previewFrame.width() - 60,
+                 p.previewFrame.height() - 55};
+    p.print = {p.preview.left() + p.preview.width() - 70,
+               p.preview.top() + p.preview.height() - 20};
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "content/PlaybackBlock.h"
 
 #include "layouts/BuiltinArt.h"
+#include "platform/Application.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 
@@ -32,15 +33,15 @@ PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, Medi
         BuiltinArt::show(b, QString::fromLatin1(builtin[i]));
         *buttons[i] = b;
         const int n = i + 1;
-        connect(b, &Picture::mouseEntered, this, [this, n] { ImgBtnMouseEnter(n); });
-        connect(b, &Picture::mouseLeft, this, [this, n] { ImgBtnMouseLeave(n); });
+        connect(b, &Picture::mouseEntered, this, handler([this, n] { ImgBtnMouseEnter(n); }));
+        connect(b, &Picture::mouseLeft, this, handler([this, n] { ImgBtnMouseLeave(n); }));
     }
-    connect(ImgBtn1, &Picture::clicked, this, &PlaybackBlock::ImgBtn1Click);
-    connect(ImgBtn2, &Picture::clicked, this, &PlaybackBlock::ImgBtn2Click);
-    connect(ImgBtn3, &Picture::clicked, this, &PlaybackBlock::ImgBtn3Click);
-    connect(ImgBtn4, &Picture::clicked, this, &PlaybackBlock::ImgBtn4Click);
+    connect(ImgBtn1, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn1Click));
+    connect(ImgBtn2, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn2Click));
+    connect(ImgBtn3, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn3Click));
+    connect(ImgBtn4, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn4Click));
     connect(player, &MediaPlayer::PlayStateChange, this,
-            &PlaybackBlock::WindowsMediaPlayerPlayStateChange);
+            handler(this, &PlaybackBlock::WindowsMediaPlayerPlayStateChange));
     updateAccessibleNames();
 }
 

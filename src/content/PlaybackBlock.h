@@ -14,7 +14,7 @@ class Picture;
 // What tells the season player's and the magic box's playback blocks apart.
 struct PlaybackTraits
 {
-    int panelWidth;    // 457 or 450
+    int panelWidth;      // 457 or 450
     int firstButtonLeft; // -1 or 0
 };
 
@@ -30,7 +30,13 @@ class PlaybackBlock : public QObject
     Q_OBJECT
 public:
     // Which of play, pause and stop is the active button.
-    enum : std::uint8_t { None = 0, PlayActive = 1, PauseActive = 2, StopActive = 3 };
+    enum : std::uint8_t
+    {
+        None = 0,
+        PlayActive = 1,
+        PauseActive = 2,
+        StopActive = 3
+    };
 
     // `player` becomes the block's child; the buttons are built on a new panel in `parent`.
     PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player);

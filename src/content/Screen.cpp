@@ -1,5 +1,7 @@
 #include "content/Screen.h"
 
+#include "platform/Application.h"
+
 #include <QPointer>
 #include <QShowEvent>
 
@@ -19,27 +21,22 @@ void Screen::showEvent(QShowEvent *e)
         return;
     m_showPending = false;
     // An error in the show handler ends it; the screen stays visible and is still laid out.
-    try {
-        FormShow();
-    } catch (...) {
-        FormPaint();
-        throw;
-    }
-    repaintScreen();
+    Application::runHandler([this] { FormShow(); });
+    Application::runHandler([this] { repaintScreen(); });
 }
 
 void Screen::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
     if (!e->spontaneous() && isHidden())
-        FormHide();
+        Application::runHandler([this] { FormHide(); });
 }
 
 void Screen::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (isVisible())
-        FormPaint();
+        Application::runHandler([this] { FormPaint(); });
 }
 
 void Screen::repaintScreen()

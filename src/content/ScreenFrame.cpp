@@ -2,6 +2,7 @@
 
 #include "content/Layout.h"
 #include "layouts/BuiltinArt.h"
+#include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 
@@ -83,7 +84,7 @@ ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
     ImageBack->setGeometry(10, 24, traits.backButtonSize.width(), traits.backButtonSize.height());
     ImageBack->setCursor(Qt::PointingHandCursor);
     ImageBack->setAccessibleName(QStringLiteral("Zpět na obrázkové menu"));
-    connect(ImageBack, &Picture::clicked, this, &ContentScreen::ImageBackClick);
+    connect(ImageBack, &Picture::clicked, this, handler(this, &ContentScreen::ImageBackClick));
 }
 
 int ContentScreen::SW() const

@@ -11,10 +11,10 @@ class Picture;
 // What tells the three content screens' frames apart.
 struct FrameTraits
 {
-    bool opaqueListFrame;  // the season player's card is an opaque JPEG, the others' PNG
-    int listFrameOffset;   // list frame left = SW div 2 − width − offset
-    QSize backButtonSize;  // 55 × 52 or 49 × 49
-    bool flowers;          // the two flower pictures
+    bool opaqueListFrame; // the season player's card is an opaque JPEG, the others' PNG
+    int listFrameOffset;  // list frame left = SW div 2 − width − offset
+    QSize backButtonSize; // 55 × 52 or 49 × 49
+    bool flowers;         // the two flower pictures
 };
 
 namespace FrameKind {

@@ -16,8 +16,7 @@ TSeason seasonDefaults(int entry)
     static const Row rows[SeasonCount] = {
         {u"Pimpoly / YEAR - ROK - ROK", u"rokobr.jpg", 13289671, u"motivrok.png", 669, 1, 95},
         {u"Pimpoly / SPRING - JAR - JARO", u"jaroobr.jpg", 4636278, u"motivjaro.png", 242, 2, 25},
-        {u"Pimpoly / SUMMER - LETO - LÉTO", u"letoobr.jpg", 6351090, u"motivleto.png", 160, 26,
-         50},
+        {u"Pimpoly / SUMMER - LETO - LÉTO", u"letoobr.jpg", 6351090, u"motivleto.png", 160, 26, 50},
         {u"Pimpoly / AUTUMN - JESEŇ - PODZIM", u"podzimobr.jpg", 4080367, u"motivpodzim.png", 150,
          51, 74},
         {u"Pimpoly / WINTER - ZIMA - ZIMA", u"zimaobr.jpg", 16179383, u"motivzima.png", 242, 75,

@@ -47,7 +47,8 @@ struct TSeason
 };
 
 // Entries of the season table, indexed by a content screen's Tag.
-enum SeasonEntry : int {
+enum SeasonEntry : int
+{
     WholeYear = 0,
     Spring = 1,
     Summer = 2,

@@ -22,6 +22,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // The program's handlers catch their own errors (runHandler); this is the last resort.
     try {
         return QApplication::notify(receiver, event);
     } catch (const ProgramError &e) {

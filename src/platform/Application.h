@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "platform/ProgramError.h"
+
 #include <functional>
 
 // The application object with the program's one error handler: an error raised in any
@@ -24,9 +26,36 @@ public:
     // Shows an error the way the error handler does. Also used where start-up cannot go on.
     static void reportError(const QString &message);
 
+    // Runs one handler of the program. An error it raises ends the handler and is shown by the
+    // error handler; it never travels on through Qt's own code, which is not built for it.
+    template <typename F> static void runHandler(F &&f) noexcept
+    {
+        try {
+            f();
+        } catch (const ProgramError &e) {
+            reportError(e.message());
+        } catch (const std::exception &e) {
+            reportError(QString::fromLocal8Bit(e.what()));
+        }
+    }
+
     // Replaces the message box, e.g. with a recorder in tests. An empty reporter restores it.
     static void setErrorReporter(Reporter reporter);
 
     // The message box caption: the executable's name up to its first dot, capitalised.
     static QString errorCaption(const QString &executablePath);
 };
+
+// A slot that runs a member function of `object` as a handler of the program.
+template <typename T, typename... Args> auto handler(T *object, void (T::*method)(Args...))
+{
+    return [object, method](Args... args) {
+        Application::runHandler([&] { (object->*method)(args...); });
+    };
+}
+
+// A slot that runs `f` as a handler of the program.
+template <typename F> auto handler(F f)
+{
+    return [f = std::move(f)]() { Application::runHandler(f); };
+}

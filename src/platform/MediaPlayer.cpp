@@ -58,9 +58,8 @@ void QtMediaPlayer::openPending()
     if (!m_pending)
         return;
     m_pending = false;
-    m_player->setSource(m_url.isEmpty()
-                            ? QUrl()
-                            : QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_url)));
+    m_player->setSource(
+        m_url.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_url)));
 }
 
 void QtMediaPlayer::play()

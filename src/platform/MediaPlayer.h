@@ -13,7 +13,12 @@ class MediaPlayer : public QObject
 {
     Q_OBJECT
 public:
-    enum State { Stopped = 1, Paused = 2, Playing = 3 };
+    enum State
+    {
+        Stopped = 1,
+        Paused = 2,
+        Playing = 3
+    };
 
     using QObject::QObject;
 

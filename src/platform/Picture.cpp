@@ -123,9 +123,9 @@ QImage Picture::readImage(const QString &path)
     QImage image = reader.read();
     if (image.isNull()) {
         const QFileInfo info(path);
-        const QString why = !info.exists()  ? QStringLiteral("soubor neexistuje")
-                            : info.isDir()  ? QStringLiteral("je to složka, ne obrázek")
-                                            : QStringLiteral("obrázek nelze přečíst");
+        const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
+                            : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
+                                           : QStringLiteral("obrázek nelze přečíst");
         throw ProgramError(QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why));
     }
     return image;

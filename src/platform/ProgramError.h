@@ -10,7 +10,9 @@
 class ProgramError : public std::exception
 {
 public:
-    explicit ProgramError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit ProgramError(QString message)
+        : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+    {}
 
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }

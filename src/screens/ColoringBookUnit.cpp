@@ -2,6 +2,7 @@
 
 #include "content/Layout.h"
 #include "layouts/BuiltinArt.h"
+#include "platform/Application.h"
 #include "platform/PagePrinter.h"
 #include "platform/Picture.h"
 #include "platform/ProgramError.h"
@@ -94,7 +95,8 @@ TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidg
     ImagePrint->setCursor(Qt::PointingHandCursor);
     ImagePrint->setAccessibleName(QStringLiteral("Tisk"));
     ImagePrint->hide();
-    connect(ImagePrint, &Picture::clicked, this, &TColoringBookForm::ImagePrintClick);
+    connect(ImagePrint, &Picture::clicked, this,
+            handler(this, &TColoringBookForm::ImagePrintClick));
 
     ScrollBox1 = new QScrollArea(Panel);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -146,15 +148,18 @@ void TColoringBookForm::buildGrid()
         grid->resize(std::max(grid->width(), panel->geometry().right() + 1),
                      std::max(grid->height(), panel->geometry().bottom() + 1));
         panel->show();
-        connect(panel, &Thumbnail::clicked, this, [this, panel] { Image1Click(panel->Tag); });
-        connect(panel, &Thumbnail::mouseEntered, this, [this, panel] { Panel1MouseEnter(panel); });
-        connect(panel, &Thumbnail::mouseLeft, this, [this, panel] { Panel1MouseLeave(panel); });
+        connect(panel, &Thumbnail::clicked, this,
+                handler([this, panel] { Image1Click(panel->Tag); }));
+        connect(panel, &Thumbnail::mouseEntered, this,
+                handler([this, panel] { Panel1MouseEnter(panel); }));
+        connect(panel, &Thumbnail::mouseLeft, this,
+                handler([this, panel] { Panel1MouseLeave(panel); }));
 
         // A file the picture loader cannot read ends the grid here, its panel left empty.
         panel->image->loadFromFile(file.filePath());
 
-        auto *label = new QLabel(QStringLiteral("strana ") + Layout::pageText(file.fileName()),
-                                 panel);
+        auto *label =
+            new QLabel(QStringLiteral("strana ") + Layout::pageText(file.fileName()), panel);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setFont(ScrollBox1->font());
         label->adjustSize();

@@ -11,7 +11,6 @@ class QLabel;
 class QScrollArea;
 #include "platform/PagePrinter.h"
 
-
 // One thumbnail of the grid: a grey panel with the page's picture and its label. The whole
 // thumbnail reports clicks and the mouse entering and leaving it (or any of its parts).
 class Thumbnail : public QFrame

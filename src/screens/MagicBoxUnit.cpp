@@ -4,6 +4,7 @@
 #include "content/Layout.h"
 #include "content/PlaybackBlock.h"
 #include "layouts/BuiltinArt.h"
+#include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
@@ -41,10 +42,10 @@ TMagicBoxForm::TMagicBoxForm(MediaPlayer *player, std::unique_ptr<FileDialogs> d
                                    QStringLiteral("Přidat do playlistu"));
     ImgArrowLeft = builtinPicture(Panel, "arrow_left.png", "ImgArrowLeft", {105, 49},
                                   QStringLiteral("Odebrat z playlistu"));
-    ImgSave = builtinPicture(Panel, "save.png", "ImgSave", {215, 89},
-                             QStringLiteral("Uložit playlist"));
-    ImgLoad = builtinPicture(Panel, "load.png", "ImgLoad", {215, 89},
-                             QStringLiteral("Načíst playlist"));
+    ImgSave =
+        builtinPicture(Panel, "save.png", "ImgSave", {215, 89}, QStringLiteral("Uložit playlist"));
+    ImgLoad =
+        builtinPicture(Panel, "load.png", "ImgLoad", {215, 89}, QStringLiteral("Načíst playlist"));
     ImgSave->setCursor(Qt::PointingHandCursor);
     ImgLoad->setCursor(Qt::PointingHandCursor);
 
@@ -52,24 +53,28 @@ TMagicBoxForm::TMagicBoxForm(MediaPlayer *player, std::unique_ptr<FileDialogs> d
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox2 = new ListBox(Panel);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    block =
-        new PlaybackBlock(PlaybackKind::MagicBox, Panel, player ? player : new QtMediaPlayer);
+    block = new PlaybackBlock(PlaybackKind::MagicBox, Panel, player ? player : new QtMediaPlayer);
     block->playAllowed = [this] {
         return ListBox1->ItemIndex() >= 0 || ListBox2->ItemIndex() >= 0;
     };
     raiseWindowedControls();
 
-    connect(ListBox1, &ListBox::Click, this, &TMagicBoxForm::ListBox1Click);
-    connect(ListBox2, &ListBox::Click, this, &TMagicBoxForm::ListBox2Click);
-    connect(ImgArrowRight, &Picture::clicked, this, &TMagicBoxForm::ImgArrowRightClick);
-    connect(ImgArrowLeft, &Picture::clicked, this, &TMagicBoxForm::ImgArrowLeftClick);
+    connect(ListBox1, &ListBox::Click, this, handler(this, &TMagicBoxForm::ListBox1Click));
+    connect(ListBox2, &ListBox::Click, this, handler(this, &TMagicBoxForm::ListBox2Click));
+    connect(ImgArrowRight, &Picture::clicked, this,
+            handler(this, &TMagicBoxForm::ImgArrowRightClick));
+    connect(ImgArrowLeft, &Picture::clicked, this,
+            handler(this, &TMagicBoxForm::ImgArrowLeftClick));
     connect(ImgArrowRight, &Picture::mouseEntered, this,
-            &TMagicBoxForm::ImgArrowRightMouseEnter);
-    connect(ImgArrowRight, &Picture::mouseLeft, this, &TMagicBoxForm::ImgArrowRightMouseLeave);
-    connect(ImgArrowLeft, &Picture::mouseEntered, this, &TMagicBoxForm::ImgArrowLeftMouseEnter);
-    connect(ImgArrowLeft, &Picture::mouseLeft, this, &TMagicBoxForm::ImgArrowLeftMouseLeave);
-    connect(ImgSave, &Picture::clicked, this, &TMagicBoxForm::ImgSaveClick);
-    connect(ImgLoad, &Picture::clicked, this, &TMagicBoxForm::ImgLoadClick);
+            handler(this, &TMagicBoxForm::ImgArrowRightMouseEnter));
+    connect(ImgArrowRight, &Picture::mouseLeft, this,
+            handler(this, &TMagicBoxForm::ImgArrowRightMouseLeave));
+    connect(ImgArrowLeft, &Picture::mouseEntered, this,
+            handler(this, &TMagicBoxForm::ImgArrowLeftMouseEnter));
+    connect(ImgArrowLeft, &Picture::mouseLeft, this,
+            handler(this, &TMagicBoxForm::ImgArrowLeftMouseLeave));
+    connect(ImgSave, &Picture::clicked, this, handler(this, &TMagicBoxForm::ImgSaveClick));
+    connect(ImgLoad, &Picture::clicked, this, handler(this, &TMagicBoxForm::ImgLoadClick));
     hide();
     FormCreate();
 }

@@ -3,6 +3,7 @@
 #include "content/Catalogue.h"
 #include "content/Layout.h"
 #include "content/PlaybackBlock.h"
+#include "platform/Application.h"
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
@@ -29,10 +30,10 @@ TPlaylistForm::TPlaylistForm(MediaPlayer *player, QWidget *parent)
 
     ListBox1 = new ListBox(Panel);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    connect(ListBox1, &ListBox::Click, this, &TPlaylistForm::ListBox1Click);
+    connect(ListBox1, &ListBox::Click, this, handler(this, &TPlaylistForm::ListBox1Click));
 
-    block = new PlaybackBlock(PlaybackKind::SeasonPlayer, Panel,
-                              player ? player : new QtMediaPlayer);
+    block =
+        new PlaybackBlock(PlaybackKind::SeasonPlayer, Panel, player ? player : new QtMediaPlayer);
     raiseWindowedControls();
     hide();
     FormCreate();
@@ -134,9 +135,8 @@ void TPlaylistForm::FormPaint()
 {
     paintFrameBegin();
     const QRect frame = imgList->geometry();
-    const Layout::SeasonPlayerPlacement p =
-        Layout::seasonPlayer(SW(), frame, BottomPanel->y(),
-                             {MainImage->width(), MainImage->height()});
+    const Layout::SeasonPlayerPlacement p = Layout::seasonPlayer(
+        SW(), frame, BottomPanel->y(), {MainImage->width(), MainImage->height()});
     ListBox1->move(p.list);
     MainImage->move(p.picture);
     placeBackButton();

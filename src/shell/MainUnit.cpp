@@ -2,12 +2,13 @@
 
 #include "content/Screen.h"
 #include "layouts/BuiltinArt.h"
+#include "platform/Application.h"
 #include "platform/FontResources.h"
-#include "shell/Program.h"
 #include "screens/ColoringBookUnit.h"
 #include "screens/MagicBoxUnit.h"
 #include "screens/PlaylistUnit.h"
 #include "shell/CreditUnit.h"
+#include "shell/Program.h"
 
 #include <QIcon>
 #include <QMenuBar>
@@ -54,19 +55,25 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     Panel = new HostPanel(this);
     setCentralWidget(Panel);
 
-    Celrok1 = Aplikace1->addAction(QStringLiteral("&Celý rok"), this, &TMainForm::Celrok1Click);
-    Jaro1 = Aplikace1->addAction(QStringLiteral("&Jaro"), this, &TMainForm::Jaro1Click);
-    Lto1 = Aplikace1->addAction(QStringLiteral("&Léto"), this, &TMainForm::Lto1Click);
-    Podzim1 = Aplikace1->addAction(QStringLiteral("&Podzim"), this, &TMainForm::Podzim1Click);
-    Zima1 = Aplikace1->addAction(QStringLiteral("&Zima"), this, &TMainForm::Zima1Click);
+    Celrok1 = Aplikace1->addAction(QStringLiteral("&Celý rok"), this,
+                                   handler(this, &TMainForm::Celrok1Click));
+    Jaro1 =
+        Aplikace1->addAction(QStringLiteral("&Jaro"), this, handler(this, &TMainForm::Jaro1Click));
+    Lto1 =
+        Aplikace1->addAction(QStringLiteral("&Léto"), this, handler(this, &TMainForm::Lto1Click));
+    Podzim1 = Aplikace1->addAction(QStringLiteral("&Podzim"), this,
+                                   handler(this, &TMainForm::Podzim1Click));
+    Zima1 =
+        Aplikace1->addAction(QStringLiteral("&Zima"), this, handler(this, &TMainForm::Zima1Click));
     N1 = Aplikace1->addSeparator();
     Kouzelnkrabika1 = Aplikace1->addAction(QStringLiteral("&Kouzelná krabička"), this,
-                                           &TMainForm::Kouzelnkrabika1Click);
-    Omalovnky1 =
-        Aplikace1->addAction(QStringLiteral("&Omalovánky"), this, &TMainForm::Omalovnky1Click);
+                                           handler(this, &TMainForm::Kouzelnkrabika1Click));
+    Omalovnky1 = Aplikace1->addAction(QStringLiteral("&Omalovánky"), this,
+                                      handler(this, &TMainForm::Omalovnky1Click));
     N2 = Aplikace1->addSeparator();
-    Ukonit1 = Aplikace1->addAction(QStringLiteral("&Ukončit"), this, &TMainForm::Ukonit1Click);
-    connect(Ons1, &QAction::triggered, this, &TMainForm::Ons1Click);
+    Ukonit1 = Aplikace1->addAction(QStringLiteral("&Ukončit"), this,
+                                   handler(this, &TMainForm::Ukonit1Click));
+    connect(Ons1, &QAction::triggered, this, handler(this, &TMainForm::Ons1Click));
 
     FormCreate();
 }

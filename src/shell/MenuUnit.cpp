@@ -3,6 +3,7 @@
 #include "content/Layout.h"
 #include "content/ScreenFrame.h"
 #include "layouts/BuiltinArt.h"
+#include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 #include "screens/ColoringBookUnit.h"
@@ -29,20 +30,49 @@ struct Tile
 
 // In creation order: a later picture lies above an earlier one where they overlap.
 const Tile tiles[] = {
-    {&TMenuForm::imgSummer, "imgSummer", "menu_summer.png", "Léto", {550, 208, 235, 200}, true,
+    {&TMenuForm::imgSummer,
+     "imgSummer",
+     "menu_summer.png",
+     "Léto",
+     {550, 208, 235, 200},
+     true,
      false},
-    {&TMenuForm::imgSpring, "imgSpring", "menu_spring.png", "Jaro", {352, -7, 210, 224}, false,
+    {&TMenuForm::imgSpring,
+     "imgSpring",
+     "menu_spring.png",
+     "Jaro",
+     {352, -7, 210, 224},
+     false,
      false},
-    {&TMenuForm::imgWinter, "imgWinter", "menu_winter.png", "Zima", {129, 208, 241, 200}, false,
+    {&TMenuForm::imgWinter,
+     "imgWinter",
+     "menu_winter.png",
+     "Zima",
+     {129, 208, 241, 200},
+     false,
      false},
-    {&TMenuForm::imgAutumn, "imgAutumn", "menu_autumn.png", "Podzim", {344, 395, 218, 214},
-     false, false},
-    {&TMenuForm::imgYear, "imgYear", "menu_year.png", "Celý rok", {360, 208, 200, 200}, true,
-     true},
-    {&TMenuForm::ImgMagicBox, "ImgMagicBox", "menu_magicbox.png", "Kouzelná krabička",
-     {40, 544, 209, 81}, false, false},
-    {&TMenuForm::ImgColoringBook, "ImgColoringBook", "menu_coloringbook.png", "Omalovánky",
-     {656, 544, 201, 81}, false, false},
+    {&TMenuForm::imgAutumn,
+     "imgAutumn",
+     "menu_autumn.png",
+     "Podzim",
+     {344, 395, 218, 214},
+     false,
+     false},
+    {&TMenuForm::imgYear, "imgYear", "menu_year.png", "Celý rok", {360, 208, 200, 200}, true, true},
+    {&TMenuForm::ImgMagicBox,
+     "ImgMagicBox",
+     "menu_magicbox.png",
+     "Kouzelná krabička",
+     {40, 544, 209, 81},
+     false,
+     false},
+    {&TMenuForm::ImgColoringBook,
+     "ImgColoringBook",
+     "menu_coloringbook.png",
+     "Omalovánky",
+     {656, 544, 201, 81},
+     false,
+     false},
 };
 
 } // namespace
@@ -84,9 +114,10 @@ TMenuForm::TMenuForm(QWidget *parent) : Screen(parent)
         this->*t.member = p;
     }
     for (Picture *tile : {imgYear, imgSpring, imgSummer, imgAutumn, imgWinter})
-        connect(tile, &Picture::clicked, this, [this, tile] { menuClick(tile); });
-    connect(ImgMagicBox, &Picture::clicked, this, &TMenuForm::ImgMagicBoxClick);
-    connect(ImgColoringBook, &Picture::clicked, this, &TMenuForm::ImgColoringBookClick);
+        connect(tile, &Picture::clicked, this, handler([this, tile] { menuClick(tile); }));
+    connect(ImgMagicBox, &Picture::clicked, this, handler(this, &TMenuForm::ImgMagicBoxClick));
+    connect(ImgColoringBook, &Picture::clicked, this,
+            handler(this, &TMenuForm::ImgColoringBookClick));
 
     FormCreate();
 }
@@ -110,9 +141,9 @@ void TMenuForm::FormCreate()
 
 void TMenuForm::menuClick(QObject *sender)
 {
-    static const QStringList names = {
-        QStringLiteral("imgYear"),   QStringLiteral("imgSpring"), QStringLiteral("imgSummer"),
-        QStringLiteral("imgAutumn"), QStringLiteral("imgWinter")};
+    static const QStringList names = {QStringLiteral("imgYear"), QStringLiteral("imgSpring"),
+                                      QStringLiteral("imgSummer"), QStringLiteral("imgAutumn"),
+                                      QStringLiteral("imgWinter")};
     const int season = int(names.indexOf(sender->objectName()));
     Navigation::showScreen(this, PlaylistForm, season);
 }

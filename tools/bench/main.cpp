@@ -178,7 +178,8 @@ void makeBook33(const QString &from, const QString &to)
         QDir(from + QStringLiteral("/coloringbook/preview")).entryList(QDir::Files, QDir::Name);
     for (int n = pages.size() + 1; n <= 33; ++n) {
         const QString source = pages[(n - 1) % pages.size()];
-        const QString name = QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n + 20);
+        const QString name =
+            QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n + 20);
         QFile::link(from + QStringLiteral("/coloringbook/preview/") + source,
                     to + QStringLiteral("/coloringbook/preview/") + name);
         QFile::link(from + QStringLiteral("/coloringbook/") + source,
@@ -204,9 +205,8 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], "--start-floor") == 0)
         return startChild(argc, argv, true);
 
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
-                                   ? QByteArray("offscreen")
-                                   : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
     Application app(argc, argv);
     int runs = 7;
     QString book = QDir::currentPath();
@@ -258,11 +258,14 @@ int main(int argc, char **argv)
     const auto seasonPictures = [](const char *main, const char *motif) {
         return QStringList{QStringLiteral("image/") + QLatin1String(main),
                            QStringLiteral("image/") + QLatin1String(motif),
-                           QStringLiteral("image/play.jpg"), QStringLiteral("image/pause.jpg"),
-                           QStringLiteral("image/stop.jpg"), QStringLiteral("image/replay.jpg")};
+                           QStringLiteral("image/play.jpg"),
+                           QStringLiteral("image/pause.jpg"),
+                           QStringLiteral("image/stop.jpg"),
+                           QStringLiteral("image/replay.jpg")};
     };
     QStringList previews;
-    for (const QString &p : QDir(QStringLiteral("coloringbook/preview")).entryList(QDir::Files, QDir::Name))
+    for (const QString &p :
+         QDir(QStringLiteral("coloringbook/preview")).entryList(QDir::Files, QDir::Name))
         previews << QStringLiteral("coloringbook/preview/") + p;
     const Showing showings[] = {
         {"show: whole year", [] { MenuForm->menuClick(MenuForm->imgYear); },
@@ -274,8 +277,10 @@ int main(int argc, char **argv)
         {"show: winter", [] { MenuForm->menuClick(MenuForm->imgWinter); },
          [] { PlaylistForm->ImageBackClick(); }, seasonPictures("zimaobr.jpg", "motivzima.png"),
          playlistPanel},
-        {"show: magic box", [] { MenuForm->ImgMagicBoxClick(); },
-         [] { MagicBoxForm->ImageBackClick(); }, {QStringLiteral("image/replay.jpg")},
+        {"show: magic box",
+         [] { MenuForm->ImgMagicBoxClick(); },
+         [] { MagicBoxForm->ImageBackClick(); },
+         {QStringLiteral("image/replay.jpg")},
          [] { return static_cast<QWidget *>(MagicBoxForm->Panel); }},
         {"show: colouring book, 33 pages", [] { MenuForm->ImgColoringBookClick(); },
          [] { ColoringBookForm->ImageBackClick(); }, previews,
