@@ -120,6 +120,18 @@ private Q_SLOTS:
                                                  form->ImagePreview->geometry().bottom() + 1 - 20));
     }
 
+    // A page can be chosen with the keyboard too.
+    void keyboard()
+    {
+        open();
+        Thumbnail *third = form->ImagePanel[2];
+        QCOMPARE(third->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(third, Qt::Key_Space);
+        QCOMPARE(form->ImageFileName, QStringLiteral("03#4.png"));
+        QTest::keyClick(form->ImagePanel[0], Qt::Key_Return);
+        QCOMPARE(form->ImageFileName, QStringLiteral("01#1.png"));
+    }
+
     void hover()
     {
         open();

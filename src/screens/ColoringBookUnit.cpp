@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -48,6 +50,49 @@ Thumbnail::Thumbnail(int tag, QWidget *parent) : QFrame(parent), Tag(tag)
     image->setGeometry(0, 0, 150, 106);
     // Clicks and hover on the picture and the label belong to the whole thumbnail.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Thumbnail::keyPressEvent(QKeyEvent *e)
+{
+    const int key = e->key();
+    if (!e->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        e->accept();
+        Q_EMIT clicked();
+        return;
+    }
+    QFrame::keyPressEvent(e);
+}
+
+void Thumbnail::focusInEvent(QFocusEvent *e)
+{
+    QFrame::focusInEvent(e);
+    m_showFocus = true;
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            area->ensureWidgetVisible(this);
+            break;
+        }
+    update();
+}
+
+void Thumbnail::focusOutEvent(QFocusEvent *e)
+{
+    QFrame::focusOutEvent(e);
+    m_showFocus = false;
+    update();
+}
+
+void Thumbnail::paintEvent(QPaintEvent *e)
+{
+    QFrame::paintEvent(e);
+    if (!m_showFocus)
+        return;
+    // The page the keyboard is on: a white frame around the thumbnail.
+    QPainter p(this);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void Thumbnail::mousePressEvent(QMouseEvent *e)

@@ -33,9 +33,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    // The keyboard reaches every page: Tab to it, Space or Enter to choose it.
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool m_pressed = false;
+    bool m_showFocus = false;
 };
 
 // The colouring book: a grid of page thumbnails that scrolls with the wheel, a preview of the
