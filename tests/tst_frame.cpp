@@ -1,0 +1,54 @@
+#include "ScreenHost.h"
+#include "TestSupport.h"
+
+#include "platform/ScreenMetrics.h"
+#include "screens/PlaylistUnit.h"
+
+#include <QLabel>
+
+// The title of the top band on narrow screens: made smaller until it fits, never below one
+// point, and never larger again at a later showing.
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
+                 "the sample book is missing");
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(sampleBook());
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+
+    void titleFitting()
+    {
+        const int sw = ScreenMetrics::width();
+        ScreenHost host(QSize(sw, ScreenMetrics::height()));
+        auto *form = new TPlaylistForm(new RecordingPlayer);
+        form->setParent(host.window.get());
+        QLabel *title = form->lbTitle;
+
+        host.open(form, Autumn); // the longest season title
+        const int autumnSize = title->font().pointSize();
+        QVERIFY(autumnSize < 35);
+        if (sw <= 100)
+            QCOMPARE(autumnSize, 1); // nothing fits: the floor
+        else
+            QVERIFY(title->width() <= sw - 100);
+        QCOMPARE(title->text(), season[Autumn].Title);
+
+        form->ImageBackClick();
+        host.open(form, WholeYear); // a shorter title starts from the smaller size
+        QCOMPARE(title->text(), season[WholeYear].Title);
+        QCOMPARE(title->font().pointSize(), autumnSize);
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->x(), sw / 2 - title->width() / 2);
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestFrame)
+#include "tst_frame.moc"
