@@ -6,6 +6,7 @@
 #include "platform/ScreenMetrics.h"
 #include "screens/ColoringBookUnit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -125,7 +126,10 @@ private Q_SLOTS:
     {
         open();
         Thumbnail *third = form->ImagePanel[2];
-        QCOMPARE(third->focusPolicy(), Qt::TabFocus);
+        QVERIFY(third->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(third);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("strana 4"));
         QTest::keyClick(third, Qt::Key_Space);
         QCOMPARE(form->ImageFileName, QStringLiteral("03#4.png"));
         QTest::keyClick(form->ImagePanel[0], Qt::Key_Return);

@@ -9,10 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -39,87 +36,27 @@ QFileInfoList previewFiles()
 
 } // namespace
 
-Thumbnail::Thumbnail(int tag, QWidget *parent) : QFrame(parent), Tag(tag)
+Thumbnail::Thumbnail(int tag, QWidget *parent) : Picture(parent)
 {
+    Tag = tag;
     setAutoFillBackground(true);
     setBackground(this, TColoringBookForm::ThumbColour);
-    setFrameShape(QFrame::NoFrame);
     setGeometry(0, 0, 150, 137);
     image = new Picture(this);
     image->Tag = tag;
     image->setGeometry(0, 0, 150, 106);
     // Clicks and hover on the picture and the label belong to the whole thumbnail.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void Thumbnail::keyPressEvent(QKeyEvent *e)
-{
-    const int key = e->key();
-    if (!e->isAutoRepeat() &&
-        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        e->accept();
-        Q_EMIT clicked();
-        return;
-    }
-    QFrame::keyPressEvent(e);
 }
 
 void Thumbnail::focusInEvent(QFocusEvent *e)
 {
-    QFrame::focusInEvent(e);
-    m_showFocus = true;
+    Picture::focusInEvent(e);
     for (QWidget *w = parentWidget(); w; w = w->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(w)) {
             area->ensureWidgetVisible(this);
             break;
         }
-    update();
-}
-
-void Thumbnail::focusOutEvent(QFocusEvent *e)
-{
-    QFrame::focusOutEvent(e);
-    m_showFocus = false;
-    update();
-}
-
-void Thumbnail::paintEvent(QPaintEvent *e)
-{
-    QFrame::paintEvent(e);
-    if (!m_showFocus)
-        return;
-    // The page the keyboard is on: a white frame around the thumbnail.
-    QPainter p(this);
-    p.setPen(QPen(Qt::white, 3));
-    p.drawRect(rect().adjusted(1, 1, -2, -2));
-}
-
-void Thumbnail::mousePressEvent(QMouseEvent *e)
-{
-    m_pressed = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void Thumbnail::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    e->accept();
-    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        Q_EMIT clicked();
-}
-
-void Thumbnail::enterEvent(QEnterEvent *e)
-{
-    QFrame::enterEvent(e);
-    Q_EMIT mouseEntered();
-}
-
-void Thumbnail::leaveEvent(QEvent *e)
-{
-    QFrame::leaveEvent(e);
-    Q_EMIT mouseLeft();
 }
 
 TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidget *parent)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/ScreenFrame.h"
+#include "platform/Picture.h"
 
-#include <QFrame>
 #include <QList>
 
 #include <memory>
@@ -12,36 +12,19 @@ class QScrollArea;
 #include "platform/PagePrinter.h"
 
 // One thumbnail of the grid: a grey panel with the page's picture and its label. The whole
-// thumbnail reports clicks and the mouse entering and leaving it (or any of its parts).
-class Thumbnail : public QFrame
+// thumbnail is one button: clicks, the mouse entering and leaving, the keyboard.
+class Thumbnail : public Picture
 {
     Q_OBJECT
 public:
     explicit Thumbnail(int tag, QWidget *parent = nullptr);
 
-    int Tag;
     Picture *image;
     QLabel *pageLabel = nullptr;
 
-Q_SIGNALS:
-    void clicked();
-    void mouseEntered();
-    void mouseLeft();
-
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-    // The keyboard reaches every page: Tab to it, Space or Enter to choose it.
-    void keyPressEvent(QKeyEvent *e) override;
+    // A page the keyboard moves to is scrolled into view.
     void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
-
-private:
-    bool m_pressed = false;
-    bool m_showFocus = false;
 };
 
 // The colouring book: a grid of page thumbnails that scrolls with the wheel, a preview of the
