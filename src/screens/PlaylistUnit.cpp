@@ -123,10 +123,17 @@ void TPlaylistForm::buildStrip()
         p->setProportional(true);
         image.append(p);
     }
+    // Every strip picture shows the motif at the same size: it is scaled once for all.
+    QPixmap shown = QPixmap::fromImage(motif);
     for (qsizetype i = 0; i < lefts.size(); ++i) {
         Picture *p = image[i];
         p->setGeometry(lefts[i], Layout::stripTop(h), e.BottomImage.Width, h);
-        p->setPicture(motif);
+        p->setPicture(shown);
+        if (i == 0 && p->drawRect().size() != shown.size()) {
+            shown = shown.scaled(p->drawRect().size(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+            p->setPicture(shown);
+        }
         p->show();
     }
 }
