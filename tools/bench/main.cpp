@@ -321,17 +321,22 @@ int main(int argc, char **argv)
     row("play to playing (GStreamer backend)", median(playing), 0);
     PlaylistForm->ImageBackClick();
 
+    long rss100 = 0;
     for (int i = 0; i < 1000; ++i) {
         const Showing &s = showings[i % 5];
         s.show();
         s.back();
         QCoreApplication::processEvents();
+        if (i == 99)
+            rss100 = residentKiB();
     }
     const long rssCycles = residentKiB();
     std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory before the windows",
                 rssBefore, "", "");
     std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after start", rssStart, "",
                 "");
+    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 100 showings",
+                rss100, "", "");
     std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 1,000 showings",
                 rssCycles, "", "");
     return 0;
