@@ -78,6 +78,17 @@ inline QString sampleBook()
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("PIMPOLY_TEST_BOOK"));
 }
 
+// Makes the sample book the working directory, as the program is started in it. False when the
+// build has not made the book; `previous` receives the folder to go back to.
+inline bool enterSampleBook(QString *previous = nullptr)
+{
+    if (!QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")))
+        return false;
+    if (previous)
+        *previous = QDir::currentPath();
+    return QDir::setCurrent(sampleBook());
+}
+
 // Copies a content tree, e.g. the sample book into a temporary folder that a test may damage.
 inline void copyTree(const QString &from, const QString &to)
 {

@@ -69,9 +69,7 @@ class TestDamaged : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
-                 "the sample book is missing");
-        oldDir = QDir::currentPath();
+        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
     }
     void cleanup() { QDir::setCurrent(oldDir); }
 

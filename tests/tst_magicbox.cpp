@@ -72,10 +72,7 @@ class TestMagicBox : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
-                 "the sample book is missing");
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(sampleBook());
+        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
     }
     void cleanupTestCase() { QDir::setCurrent(oldDir); }
     void init()

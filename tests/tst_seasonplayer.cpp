@@ -42,9 +42,7 @@ class TestSeasonPlayer : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
-                 "the sample book is missing");
-        oldDir = QDir::currentPath();
+        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
     }
     void init()
     {

@@ -73,10 +73,8 @@ class TestSoak : public QObject
 private Q_SLOTS:
     void soak()
     {
-        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
-                 "the sample book is missing");
-        const QString oldDir = QDir::currentPath();
-        QDir::setCurrent(sampleBook());
+        QString oldDir;
+        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
         ErrorRecorder errors;
         {
             Program program;
