@@ -28,7 +28,8 @@ qsizetype lastSlash(const QByteArray &t)
 // The page field is not UTF-8: every byte is one character of the 8-bit code page.
 QString decodePage(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1250");
+    // Made once: opening the code page costs more than decoding a whole catalogue's pages.
+    thread_local QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         return QString::fromLatin1(bytes);
     return decoder.decode(bytes);
