@@ -1,3 +1,4 @@
+#include "DesktopEntry.h"
 #include "TestSupport.h"
 
 #include <QImageReader>
@@ -37,25 +38,6 @@ class TestDesktop : public QObject
         r.exitCode = p.exitCode();
         r.output = QString::fromLocal8Bit(p.readAll());
         return r;
-    }
-
-    // The keys of a desktop entry's [Desktop Entry] group.
-    static QMap<QString, QString> desktopEntry(const QString &path)
-    {
-        QMap<QString, QString> keys;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return keys;
-        QString group;
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        for (const QString &line : lines) {
-            if (line.startsWith(QLatin1Char('[')))
-                group = line;
-            else if (group == QLatin1String("[Desktop Entry]") && line.contains(QLatin1Char('=')))
-                keys.insert(line.section(QLatin1Char('='), 0, 0),
-                            line.section(QLatin1Char('='), 1));
-        }
-        return keys;
     }
 
     // Every element of an XML file, by local name: its attributes and text, in file order.
