@@ -4,6 +4,16 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWidget>
+
+class PaintRecorder : public QWidget
+{
+public:
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override { painted = true; }
+};
 
 // The player seam on the real Qt Multimedia player with a short generated recording. No sound
 // card is needed: the player reports its states all the same.
@@ -43,6 +53,26 @@ private Q_SLOTS:
         QCOMPARE(player.player()->playbackState(), QMediaPlayer::StoppedState);
         QVERIFY(!states.contains(QVariantList{3}));
         QCOMPARE(player.URL(), QStringLiteral("tone.mp3"));
+    }
+
+    // A screen that asks for a recording while it is shown paints first: the media framework
+    // reads the file only after the paint that was already asked for.
+    void opensAfterThePaintAskedFor()
+    {
+        PaintRecorder screen;
+        screen.resize(200, 100);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QtMediaPlayer player;
+        player.player();
+        bool paintedFirst = false;
+        connect(player.player(), &QMediaPlayer::sourceChanged, this,
+                [&] { paintedFirst = screen.painted; });
+        screen.painted = false;
+        screen.update();
+        player.setURL(QStringLiteral("tone.mp3"));
+        QTRY_VERIFY(!player.player()->source().isEmpty());
+        QVERIFY(paintedFirst);
     }
 
     void playsToTheEnd()

@@ -3,10 +3,17 @@
 #include "platform/ProgramError.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QMediaPlayer>
-#include <QTimer>
 #include <QUrl>
+
+namespace {
+// Posted at low priority, like a widget's request to paint, and so handled after the paint
+// asked for before it.
+const QEvent::Type OpenRequest = QEvent::Type(QEvent::registerEventType());
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent) : MediaPlayer(parent) {}
 
@@ -49,8 +56,16 @@ void QtMediaPlayer::setURL(const QString &path)
     m_url = path;
     if (!m_pending) {
         m_pending = true;
-        QTimer::singleShot(0, this, &QtMediaPlayer::openPending);
+        QCoreApplication::postEvent(this, new QEvent(OpenRequest), Qt::LowEventPriority);
     }
+}
+
+void QtMediaPlayer::customEvent(QEvent *e)
+{
+    if (e->type() == OpenRequest)
+        openPending();
+    else
+        MediaPlayer::customEvent(e);
 }
 
 void QtMediaPlayer::openPending()

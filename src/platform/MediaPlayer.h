@@ -58,9 +58,11 @@ public:
 
 private:
     void ensureAvailable();
-    // A new recording is opened once the event loop is free again, so that a screen shows
-    // before the media framework has read the file; any other call opens it at once.
+    // A new recording is opened once the event loop has nothing more urgent to do: after the
+    // screen that asked for it has painted, so that the screen does not wait for the media
+    // framework to read the file. Play and pause open it at once.
     void openPending();
+    void customEvent(QEvent *e) override;
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
