@@ -10,6 +10,9 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
+    // One line of text per item in the list's font: every item has the same height, so the
+    // list lays out from the first item instead of measuring all of them.
+    setUniformItemSizes(true);
 }
 
 int ListBox::ItemIndex() const
