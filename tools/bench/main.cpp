@@ -28,6 +28,7 @@
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -119,29 +120,50 @@ double timeStart(const QString &self, const QString &mode)
     return ms;
 }
 
-// Shows a screen and waits until it has painted itself: what a child waits for after a click.
+// Times a showing from its construction until the screen is on the screen: until the window's
+// update request that painted it has painted and flushed the window. Work queued behind that
+// request (a recording being opened, say) is not what a child waits for.
 class PaintWait : public QObject
 {
 public:
-    explicit PaintWait(QWidget *w) : m_widget(w) { w->installEventFilter(this); }
-    ~PaintWait() override { m_widget->removeEventFilter(this); }
+    explicit PaintWait(QWidget *w) : m_widget(w), m_window(w->window())
+    {
+        m_widget->installEventFilter(this);
+        m_window->installEventFilter(this);
+        m_timer.start();
+    }
+    ~PaintWait() override
+    {
+        m_widget->removeEventFilter(this);
+        m_window->removeEventFilter(this);
+    }
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
-            painted = true;
+        if (o == m_widget && e->type() == QEvent::Paint)
+            m_painted = true;
+        if (o == m_window && e->type() == QEvent::UpdateRequest && m_ms < 0) {
+            // The request is carried out here so that its end can be timed.
+            static_cast<QObject *>(m_window)->event(e);
+            if (m_painted)
+                m_ms = m_timer.nsecsElapsed() / 1e6;
+            return true;
+        }
         return QObject::eventFilter(o, e);
     }
-    void wait()
+    // Milliseconds until the screen was shown (5 s at most).
+    double wait()
     {
-        QElapsedTimer t;
-        t.start();
-        while (!painted && t.elapsed() < 5000)
+        while (m_ms < 0 && m_timer.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return m_ms < 0 ? m_timer.nsecsElapsed() / 1e6 : m_ms;
     }
-    bool painted = false;
 
 private:
     QWidget *m_widget;
+    QWidget *m_window;
+    QElapsedTimer m_timer;
+    bool m_painted = false;
+    double m_ms = -1;
 };
 
 double timeMs(const std::function<void()> &f)
@@ -205,8 +227,21 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], "--start-floor") == 0)
         return startChild(argc, argv, true);
 
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    // Without a platform of its own choosing the bench runs offscreen on a 1920 x 1080 screen (the
+    // offscreen platform's own screen is 800 x 600). The children inherit the setting.
+    QTemporaryDir scratch;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString config = scratch.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1920,)"
+                       R"( "height": 1080, "logicalDpi": 96 } ] })") < 0 ||
+            !file.flush()) {
+            std::fprintf(stderr, "pimpoly-bench: cannot write %s\n", qPrintable(config));
+            return 2;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
     Application app(argc, argv);
     int runs = 7;
     QString book = QDir::currentPath();
@@ -222,12 +257,13 @@ int main(int argc, char **argv)
                      qPrintable(book));
         return 2;
     }
-    QTemporaryDir scratch;
     const QString book33 = scratch.filePath(QStringLiteral("book"));
     makeBook33(book, book33);
     QDir::setCurrent(book33);
 
-    std::printf("Pimpoly on %s, median of %d runs\n\n", qPrintable(book), runs);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    std::printf("Pimpoly on %s, screen %d x %d, median of %d runs\n\n", qPrintable(book),
+                screen.width(), screen.height(), runs);
     std::printf("| %-44s | %12s | %12s | %5s |\n", "what", "Pimpoly", "floor", "ratio");
     std::printf("|%s|%s|%s|%s|\n", "----------------------------------------------",
                 "--------------", "--------------", "-------");
@@ -289,11 +325,11 @@ int main(int argc, char **argv)
     for (const Showing &s : showings) {
         QList<double> shown, floor;
         for (int i = 0; i < runs; ++i) {
-            shown << timeMs([&] {
+            {
                 PaintWait paint(s.screen());
                 s.show();
-                paint.wait();
-            });
+                shown << paint.wait();
+            }
             s.back();
             QCoreApplication::processEvents();
             floor << timeMs([&] { decode(s.pictures); });
