@@ -55,6 +55,11 @@ QString PlaybackBlock::hoverPicture(int button)
     return QStringLiteral("image/%1_hover.jpg").arg(QLatin1String(names[button - 1]));
 }
 
+QStringList PlaybackBlock::plainPictures()
+{
+    return {plainPicture(1), plainPicture(2), plainPicture(3), plainPicture(4)};
+}
+
 Picture *PlaybackBlock::button(int n) const
 {
     Picture *const all[] = {ImgBtn1, ImgBtn2, ImgBtn3, ImgBtn4};

@@ -72,6 +72,8 @@ public:
     // The picture files of a button, 1 to 4.
     static QString plainPicture(int button);
     static QString hoverPicture(int button);
+    // The picture files the full reset reads.
+    static QStringList plainPictures();
 
 private:
     Picture *button(int n) const;

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -116,11 +117,49 @@ void Picture::setPicture(const QImage &image)
     setPicture(QPixmap::fromImage(image));
 }
 
-QImage Picture::readImage(const QString &path)
+namespace {
+QImage decode(const QString &path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(false);
-    QImage image = reader.read();
+    return reader.read();
+}
+
+PicturePrefetch *g_prefetch = nullptr;
+} // namespace
+
+PicturePrefetch::PicturePrefetch(const QStringList &paths) : m_outer(g_prefetch)
+{
+    for (const QString &path : paths)
+        if (!m_pending.contains(path))
+            m_pending.insert(path, QtConcurrent::run(decode, path));
+    g_prefetch = this;
+}
+
+PicturePrefetch::~PicturePrefetch()
+{
+    g_prefetch = m_outer;
+    // Decodes nobody asked for (the showing ended early) finish on their own; their pictures
+    // are dropped with the futures.
+}
+
+std::optional<QImage> PicturePrefetch::take(const QString &path)
+{
+    for (PicturePrefetch *p = g_prefetch; p; p = p->m_outer) {
+        const auto it = p->m_pending.constFind(path);
+        if (it != p->m_pending.cend()) {
+            QFuture<QImage> future = *it;
+            p->m_pending.erase(it);
+            return future.result();
+        }
+    }
+    return std::nullopt;
+}
+
+QImage Picture::readImage(const QString &path)
+{
+    const std::optional<QImage> prefetched = PicturePrefetch::take(path);
+    const QImage image = prefetched ? *prefetched : decode(path);
     if (image.isNull()) {
         const QFileInfo info(path);
         const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QFuture>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // A picture control: draws a picture with the Stretch / Proportional / Center rules, reports
 // clicks anywhere in its rectangle (transparent parts included) and the mouse entering and
@@ -76,4 +80,25 @@ private:
     bool m_button = false;
     // The focus came by the keyboard, so it is shown.
     bool m_showFocus = false;
+};
+
+// Picture files that a showing is about to read, decoded meanwhile on the other processor
+// cores. While it lives, Picture::readImage and Picture::loadFromFile take such a file's picture
+// from it instead of decoding the file again; a file that cannot be read raises its error at
+// that read, as it would without the prefetch. Made and read on the GUI thread only.
+class PicturePrefetch
+{
+public:
+    explicit PicturePrefetch(const QStringList &paths);
+    ~PicturePrefetch();
+    PicturePrefetch(const PicturePrefetch &) = delete;
+    PicturePrefetch &operator=(const PicturePrefetch &) = delete;
+
+    // The picture decoded for `path`, waiting for it if need be; nothing when no living
+    // prefetch holds the file. Each prefetched picture is handed out once.
+    static std::optional<QImage> take(const QString &path);
+
+private:
+    QHash<QString, QFuture<QImage>> m_pending;
+    PicturePrefetch *m_outer;
 };

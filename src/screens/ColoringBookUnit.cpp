@@ -120,6 +120,11 @@ void TColoringBookForm::buildGrid()
     grid->resize(0, 0);
 
     const QFileInfoList files = previewFiles();
+    // The thumbnails are decoded on other cores while this thread makes their panels.
+    QStringList paths;
+    for (const QFileInfo &file : files)
+        paths.append(file.filePath());
+    const PicturePrefetch prefetch(paths);
     const int columns = Layout::thumbColumns(ScrollBox1->width());
     int n = 1;
     for (const QFileInfo &file : files) {

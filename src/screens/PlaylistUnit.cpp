@@ -47,6 +47,10 @@ void TPlaylistForm::FormCreate()
 void TPlaylistForm::FormShow()
 {
     TSeason &e = entry();
+    // The strip's motif and the buttons' pictures are decoded on other cores while this
+    // thread reads the season's picture and the catalogue.
+    const PicturePrefetch prefetch(QStringList{QStringLiteral("image/") + e.BottomImage.Image} +
+                                   PlaybackBlock::plainPictures());
     // 1. The season's picture, sized from this showing's band height.
     MainImage->loadFromFile(QStringLiteral("image/") + e.MainImage);
     const Layout::Size pic = Layout::mainPicture(SH(), Layout::bandHeight(SH()));
