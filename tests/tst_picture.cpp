@@ -20,6 +20,21 @@ class TestPicture : public QObject
         return Picture::readImage(path).pixelColor(0, 0);
     }
 
+    // Equal sizes, and no colour channel more than 2 apart.
+    static bool sameImage(const QImage &a, const QImage &b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 2)
+                    return false;
+            }
+        return true;
+    }
+
 private Q_SLOTS:
     void prefetchedPictures()
     {
@@ -49,6 +64,36 @@ private Q_SLOTS:
             QCOMPARE(colourOf(file("outer.png")), QColor(Qt::red));
         }
         QCOMPARE(PicturePrefetch::take(file("outer.png")), std::nullopt);
+    }
+
+    // A picture drawn smaller than stored is read at the size it is drawn at, and read again
+    // when its control grows, so that it is never blown up from the smaller copy.
+    void readAtTheDrawnSize()
+    {
+        // Stripes one pixel wide: a smaller copy blown up again would be a flat grey.
+        QImage stripes(400, 200, QImage::Format_RGB32);
+        for (int x = 0; x < stripes.width(); ++x)
+            for (int y = 0; y < stripes.height(); ++y)
+                stripes.setPixel(x, y, (x / 2 + y / 2) % 2 ? 0xff000000 : 0xffffffff);
+        QVERIFY(stripes.save(file("stripes.png")));
+
+        Picture picture;
+        picture.setStretch(true);
+        picture.setProportional(true);
+        picture.resize(100, 100);
+        picture.loadFromFile(file("stripes.png"));
+        QCOMPARE(picture.naturalSize(), QSize(400, 200));
+        QCOMPARE(picture.picture().size(), QSize(100, 50));
+        QCOMPARE(picture.drawRect(), QRect(0, 0, 100, 50));
+        QVERIFY(sameImage(picture.grab(QRect(0, 0, 100, 50)).toImage(),
+                          stripes.scaled(100, 50, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation)));
+
+        picture.resize(300, 300);
+        QCOMPARE(picture.drawRect(), QRect(0, 0, 300, 150));
+        QVERIFY(sameImage(picture.grab(QRect(0, 0, 300, 150)).toImage(),
+                          stripes.scaled(300, 150, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation)));
     }
 
     void errorsAtTheRead_data()

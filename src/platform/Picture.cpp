@@ -99,6 +99,7 @@ const QPixmap &Picture::picture() const
         auto make = std::move(m_make);
         m_make = nullptr;
         m_pixmap = make();
+        m_natural = m_pixmap.size();
     }
     return m_pixmap;
 }
@@ -107,6 +108,7 @@ void Picture::setPicture(const QPixmap &pixmap)
 {
     m_make = nullptr;
     m_pixmap = pixmap;
+    m_natural = pixmap.size();
     m_scaled = QPixmap();
     m_fileName.clear();
     update();
@@ -123,6 +125,15 @@ QImage decode(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(false);
     return reader.read();
+}
+
+[[noreturn]] void throwUnreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
+                        : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
+                                       : QStringLiteral("obrázek nelze přečíst");
+    throw ProgramError(QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why));
 }
 
 PicturePrefetch *g_prefetch = nullptr;
@@ -160,19 +171,35 @@ QImage Picture::readImage(const QString &path)
 {
     const std::optional<QImage> prefetched = PicturePrefetch::take(path);
     const QImage image = prefetched ? *prefetched : decode(path);
-    if (image.isNull()) {
-        const QFileInfo info(path);
-        const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
-                            : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
-                                           : QStringLiteral("obrázek nelze přečíst");
-        throw ProgramError(QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why));
-    }
+    if (image.isNull())
+        throwUnreadable(path);
     return image;
+}
+
+QImage Picture::readAtDrawSize(const QString &path, QSize *natural) const
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    *natural = reader.size();
+    const QSize drawn = drawRectFor(*natural).size();
+    if (drawn.width() > 0 && drawn.height() > 0 && drawn.width() < natural->width() &&
+        drawn.height() < natural->height())
+        reader.setScaledSize(drawn * devicePixelRatio());
+    return reader.read();
 }
 
 void Picture::loadFromFile(const QString &path)
 {
-    setPicture(readImage(path));
+    // A picture drawn smaller than it is stored is read at the size it is drawn at: reading and
+    // scaling in one go costs no more than reading, and the paint then only copies it.
+    QSize natural;
+    const std::optional<QImage> prefetched = PicturePrefetch::take(path);
+    const QImage image = prefetched ? *prefetched : readAtDrawSize(path, &natural);
+    if (image.isNull())
+        throwUnreadable(path);
+    setPicture(image);
+    if (!prefetched && natural.isValid())
+        m_natural = natural;
     m_fileName = path;
 }
 
@@ -180,6 +207,7 @@ void Picture::clear()
 {
     m_make = nullptr;
     m_pixmap = QPixmap();
+    m_natural = QSize();
     m_scaled = QPixmap();
     m_fileName.clear();
     update();
@@ -189,8 +217,15 @@ QRect Picture::drawRect() const
 {
     if (picture().isNull())
         return {};
+    return drawRectFor(m_natural);
+}
+
+QRect Picture::drawRectFor(QSize natural) const
+{
+    if (natural.isEmpty())
+        return {};
     const int cw = width(), ch = height();
-    const int pw = m_pixmap.width(), ph = m_pixmap.height();
+    const int pw = natural.width(), ph = natural.height();
     int w = pw, h = ph;
     if (m_stretch && !m_proportional) {
         w = cw;
@@ -220,14 +255,26 @@ void Picture::paintEvent(QPaintEvent *)
     const QPixmap &pixmap = picture();
     if (!pixmap.isNull()) {
         const QRect r = drawRect();
-        if (r.size() == pixmap.size()) {
-            p.drawPixmap(r.topLeft(), pixmap);
+        const qreal ratio = devicePixelRatio();
+        if (r.size() * ratio == pixmap.size()) {
+            QPixmap shown = pixmap;
+            shown.setDevicePixelRatio(ratio);
+            p.drawPixmap(r.topLeft(), shown);
         } else {
-            // Scaled once per size, not at every paint.
-            const qreal ratio = devicePixelRatio();
+            // Scaled once per size, not at every paint. A picture read smaller than stored is
+            // read again for a larger size rather than blown up; if that read fails, the
+            // smaller one is scaled.
             if (m_scaled.isNull() || m_scaled.size() != r.size() * ratio) {
-                m_scaled = pixmap.scaled(r.size() * ratio, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+                QImage reread;
+                QSize natural;
+                if (!m_fileName.isEmpty() && pixmap.size() != m_natural &&
+                    (pixmap.width() < r.width() * ratio || pixmap.height() < r.height() * ratio))
+                    reread = readAtDrawSize(m_fileName, &natural);
+                if (!reread.isNull() && natural == m_natural)
+                    m_scaled = QPixmap::fromImage(reread);
+                if (m_scaled.size() != r.size() * ratio)
+                    m_scaled = pixmap.scaled(r.size() * ratio, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
                 m_scaled.setDevicePixelRatio(ratio);
             }
             p.drawPixmap(r.topLeft(), m_scaled);

@@ -41,6 +41,9 @@ public:
     const QString &fileName() const { return m_fileName; }
     // The rectangle the picture is drawn into, in the control's coordinates.
     QRect drawRect() const;
+    // The picture's size as stored, which drawRect works from (the picture itself may have
+    // been read smaller, at the size it is drawn at).
+    QSize naturalSize() const { return m_natural; }
 
     int Tag = 0;
 
@@ -69,7 +72,13 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
+    QRect drawRectFor(QSize natural) const;
+    // Reads a file at the size this control draws it at; `natural` receives the stored size.
+    // A null picture when the file cannot be read.
+    QImage readAtDrawSize(const QString &path, QSize *natural) const;
+
     mutable QPixmap m_pixmap;
+    mutable QSize m_natural;
     mutable std::function<QPixmap()> m_make;
     QPixmap m_scaled; // m_pixmap at the size it was last drawn
     QString m_fileName;

@@ -51,10 +51,11 @@ void TPlaylistForm::FormShow()
     // thread reads the season's picture and the catalogue.
     const PicturePrefetch prefetch(QStringList{QStringLiteral("image/") + e.BottomImage.Image} +
                                    PlaybackBlock::plainPictures());
-    // 1. The season's picture, sized from this showing's band height.
-    MainImage->loadFromFile(QStringLiteral("image/") + e.MainImage);
+    // 1. The season's picture, sized from this showing's band height (sized first, so that it
+    // is read at the size it is drawn at).
     const Layout::Size pic = Layout::mainPicture(SH(), Layout::bandHeight(SH()));
     MainImage->resize(pic.width, pic.height);
+    MainImage->loadFromFile(QStringLiteral("image/") + e.MainImage);
     // 2. Top band, list frame, title.
     showFrameTop();
     // 3. Texts.
