@@ -1,11 +1,91 @@
 #include "platform/ListBox.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws an item as the style does, but its text from a laid-out copy kept between paints:
+// laying out a line of text costs far more than drawing it, and a list shows the same texts
+// showing after showing. The copies are dropped when the font or the width changes.
+class ItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QWidget *widget = o.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        // The item's background, selection and focus, without its text.
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+        if (text.isEmpty())
+            return;
+
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area = o.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText &line = laidOut(text, o.font, area.width(), o.textElideMode);
+        const QSizeF size = line.size();
+        const QRect box = QStyle::alignedRect(o.direction, o.displayAlignment,
+                                              QSize(qCeil(size.width()), qCeil(size.height())),
+                                              area);
+
+        QPalette::ColorGroup group =
+            o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(o.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(area, Qt::IntersectClip);
+        painter->setFont(o.font);
+        painter->setPen(o.palette.color(group, o.state & QStyle::State_Selected
+                                                   ? QPalette::HighlightedText
+                                                   : QPalette::Text));
+        painter->drawStaticText(box.topLeft(), line);
+        painter->restore();
+    }
+
+private:
+    const QStaticText &laidOut(const QString &text, const QFont &font, int width,
+                               Qt::TextElideMode elide) const
+    {
+        if (font != m_font || width != m_width || elide != m_elide || m_lines.size() > 4096) {
+            m_lines.clear();
+            m_font = font;
+            m_width = width;
+            m_elide = elide;
+        }
+        auto it = m_lines.find(text);
+        if (it == m_lines.end()) {
+            QStaticText line(QFontMetrics(font).elidedText(text, elide, width));
+            line.setTextFormat(Qt::PlainText);
+            line.prepare(QTransform(), font);
+            it = m_lines.insert(text, line);
+        }
+        return *it;
+    }
+
+    mutable QHash<QString, QStaticText> m_lines;
+    mutable QFont m_font;
+    mutable int m_width = -1;
+    mutable Qt::TextElideMode m_elide = Qt::ElideNone;
+};
+
+} // namespace
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
+    setItemDelegate(new ItemDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -13,6 +93,10 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     // One line of text per item in the list's font: every item has the same height, so the
     // list lays out from the first item instead of measuring all of them.
     setUniformItemSizes(true);
+    // The list's area is covered by its white page and its scroll bar: marked opaque, what
+    // lies beneath it (the list frame's picture) is not drawn there first.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
 }
 
 int ListBox::ItemIndex() const
