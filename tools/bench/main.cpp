@@ -9,6 +9,7 @@
 // Every figure is the median of several runs.
 
 #include "content/PlaybackBlock.h"
+#include "content/Screen.h"
 #include "platform/Application.h"
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
@@ -335,6 +336,26 @@ int main(int argc, char **argv)
             floor << timeMs([&] { decode(s.pictures); });
         }
         row(s.what, median(shown), median(floor));
+    }
+
+    // What any Qt program pays to bring a new page onto this screen: a plain white page shown
+    // over the menu and timed the same way. The decoding floors above leave this out.
+    {
+        QWidget page(Navigation::hostPanel());
+        page.setGeometry(Navigation::hostPanel()->contentsRect());
+        page.setAutoFillBackground(true);
+        page.setPalette(QPalette(Qt::white));
+        QList<double> shown;
+        for (int i = 0; i < runs; ++i) {
+            {
+                PaintWait paint(&page);
+                page.show();
+                shown << paint.wait();
+            }
+            page.hide();
+            QCoreApplication::processEvents();
+        }
+        row("show: a plain white page (any Qt program)", median(shown), 0);
     }
 
     // Playback latency on the real player.
