@@ -1,11 +1,12 @@
 #include "TestSupport.h"
 
 #include "platform/ListBox.h"
+#include "platform/ScrollBar.h"
 
 #include <QListWidget>
 
-// The list box draws its items' texts from copies kept between paints; what it draws is what
-// the style draws for a plain list with the same settings.
+// The list box draws its items' texts, and its scroll bar its look, from copies kept between
+// paints; what they draw is what the style draws for plain ones with the same settings.
 class TestListBox : public QObject
 {
     Q_OBJECT
@@ -62,6 +63,36 @@ private Q_SLOTS:
         QCOMPARE(drawn(box, items, selected), drawn(plain, items, selected));
         // Drawn again: from the kept copies this time.
         QCOMPARE(box.grab().toImage(), plain.grab().toImage());
+    }
+
+    // The kept look follows every change: position, range, size and the enabled state.
+    void scrollBarLooksAsTheStyleDrawsIt()
+    {
+        ScrollBar ours(Qt::Vertical);
+        QScrollBar plain(Qt::Vertical);
+        const auto same = [&] {
+            return ours.grab().toImage() == plain.grab().toImage();
+        };
+        for (QScrollBar *bar : {static_cast<QScrollBar *>(&ours), &plain}) {
+            bar->resize(14, 300);
+            bar->setRange(0, 100);
+            bar->setPageStep(20);
+        }
+        QVERIFY(same());
+        for (int value : {0, 50, 100, 0}) {
+            ours.setValue(value);
+            plain.setValue(value);
+            QVERIFY2(same(), qPrintable(QString::number(value)));
+        }
+        ours.setRange(0, 10);
+        plain.setRange(0, 10);
+        QVERIFY(same());
+        ours.resize(14, 120);
+        plain.resize(14, 120);
+        QVERIFY(same());
+        ours.setEnabled(false);
+        plain.setEnabled(false);
+        QVERIFY(same());
     }
 };
 

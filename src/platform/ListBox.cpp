@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include "platform/ScrollBar.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -86,6 +88,7 @@ private:
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setItemDelegate(new ItemDelegate(this));
+    setVerticalScrollBar(new ScrollBar(Qt::Vertical, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,10 +96,6 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     // One line of text per item in the list's font: every item has the same height, so the
     // list lays out from the first item instead of measuring all of them.
     setUniformItemSizes(true);
-    // The list's area is covered by its white page and its scroll bar: marked opaque, what
-    // lies beneath it (the list frame's picture) is not drawn there first.
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
 }
 
 int ListBox::ItemIndex() const

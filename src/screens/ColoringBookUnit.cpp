@@ -6,6 +6,7 @@
 #include "platform/PagePrinter.h"
 #include "platform/Picture.h"
 #include "platform/ProgramError.h"
+#include "platform/ScrollBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,6 +86,7 @@ TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidg
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setVerticalScrollBar(new ScrollBar(Qt::Vertical, ScrollBox1));
     ScrollBox1->setWidget(new QWidget);
     ScrollBox1->widget()->resize(0, 0);
     ScrollBox1->verticalScrollBar()->setSingleStep(8);
