@@ -137,13 +137,23 @@ QImage decode(const QString &path)
 }
 
 PicturePrefetch *g_prefetch = nullptr;
+
+// Decodes a picture in the format the screen draws from, so that the GUI thread only wraps it.
+QImage decodeForScreen(const QString &path)
+{
+    const QImage image = decode(path);
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
 } // namespace
 
 PicturePrefetch::PicturePrefetch(const QStringList &paths) : m_outer(g_prefetch)
 {
     for (const QString &path : paths)
         if (!m_pending.contains(path))
-            m_pending.insert(path, QtConcurrent::run(decode, path));
+            m_pending.insert(path, QtConcurrent::run(decodeForScreen, path));
     g_prefetch = this;
 }
 

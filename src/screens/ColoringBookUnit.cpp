@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +34,23 @@ QFileInfoList previewFiles()
 {
     return QDir(PreviewFolder)
         .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+}
+
+// Sizes a label to its text as adjustSize does. The page labels say the same in the same
+// fonts showing after showing, and measuring a text costs more than the rest of a thumbnail.
+void fitToText(QLabel *label)
+{
+    static QHash<QString, QSize> measured;
+    const QString key = label->font().key() + QLatin1Char('\n') + label->text();
+    const auto found = measured.constFind(key);
+    if (found != measured.cend()) {
+        label->resize(*found);
+        return;
+    }
+    label->adjustSize();
+    if (measured.size() > 4096)
+        measured.clear();
+    measured.insert(key, label->size());
 }
 
 } // namespace
@@ -151,7 +169,7 @@ void TColoringBookForm::buildGrid()
             new QLabel(QStringLiteral("strana ") + Layout::pageText(file.fileName()), panel);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setFont(ScrollBox1->font());
-        label->adjustSize();
+        fitToText(label);
         label->move(panel->width() / 2 - label->width() / 2 - 1,
                     panel->height() - label->height() + 2);
         QFont own(QStringLiteral("Crimson Text"));
@@ -161,7 +179,7 @@ void TColoringBookForm::buildGrid()
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(pal);
-        label->adjustSize();
+        fitToText(label);
         label->show();
         panel->pageLabel = label;
         ++n;
