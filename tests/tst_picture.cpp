@@ -20,16 +20,17 @@ class TestPicture : public QObject
         return Picture::readImage(path).pixelColor(0, 0);
     }
 
-    // Equal sizes, and no colour channel more than 2 apart.
-    static bool sameImage(const QImage &a, const QImage &b)
+    // Equal sizes, and no colour channel more than `tolerance` apart.
+    static bool sameImage(const QImage &a, const QImage &b, int tolerance = 2)
     {
         if (a.size() != b.size())
             return false;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
                 const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
-                    std::abs(qBlue(p) - qBlue(q)) > 2)
+                if (std::abs(qRed(p) - qRed(q)) > tolerance ||
+                    std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                    std::abs(qBlue(p) - qBlue(q)) > tolerance)
                     return false;
             }
         return true;
@@ -94,6 +95,28 @@ private Q_SLOTS:
         QVERIFY(sameImage(picture.grab(QRect(0, 0, 300, 150)).toImage(),
                           stripes.scaled(300, 150, Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation)));
+    }
+
+    // A JPEG is read at the largest of a half, a quarter or an eighth that is not smaller than
+    // drawn, and drawn as the whole picture scaled would be.
+    void jpegReadAtAFraction()
+    {
+        QImage gradient(400, 200, QImage::Format_RGB32);
+        for (int x = 0; x < gradient.width(); ++x)
+            for (int y = 0; y < gradient.height(); ++y)
+                gradient.setPixel(x, y, qRgb(x * 255 / 400, y * 255 / 200, 128));
+        QVERIFY(gradient.save(file("gradient.jpg"), "JPEG", 95));
+        const QImage stored(file("gradient.jpg"));
+
+        Picture picture;
+        picture.setStretch(true);
+        picture.resize(90, 45);
+        picture.loadFromFile(file("gradient.jpg"));
+        QCOMPARE(picture.picture().size(), QSize(100, 50));
+        QCOMPARE(picture.drawRect(), QRect(0, 0, 90, 45));
+        QVERIFY(sameImage(picture.grab().toImage(),
+                          stored.scaled(90, 45, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                          6));
     }
 
     void errorsAtTheRead_data()

@@ -191,10 +191,22 @@ QImage Picture::readAtDrawSize(const QString &path, QSize *natural) const
     QImageReader reader(path);
     reader.setAutoTransform(false);
     *natural = reader.size();
-    const QSize drawn = drawRectFor(*natural).size();
-    if (drawn.width() > 0 && drawn.height() > 0 && drawn.width() < natural->width() &&
-        drawn.height() < natural->height())
-        reader.setScaledSize(drawn * devicePixelRatio());
+    const QSize drawn = drawRectFor(*natural).size() * devicePixelRatio();
+    if (drawn.width() <= 0 || drawn.height() <= 0 || drawn.width() >= natural->width() ||
+        drawn.height() >= natural->height())
+        return reader.read();
+    // A JPEG decodes fastest at a half, a quarter or an eighth of its size: it is read at the
+    // smallest of those that is not smaller than drawn, and the paint scales the rest.
+    if (reader.format() == "jpeg") {
+        for (int k : {8, 4, 2}) {
+            const QSize part((natural->width() + k - 1) / k, (natural->height() + k - 1) / k);
+            if (part.width() >= drawn.width() && part.height() >= drawn.height()) {
+                reader.setScaledSize(part);
+                return reader.read();
+            }
+        }
+    }
+    reader.setScaledSize(drawn);
     return reader.read();
 }
 
