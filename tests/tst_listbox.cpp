@@ -70,9 +70,7 @@ private Q_SLOTS:
     {
         ScrollBar ours(Qt::Vertical);
         QScrollBar plain(Qt::Vertical);
-        const auto same = [&] {
-            return ours.grab().toImage() == plain.grab().toImage();
-        };
+        const auto same = [&] { return ours.grab().toImage() == plain.grab().toImage(); };
         for (QScrollBar *bar : {static_cast<QScrollBar *>(&ours), &plain}) {
             bar->resize(14, 300);
             bar->setRange(0, 100);

@@ -86,15 +86,15 @@ private Q_SLOTS:
         QCOMPARE(picture.naturalSize(), QSize(400, 200));
         QCOMPARE(picture.picture().size(), QSize(100, 50));
         QCOMPARE(picture.drawRect(), QRect(0, 0, 100, 50));
-        QVERIFY(sameImage(picture.grab(QRect(0, 0, 100, 50)).toImage(),
-                          stripes.scaled(100, 50, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation)));
+        QVERIFY(
+            sameImage(picture.grab(QRect(0, 0, 100, 50)).toImage(),
+                      stripes.scaled(100, 50, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 
         picture.resize(300, 300);
         QCOMPARE(picture.drawRect(), QRect(0, 0, 300, 150));
-        QVERIFY(sameImage(picture.grab(QRect(0, 0, 300, 150)).toImage(),
-                          stripes.scaled(300, 150, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation)));
+        QVERIFY(
+            sameImage(picture.grab(QRect(0, 0, 300, 150)).toImage(),
+                      stripes.scaled(300, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
 
     // A JPEG is read at the largest of a half, a quarter or an eighth that is not smaller than

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QtMath>
 
 namespace {
 
@@ -39,9 +40,9 @@ public:
         const QRect area = o.rect.adjusted(margin, 0, -margin, 0);
         const QStaticText &line = laidOut(text, o.font, area.width(), o.textElideMode);
         const QSizeF size = line.size();
-        const QRect box = QStyle::alignedRect(o.direction, o.displayAlignment,
-                                              QSize(qCeil(size.width()), qCeil(size.height())),
-                                              area);
+        const QRect box =
+            QStyle::alignedRect(o.direction, o.displayAlignment,
+                                QSize(qCeil(size.width()), qCeil(size.height())), area);
 
         QPalette::ColorGroup group =
             o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
@@ -50,9 +51,8 @@ public:
         painter->save();
         painter->setClipRect(area, Qt::IntersectClip);
         painter->setFont(o.font);
-        painter->setPen(o.palette.color(group, o.state & QStyle::State_Selected
-                                                   ? QPalette::HighlightedText
-                                                   : QPalette::Text));
+        painter->setPen(o.palette.color(
+            group, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawStaticText(box.topLeft(), line);
         painter->restore();
     }

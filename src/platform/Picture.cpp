@@ -6,12 +6,12 @@
 #include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 

@@ -16,19 +16,18 @@ void ScrollBar::paintEvent(QPaintEvent *e)
         return;
     }
     const qreal ratio = devicePixelRatio();
-    const QString key =
-        QStringLiteral("pimpoly-scrollbar-%1-%2x%3@%4-%5-%6-%7-%8-%9-%10-%11")
-            .arg(quintptr(style()))
-            .arg(width())
-            .arg(height())
-            .arg(ratio)
-            .arg(option.minimum)
-            .arg(option.maximum)
-            .arg(option.sliderPosition)
-            .arg(option.pageStep)
-            .arg(int(option.orientation) | (option.upsideDown ? 4 : 0))
-            .arg(uint(option.state))
-            .arg(palette().cacheKey());
+    const QString key = QStringLiteral("pimpoly-scrollbar-%1-%2x%3@%4-%5-%6-%7-%8-%9-%10-%11")
+                            .arg(quintptr(style()))
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(option.minimum)
+                            .arg(option.maximum)
+                            .arg(option.sliderPosition)
+                            .arg(option.pageStep)
+                            .arg(int(option.orientation) | (option.upsideDown ? 4 : 0))
+                            .arg(uint(option.state))
+                            .arg(palette().cacheKey());
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
         look = QPixmap(size() * ratio);

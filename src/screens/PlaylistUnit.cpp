@@ -135,8 +135,8 @@ void TPlaylistForm::buildStrip()
         p->setGeometry(lefts[i], Layout::stripTop(h), e.BottomImage.Width, h);
         p->setPicture(shown);
         if (i == 0 && p->drawRect().size() != shown.size()) {
-            shown = shown.scaled(p->drawRect().size(), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+            shown =
+                shown.scaled(p->drawRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             p->setPicture(shown);
         }
         p->show();

@@ -392,8 +392,8 @@ int main(int argc, char **argv)
                 rssBefore, "", "");
     std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after start", rssStart, "",
                 "");
-    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 100 showings",
-                rss100, "", "");
+    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 100 showings", rss100,
+                "", "");
     std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 1,000 showings",
                 rssCycles, "", "");
     return 0;
