@@ -50,7 +50,7 @@ class TestColoringBook : public QObject
     {
         QStringList out;
         for (Thumbnail *t : form->ImagePanel)
-            out << (t->pageLabel ? t->pageLabel->text() : QStringLiteral("(none)"));
+            out << (t->pageLabel->isHidden() ? QStringLiteral("(none)") : t->pageLabel->text());
         return out;
     }
 
@@ -149,7 +149,8 @@ private Q_SLOTS:
         QCOMPARE(first->palette().color(QPalette::Window), toQColor(0xB2B2B2));
     }
 
-    // Every file gets its thumbnail, and leaving and coming back lists the folder anew.
+    // Every file gets its thumbnail, and leaving and coming back lists the folder anew. The
+    // panels of earlier showings are used again: showing after showing makes no new controls.
     void manyPagesAndReshowing()
     {
         for (int n = 4; n <= 40; ++n)
@@ -157,18 +158,108 @@ private Q_SLOTS:
         open();
         QCOMPARE(form->ImagePanel.size(), 40);
         QCOMPARE(labels().last(), QStringLiteral("strana 41"));
-        const qsizetype children = form->findChildren<QObject *>().size();
+        // Pictures out of sight are read just after the first paint.
+        QCoreApplication::processEvents();
+        for (Thumbnail *t : form->ImagePanel)
+            QCOMPARE(t->image->picture().size(), QSize(150, 106));
         leave();
         QVERIFY(form->ImagePrint->isHidden());
         addPage(QStringLiteral("41#50.png"));
         open();
         QCOMPARE(form->ImagePanel.size(), 41);
         QCOMPARE(labels().last(), QStringLiteral("strana 50"));
+        const qsizetype children = form->findChildren<QObject *>().size();
         leave();
         QFile::remove(QStringLiteral("coloringbook/preview/41#50.png"));
         open();
-        // The controls of earlier showings are freed.
+        QCOMPARE(form->ImagePanel.size(), 40);
         QCOMPARE(form->findChildren<QObject *>().size(), children);
+        int shown = 0;
+        for (Thumbnail *t : form->findChildren<Thumbnail *>())
+            shown += t->isVisible();
+        QCOMPARE(shown, 40);
+        leave();
+        open();
+        QCOMPARE(form->findChildren<QObject *>().size(), children);
+    }
+
+    // A picture out of sight that cannot be read ends the grid as one in sight does, once the
+    // pictures out of sight have been read: the first unreadable picture ends it, with one
+    // message, however far the grid was scrolled.
+    void unreadableOutOfSight_data()
+    {
+        QTest::addColumn<bool>("scrolled");
+        QTest::addColumn<QStringList>("broken");
+        QTest::addColumn<bool>("leaveAtOnce");
+        QTest::addColumn<int>("endsAt");
+        QTest::addRow("below the edge") << false << QStringList{"24#24.png"} << false << 24;
+        QTest::addRow("left before it is read") << false << QStringList{"24#24.png"} << true << 0;
+        QTest::addRow("scrolled: one above the edge and one in sight")
+            << true << QStringList{"02#2-3.png", "29#29.png"} << false << 2;
+    }
+    void unreadableOutOfSight()
+    {
+        QFETCH(bool, scrolled);
+        QFETCH(QStringList, broken);
+        QFETCH(bool, leaveAtOnce);
+        QFETCH(int, endsAt);
+        for (int n = 4; n <= 30; ++n)
+            addPage(QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n));
+        if (scrolled) {
+            open();
+            form->ScrollBox1->verticalScrollBar()->setValue(
+                form->ScrollBox1->verticalScrollBar()->maximum());
+            leave();
+        }
+        for (const QString &name : broken) {
+            QFile file(QStringLiteral("coloringbook/preview/") + name);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a picture");
+        }
+        ErrorRecorder errors;
+        open();
+        if (leaveAtOnce)
+            leave();
+        QCoreApplication::processEvents();
+        if (endsAt == 0) {
+            QVERIFY(errors.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(broken.first()));
+        QCOMPARE(form->ImagePanel.size(), endsAt);
+        QCOMPARE(labels().last(), QStringLiteral("(none)"));
+        QVERIFY(form->ImagePanel.last()->image->picture().isNull());
+        int shown = 0;
+        for (Thumbnail *t : form->findChildren<Thumbnail *>())
+            shown += t->isVisible();
+        QCOMPARE(shown, endsAt);
+        QCOMPARE(form->ScrollBox1->widget()->size(),
+                 Layout::thumbGridSize(endsAt, Layout::thumbColumns(form->ScrollBox1->width())));
+    }
+
+    // A panel used again shows nothing of its last showing: not its picture, label or colour.
+    void reusedPanelStartsAfresh()
+    {
+        open();
+        Thumbnail *third = form->ImagePanel[2];
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(third, &enter);
+        leave();
+        QFile broken(QStringLiteral("coloringbook/preview/03#4.png"));
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+        broken.close();
+        ErrorRecorder errors;
+        open();
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(form->ImagePanel.size(), 3);
+        QCOMPARE(form->ImagePanel[2], third);
+        QCOMPARE(labels(), QStringList({"strana 1", "strana 2-3", "(none)"}));
+        QVERIFY(third->image->picture().isNull());
+        QCOMPARE(third->palette().color(QPalette::Window), toQColor(0xB2B2B2));
+        QCOMPARE(third->Tag, 3);
+        QCOMPARE(third->image->Tag, 3);
     }
 
     // Files that desktops leave behind are not pages.

@@ -152,12 +152,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("scrollWidth");
         QTest::addColumn<int>("columns");
         QTest::addColumn<QList<QPoint>>("cells");
+        QTest::addColumn<QSize>("gridSize");
         QTest::addRow("1366x768: 2 columns")
-            << 334 << 2 << QList<QPoint>{{0, 0}, {165, 0}, {0, 152}};
+            << 334 << 2 << QList<QPoint>{{0, 0}, {165, 0}, {0, 152}} << QSize(315, 289);
         QTest::addRow("1920x1080: 3 columns")
-            << 525 << 3 << QList<QPoint>{{0, 0}, {165, 0}, {330, 0}, {0, 152}};
+            << 525 << 3 << QList<QPoint>{{0, 0}, {165, 0}, {330, 0}, {0, 152}} << QSize(480, 289);
+        QTest::addRow("1920x1080: one page")
+            << 525 << 3 << QList<QPoint>{{0, 0}} << QSize(150, 137);
         QTest::addRow("narrower than 165: one per row")
-            << 164 << 0 << QList<QPoint>{{0, 0}, {0, 152}, {0, 304}};
+            << 164 << 0 << QList<QPoint>{{0, 0}, {0, 152}, {0, 304}} << QSize(150, 441);
+        QTest::addRow("no pages") << 525 << 3 << QList<QPoint>{} << QSize(0, 0);
     }
     void thumbnailGrid()
     {
@@ -167,6 +171,7 @@ private Q_SLOTS:
         QTEST(columns, "columns");
         for (int n = 1; n <= cells.size(); ++n)
             QCOMPARE(Layout::thumbCell(n, columns), cells[n - 1]);
+        QTEST(Layout::thumbGridSize(int(cells.size()), columns), "gridSize");
     }
 
     void pageText_data()

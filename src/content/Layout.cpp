@@ -127,6 +127,15 @@ QPoint thumbCell(int n, int columns)
     return {(index % columns) * ThumbPitchX, (index / columns) * ThumbPitchY};
 }
 
+QSize thumbGridSize(int count, int columns)
+{
+    if (count < 1)
+        return {0, 0};
+    const int across = columns < 1 ? 1 : std::min(count, columns);
+    return {(across - 1) * ThumbPitchX + ThumbSize.width(),
+            thumbCell(count, columns).y() + ThumbSize.height()};
+}
+
 QString pageText(const QString &fileName)
 {
     const qsizetype hash = fileName.lastIndexOf(QLatin1Char('#')) + 1; // 0 when none

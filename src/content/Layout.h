@@ -90,10 +90,13 @@ MagicBoxPlacement magicBox(int sw, QRect listFrame, int bottomTop, int playPanel
 // --- colouring book ---------------------------------------------------------------------
 constexpr int ThumbPitchX = 165;
 constexpr int ThumbPitchY = 152;
+constexpr QSize ThumbSize(150, 137);
 // Thumbnails per row in a scroll box this wide (0 below 165: every thumbnail starts a row).
 int thumbColumns(int scrollBoxWidth);
 // Top-left of the n-th thumbnail (n from 1).
 QPoint thumbCell(int n, int columns);
+// The size of a grid of `count` thumbnails: from the top-left to the far corners of its cells.
+QSize thumbGridSize(int count, int columns);
 // The page text of a page file name: after the last "#", (last "." − 4) characters.
 QString pageText(const QString &fileName);
 

@@ -20,6 +20,7 @@ namespace {
 
 const QString PreviewFolder = QStringLiteral("coloringbook/preview");
 const QString PageFolder = QStringLiteral("coloringbook/");
+const QEvent::Type ReadLaterEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 void setBackground(QWidget *w, TColor colour)
 {
@@ -36,36 +37,52 @@ QFileInfoList previewFiles()
         .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 
-// Sizes a label to its text as adjustSize does. The page labels say the same in the same
-// fonts showing after showing, and measuring a text costs more than the rest of a thumbnail.
-void fitToText(QLabel *label)
+// The size adjustSize gives a page label with `text` in `font`, measured on a label of the
+// screen's own that is never shown. The page labels say the same in the same fonts showing
+// after showing, and measuring a text costs more than the rest of a thumbnail.
+QSize labelSize(QLabel *measure, const QFont &font, const QString &text)
 {
     static QHash<QString, QSize> measured;
-    const QString key = label->font().key() + QLatin1Char('\n') + label->text();
+    const QString key = font.key() + QLatin1Char('\n') + text;
     const auto found = measured.constFind(key);
-    if (found != measured.cend()) {
-        label->resize(*found);
-        return;
-    }
-    label->adjustSize();
+    if (found != measured.cend())
+        return *found;
+    measure->setFont(font);
+    measure->setText(text);
+    measure->adjustSize();
     if (measured.size() > 4096)
         measured.clear();
-    measured.insert(key, label->size());
+    measured.insert(key, measure->size());
+    return measure->size();
 }
 
 } // namespace
 
-Thumbnail::Thumbnail(int tag, QWidget *parent) : Picture(parent)
+Thumbnail::Thumbnail(QWidget *parent) : Picture(parent)
 {
-    Tag = tag;
     setAutoFillBackground(true);
     setBackground(this, TColoringBookForm::ThumbColour);
     setGeometry(0, 0, 150, 137);
     image = new Picture(this);
-    image->Tag = tag;
     image->setGeometry(0, 0, 150, 106);
     // Clicks and hover on the picture and the label belong to the whole thumbnail.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pageLabel = new QLabel(this);
+    pageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont own(QStringLiteral("Crimson Text"));
+    own.setPointSize(12);
+    own.setStyleStrategy(QFont::PreferAntialias);
+    pageLabel->setFont(own);
+    QPalette pal = pageLabel->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pageLabel->setPalette(pal);
+    pageLabel->hide();
+}
+
+void Thumbnail::setTag(int tag)
+{
+    Tag = tag;
+    image->Tag = tag;
 }
 
 void Thumbnail::focusInEvent(QFocusEvent *e)
@@ -109,6 +126,8 @@ TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidg
     ScrollBox1->widget()->resize(0, 0);
     ScrollBox1->verticalScrollBar()->setSingleStep(8);
     ScrollBox1->viewport()->installEventFilter(this);
+    m_measure = new QLabel(this);
+    m_measure->hide();
     raiseWindowedControls();
     hide();
     FormCreate();
@@ -131,59 +150,123 @@ void TColoringBookForm::FormShow()
     buildGrid();
 }
 
+Thumbnail *TColoringBookForm::thumbnail(int n)
+{
+    if (n <= m_thumbnails.size())
+        return m_thumbnails[n - 1];
+    auto *panel = new Thumbnail(ScrollBox1->widget());
+    connect(panel, &Thumbnail::clicked, this, handler([this, panel] { Image1Click(panel->Tag); }));
+    connect(panel, &Thumbnail::mouseEntered, this,
+            handler([this, panel] { Panel1MouseEnter(panel); }));
+    connect(panel, &Thumbnail::mouseLeft, this,
+            handler([this, panel] { Panel1MouseLeave(panel); }));
+    m_thumbnails.append(panel);
+    return panel;
+}
+
 void TColoringBookForm::buildGrid()
 {
-    // The thumbnails of earlier showings are freed; every showing lists the folder anew.
-    QWidget *grid = ScrollBox1->widget();
-    qDeleteAll(ImagePanel);
+    // Every showing lists the folder anew and reads every thumbnail's picture again. The panels
+    // of earlier showings are used again, from the first; those not needed stay hidden.
+    m_unread.clear();
+    for (Thumbnail *panel : std::as_const(m_thumbnails))
+        panel->hide();
     ImagePanel.clear();
-    grid->resize(0, 0);
 
     const QFileInfoList files = previewFiles();
-    // The thumbnails are decoded on other cores while this thread makes their panels.
-    QStringList paths;
-    for (const QFileInfo &file : files)
-        paths.append(file.filePath());
-    const PicturePrefetch prefetch(paths);
     const int columns = Layout::thumbColumns(ScrollBox1->width());
-    int n = 1;
-    for (const QFileInfo &file : files) {
-        auto *panel = new Thumbnail(n, grid);
+    ScrollBox1->widget()->resize(Layout::thumbGridSize(int(files.size()), columns));
+    // The pictures in sight are read before the screen is first painted, decoded on the other
+    // cores while this thread places the panels; the rest are read just after that paint.
+    const QRect inSight(QPoint(ScrollBox1->horizontalScrollBar()->value(),
+                               ScrollBox1->verticalScrollBar()->value()),
+                        ScrollBox1->size());
+    const auto seen = [&](int n) {
+        return QRect(Layout::thumbCell(n, columns), Layout::ThumbSize).intersects(inSight);
+    };
+    QStringList now;
+    for (int n = 1; n <= files.size(); ++n)
+        if (seen(n))
+            now.append(files[n - 1].filePath());
+    const PicturePrefetch prefetch(now);
+
+    for (int n = 1; n <= files.size(); ++n) {
+        const QFileInfo &file = files[n - 1];
+        Thumbnail *panel = thumbnail(n);
+        panel->setTag(n);
+        if (panel->palette().color(QPalette::Window) != toQColor(ThumbColour))
+            setBackground(panel, ThumbColour);
         panel->move(Layout::thumbCell(n, columns));
-        panel->setAccessibleName(QStringLiteral("strana ") + Layout::pageText(file.fileName()));
+        const QString text = QStringLiteral("strana ") + Layout::pageText(file.fileName());
+        panel->setAccessibleName(text);
+        panel->pageLabel->hide();
+        panel->image->clear();
         ImagePanel.append(panel);
-        grid->resize(std::max(grid->width(), panel->geometry().right() + 1),
-                     std::max(grid->height(), panel->geometry().bottom() + 1));
         panel->show();
-        connect(panel, &Thumbnail::clicked, this,
-                handler([this, panel] { Image1Click(panel->Tag); }));
-        connect(panel, &Thumbnail::mouseEntered, this,
-                handler([this, panel] { Panel1MouseEnter(panel); }));
-        connect(panel, &Thumbnail::mouseLeft, this,
-                handler([this, panel] { Panel1MouseLeave(panel); }));
 
-        // A file the picture loader cannot read ends the grid here, its panel left empty.
-        panel->image->loadFromFile(file.filePath());
+        if (seen(n)) {
+            try {
+                panel->image->loadFromFile(file.filePath());
+            } catch (...) {
+                // Pictures before this one that are still to be read are read first, so that
+                // the grid ends at the first that cannot be read.
+                readLaterPictures();
+                endGridAt(n);
+                throw;
+            }
+        } else {
+            m_unread.append({n, file.filePath()});
+        }
 
-        auto *label =
-            new QLabel(QStringLiteral("strana ") + Layout::pageText(file.fileName()), panel);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setFont(ScrollBox1->font());
-        fitToText(label);
-        label->move(panel->width() / 2 - label->width() / 2 - 1,
-                    panel->height() - label->height() + 2);
-        QFont own(QStringLiteral("Crimson Text"));
-        own.setPointSize(12);
-        own.setStyleStrategy(QFont::PreferAntialias);
-        label->setFont(own);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(pal);
-        fitToText(label);
-        label->show();
-        panel->pageLabel = label;
-        ++n;
+        // The label is placed by its size in the scroll box's font and then keeps its place
+        // in its own, smaller font.
+        const QSize placed = labelSize(m_measure, ScrollBox1->font(), text);
+        panel->pageLabel->setText(text);
+        panel->pageLabel->setGeometry(QRect(QPoint(panel->width() / 2 - placed.width() / 2 - 1,
+                                                   panel->height() - placed.height() + 2),
+                                            labelSize(m_measure, panel->pageLabel->font(), text)));
+        panel->pageLabel->show();
     }
+    if (!m_unread.isEmpty())
+        QCoreApplication::postEvent(this, new QEvent(ReadLaterEvent), Qt::LowEventPriority);
+}
+
+void TColoringBookForm::readLaterPictures()
+{
+    const QList<std::pair<int, QString>> unread = std::exchange(m_unread, {});
+    QStringList paths;
+    for (const auto &[n, path] : unread)
+        paths.append(path);
+    const PicturePrefetch prefetch(paths);
+    for (const auto &[n, path] : unread) {
+        try {
+            ImagePanel[n - 1]->image->loadFromFile(path);
+        } catch (...) {
+            endGridAt(n);
+            throw;
+        }
+    }
+}
+
+void TColoringBookForm::endGridAt(int n)
+{
+    // The thumbnail whose picture cannot be read stays, empty and without its label; the
+    // thumbnails after it go.
+    m_unread.clear();
+    ImagePanel[n - 1]->pageLabel->hide();
+    for (qsizetype i = n; i < ImagePanel.size(); ++i)
+        ImagePanel[i]->hide();
+    ImagePanel.resize(n);
+    ScrollBox1->widget()->resize(
+        Layout::thumbGridSize(n, Layout::thumbColumns(ScrollBox1->width())));
+}
+
+void TColoringBookForm::customEvent(QEvent *event)
+{
+    if (event->type() == ReadLaterEvent)
+        Application::runHandler([this] { readLaterPictures(); });
+    else
+        ContentScreen::customEvent(event);
 }
 
 void TColoringBookForm::Image1Click(int tag)
@@ -241,6 +324,7 @@ bool TColoringBookForm::eventFilter(QObject *watched, QEvent *event)
 
 void TColoringBookForm::FormHide()
 {
+    m_unread.clear();
     ImagePrint->hide();
     ImagePreview->clear();
     ImageFileName.clear();

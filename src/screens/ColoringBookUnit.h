@@ -17,10 +17,13 @@ class Thumbnail : public Picture
 {
     Q_OBJECT
 public:
-    explicit Thumbnail(int tag, QWidget *parent = nullptr);
+    explicit Thumbnail(QWidget *parent = nullptr);
+
+    // The thumbnail's number n, on the panel and its picture.
+    void setTag(int tag);
 
     Picture *image;
-    QLabel *pageLabel = nullptr;
+    QLabel *pageLabel;
 
 protected:
     // A page the keyboard moves to is scrolled into view.
@@ -63,10 +66,23 @@ protected:
     void FormHide() override;
     void FormPaint() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
 
 private:
     void FormCreate();
     void buildGrid();
+    // Thumbnail n of the grid, made when no earlier showing has made it.
+    Thumbnail *thumbnail(int n);
+    // Reads the thumbnails' pictures not read while the grid was built, in grid order.
+    void readLaterPictures();
+    // Ends the grid at thumbnail n, whose picture cannot be read.
+    void endGridAt(int n);
 
     std::unique_ptr<PagePrinter> m_printer;
+    // Every thumbnail made so far, shown or not, in grid order.
+    QList<Thumbnail *> m_thumbnails;
+    // Thumbnails of this showing whose pictures are still to be read: number and file.
+    QList<std::pair<int, QString>> m_unread;
+    // Measures page labels; never shown.
+    QLabel *m_measure;
 };
