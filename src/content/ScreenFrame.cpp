@@ -3,6 +3,7 @@
 #include "content/Layout.h"
 #include "layouts/BuiltinArt.h"
 #include "platform/Application.h"
+#include "platform/Label.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 
@@ -75,7 +76,7 @@ ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
     TopPanel = colouredPanel(Panel, QColor(0, 255, 0));
     TopPanel->setGeometry(0, 0, 1201, 100);
 
-    lbTitle = new QLabel(QStringLiteral("lbTitle"), TopPanel);
+    lbTitle = new Label(QStringLiteral("lbTitle"), TopPanel);
     lbTitle->adjustSize();
 
     ImageBack = new Picture(TopPanel);

@@ -3,6 +3,7 @@
 #include "content/Layout.h"
 #include "layouts/BuiltinArt.h"
 #include "platform/Application.h"
+#include "platform/Label.h"
 #include "platform/PagePrinter.h"
 #include "platform/Picture.h"
 #include "platform/ProgramError.h"
@@ -67,7 +68,7 @@ Thumbnail::Thumbnail(QWidget *parent) : Picture(parent)
     image->setGeometry(0, 0, 150, 106);
     // Clicks and hover on the picture and the label belong to the whole thumbnail.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pageLabel = new QLabel(this);
+    pageLabel = new Label(this);
     pageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont own(QStringLiteral("Crimson Text"));
     own.setPointSize(12);

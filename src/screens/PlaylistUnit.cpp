@@ -4,6 +4,7 @@
 #include "content/Layout.h"
 #include "content/PlaybackBlock.h"
 #include "platform/Application.h"
+#include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
@@ -20,10 +21,10 @@ TPlaylistForm::TPlaylistForm(MediaPlayer *player, QWidget *parent)
     : ContentScreen(FrameKind::SeasonPlayer, parent)
 {
     setObjectName(QStringLiteral("PlaylistForm"));
-    lbEnglish = new QLabel(Panel);
-    lbSlovak = new QLabel(Panel);
-    lbCzech = new QLabel(Panel);
-    lbPage = new QLabel(Panel);
+    lbEnglish = new Label(Panel);
+    lbSlovak = new Label(Panel);
+    lbCzech = new Label(Panel);
+    lbPage = new Label(Panel);
     MainImage = new Picture(Panel);
     MainImage->setStretch(true);
     MainImage->setProportional(true);

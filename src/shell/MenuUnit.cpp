@@ -4,6 +4,7 @@
 #include "content/ScreenFrame.h"
 #include "layouts/BuiltinArt.h"
 #include "platform/Application.h"
+#include "platform/Label.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 #include "screens/ColoringBookUnit.h"
@@ -91,7 +92,7 @@ TMenuForm::TMenuForm(QWidget *parent) : Screen(parent)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(Panel1);
 
-    lbTitle = new QLabel(QStringLiteral("Pimpoly"), Panel1);
+    lbTitle = new Label(QStringLiteral("Pimpoly"), Panel1);
     QFont design(QStringLiteral("DejaVu Sans"));
     design.setPixelSize(64);
     design.setBold(true);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QStaticText>
+
+// A label that keeps its laid-out text between paints: laying out a line of text costs far
+// more than drawing it, and the program's labels say the same showing after showing. A label
+// that is not one line of plain text in an enabled label without a frame, margins or buddy is
+// drawn as QLabel draws it.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool drawsOneLine() const;
+
+    QStaticText m_line;
+    QString m_lineText;
+    QFont m_lineFont;
+    QSizeF m_lineSize;
+};
