@@ -119,6 +119,59 @@ private Q_SLOTS:
                           6));
     }
 
+    // A picture decoded on another core at the size it is drawn at draws as the same picture
+    // read on the GUI thread, and the paint only copies it.
+    void prefetchedAtTheDrawnSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("control");
+        QTest::addColumn<bool>("proportional");
+        QTest::addColumn<QSize>("decoded");
+        QTest::addRow("JPEG between fractions")
+            << "g1.jpg" << QSize(400, 200) << QSize(90, 45) << false << QSize(90, 45);
+        QTest::addRow("JPEG, proportional")
+            << "g2.jpg" << QSize(400, 300) << QSize(150, 150) << true << QSize(150, 112);
+        QTest::addRow("PNG") << "g3.png" << QSize(400, 200) << QSize(130, 70) << false
+                             << QSize(130, 70);
+        QTest::addRow("drawn larger than stored")
+            << "g4.jpg" << QSize(40, 20) << QSize(90, 45) << true << QSize(40, 20);
+    }
+    void prefetchedAtTheDrawnSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, control);
+        QFETCH(bool, proportional);
+        QImage gradient(stored, QImage::Format_RGB32);
+        for (int x = 0; x < gradient.width(); ++x)
+            for (int y = 0; y < gradient.height(); ++y)
+                gradient.setPixel(x, y,
+                                  qRgb(x * 255 / stored.width(), y * 255 / stored.height(),
+                                       (x / 3 + y / 3) % 2 ? 40 : 220));
+        const QString path = dir.filePath(name);
+        QVERIFY(gradient.save(path, nullptr, 95));
+
+        Picture read, prefetched;
+        for (Picture *p : {&read, &prefetched}) {
+            p->setStretch(true);
+            p->setProportional(proportional);
+            p->resize(control);
+        }
+        read.loadFromFile(path);
+        {
+            PicturePrefetch prefetch({});
+            prefetch.addAtDrawSize(path, &prefetched);
+            // Whoever reads the whole picture meanwhile gets the whole picture.
+            QCOMPARE(Picture::readImage(path).size(), stored);
+            prefetched.loadFromFile(path);
+        }
+        QTEST(prefetched.picture().size(), "decoded");
+        QCOMPARE(prefetched.naturalSize(), stored);
+        QCOMPARE(prefetched.drawRect(), read.drawRect());
+        QCOMPARE(prefetched.grab().toImage(), read.grab().toImage());
+    }
+
     void errorsAtTheRead_data()
     {
         QTest::addColumn<QString>("name");

@@ -60,6 +60,40 @@ QAccessibleInterface *pictureAccessible(const QString &className, QObject *objec
 
 } // namespace
 
+namespace {
+
+// Where a picture of the stored size `natural` is drawn in a control of size `control`, by the
+// Stretch / Proportional / Center rules.
+QRect fitRect(QSize natural, QSize control, bool stretch, bool proportional, bool center)
+{
+    if (natural.isEmpty())
+        return {};
+    const int cw = control.width(), ch = control.height();
+    const int pw = natural.width(), ph = natural.height();
+    int w = pw, h = ph;
+    if (stretch && !proportional) {
+        w = cw;
+        h = ch;
+    } else if (proportional && (stretch || pw > cw || ph > ch)) {
+        // Scale to fit inside the control, keeping the aspect ratio; whole pixels truncated.
+        if (qint64(cw) * ph > qint64(ch) * pw) {
+            h = ch;
+            w = int(qint64(pw) * ch / ph);
+        } else {
+            w = cw;
+            h = int(qint64(ph) * cw / pw);
+        }
+    }
+    int x = 0, y = 0;
+    if (center) {
+        x = (cw - w) / 2;
+        y = (ch - h) / 2;
+    }
+    return QRect(x, y, w, h);
+}
+
+} // namespace
+
 Picture::Picture(QWidget *parent) : QWidget(parent)
 {
     static const bool factoryInstalled = [] {
@@ -138,65 +172,19 @@ QImage decode(const QString &path)
 
 PicturePrefetch *g_prefetch = nullptr;
 
-// Decodes a picture in the format the screen draws from, so that the GUI thread only wraps it.
-QImage decodeForScreen(const QString &path)
-{
-    const QImage image = decode(path);
-    if (image.isNull())
-        return image;
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
-}
-} // namespace
-
-PicturePrefetch::PicturePrefetch(const QStringList &paths) : m_outer(g_prefetch)
-{
-    for (const QString &path : paths)
-        if (!m_pending.contains(path))
-            m_pending.insert(path, QtConcurrent::run(decodeForScreen, path));
-    g_prefetch = this;
-}
-
-PicturePrefetch::~PicturePrefetch()
-{
-    g_prefetch = m_outer;
-    // Decodes nobody asked for (the showing ended early) finish on their own; their pictures
-    // are dropped with the futures.
-}
-
-std::optional<QImage> PicturePrefetch::take(const QString &path)
-{
-    for (PicturePrefetch *p = g_prefetch; p; p = p->m_outer) {
-        const auto it = p->m_pending.constFind(path);
-        if (it != p->m_pending.cend()) {
-            QFuture<QImage> future = *it;
-            p->m_pending.erase(it);
-            return future.result();
-        }
-    }
-    return std::nullopt;
-}
-
-QImage Picture::readImage(const QString &path)
-{
-    const std::optional<QImage> prefetched = PicturePrefetch::take(path);
-    const QImage image = prefetched ? *prefetched : decode(path);
-    if (image.isNull())
-        throwUnreadable(path);
-    return image;
-}
-
-QImage Picture::readAtDrawSize(const QString &path, QSize *natural) const
+// Reads a picture file at the size `drawSize` gives for its stored size, which `natural`
+// receives. A null picture when the file cannot be read.
+QImage readAtSize(const QString &path, const std::function<QSize(QSize)> &drawSize, QSize *natural)
 {
     QImageReader reader(path);
     reader.setAutoTransform(false);
     *natural = reader.size();
-    const QSize drawn = drawRectFor(*natural).size() * devicePixelRatio();
+    const QSize drawn = drawSize(*natural);
     if (drawn.width() <= 0 || drawn.height() <= 0 || drawn.width() >= natural->width() ||
         drawn.height() >= natural->height())
         return reader.read();
     // A JPEG decodes fastest at a half, a quarter or an eighth of its size: it is read at the
-    // smallest of those that is not smaller than drawn, and the paint scales the rest.
+    // smallest of those that is not smaller than drawn, and the rest is scaled afterwards.
     if (reader.format() == "jpeg") {
         for (int k : {8, 4, 2}) {
             const QSize part((natural->width() + k - 1) / k, (natural->height() + k - 1) / k);
@@ -210,18 +198,123 @@ QImage Picture::readAtDrawSize(const QString &path, QSize *natural) const
     return reader.read();
 }
 
+// The format the screen draws from, so that the GUI thread only wraps the picture.
+QImage forScreen(const QImage &image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+PicturePrefetch::Decoded decodeForScreen(const QString &path)
+{
+    const QImage image = decode(path);
+    if (image.isNull())
+        return {};
+    return {forScreen(image), image.size()};
+}
+
+// Decodes a picture at the size it is drawn at, scaled the rest of the way as the paint
+// would scale it.
+PicturePrefetch::Decoded decodeAtSize(const QString &path,
+                                      const std::function<QSize(QSize)> &drawSize)
+{
+    QSize natural;
+    QImage image = readAtSize(path, drawSize, &natural);
+    if (image.isNull())
+        return {};
+    image = forScreen(image);
+    const QSize drawn = drawSize(natural);
+    if (!drawn.isEmpty() && image.size() != drawn && image.width() >= drawn.width() &&
+        image.height() >= drawn.height())
+        image = image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {image, natural};
+}
+} // namespace
+
+PicturePrefetch::PicturePrefetch(const QStringList &paths) : m_outer(g_prefetch)
+{
+    for (const QString &path : paths)
+        if (!m_pending.contains(path))
+            m_pending.insert(path, {QtConcurrent::run(decodeForScreen, path), false});
+    g_prefetch = this;
+}
+
+PicturePrefetch::~PicturePrefetch()
+{
+    g_prefetch = m_outer;
+    // Decodes nobody asked for (the showing ended early) finish on their own; their pictures
+    // are dropped with the futures.
+}
+
+void PicturePrefetch::addAtDrawSize(const QString &path, const Picture *picture)
+{
+    if (!m_pending.contains(path))
+        m_pending.insert(path,
+                         {QtConcurrent::run(decodeAtSize, path, picture->drawSizeRule()), true});
+}
+
+std::optional<PicturePrefetch::Decoded> PicturePrefetch::takeFirst(const QString &path,
+                                                                   bool atDrawSize)
+{
+    for (PicturePrefetch *p = g_prefetch; p; p = p->m_outer) {
+        const auto it = p->m_pending.constFind(path);
+        if (it != p->m_pending.cend() && (atDrawSize || !it->atDrawSize)) {
+            QFuture<Decoded> future = it->future;
+            p->m_pending.erase(it);
+            return future.result();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PicturePrefetch::Decoded> PicturePrefetch::takeDecoded(const QString &path)
+{
+    return takeFirst(path, true);
+}
+
+std::optional<QImage> PicturePrefetch::take(const QString &path)
+{
+    // A picture decoded at its drawn size is no use to a reader of the whole picture; it is
+    // left for the picture control it was decoded for.
+    const std::optional<Decoded> decoded = takeFirst(path, false);
+    if (!decoded)
+        return std::nullopt;
+    return decoded->image;
+}
+
+QImage Picture::readImage(const QString &path)
+{
+    const std::optional<QImage> prefetched = PicturePrefetch::take(path);
+    const QImage image = prefetched ? *prefetched : decode(path);
+    if (image.isNull())
+        throwUnreadable(path);
+    return image;
+}
+
+std::function<QSize(QSize)> Picture::drawSizeRule() const
+{
+    const QSize control = size();
+    const qreal ratio = devicePixelRatio();
+    const bool stretch = m_stretch, proportional = m_proportional;
+    return [=](QSize natural) {
+        return fitRect(natural, control, stretch, proportional, false).size() * ratio;
+    };
+}
+
 void Picture::loadFromFile(const QString &path)
 {
     // A picture drawn smaller than it is stored is read at the size it is drawn at: reading and
     // scaling in one go costs no more than reading, and the paint then only copies it.
-    QSize natural;
-    const std::optional<QImage> prefetched = PicturePrefetch::take(path);
-    const QImage image = prefetched ? *prefetched : readAtDrawSize(path, &natural);
-    if (image.isNull())
+    std::optional<PicturePrefetch::Decoded> decoded = PicturePrefetch::takeDecoded(path);
+    if (!decoded) {
+        decoded.emplace();
+        decoded->image = readAtSize(path, drawSizeRule(), &decoded->natural);
+    }
+    if (decoded->image.isNull())
         throwUnreadable(path);
-    setPicture(image);
-    if (!prefetched && natural.isValid())
-        m_natural = natural;
+    setPicture(decoded->image);
+    if (decoded->natural.isValid())
+        m_natural = decoded->natural;
     m_fileName = path;
 }
 
@@ -244,30 +337,7 @@ QRect Picture::drawRect() const
 
 QRect Picture::drawRectFor(QSize natural) const
 {
-    if (natural.isEmpty())
-        return {};
-    const int cw = width(), ch = height();
-    const int pw = natural.width(), ph = natural.height();
-    int w = pw, h = ph;
-    if (m_stretch && !m_proportional) {
-        w = cw;
-        h = ch;
-    } else if (m_proportional && (m_stretch || pw > cw || ph > ch)) {
-        // Scale to fit inside the control, keeping the aspect ratio; whole pixels truncated.
-        if (qint64(cw) * ph > qint64(ch) * pw) {
-            h = ch;
-            w = int(qint64(pw) * ch / ph);
-        } else {
-            w = cw;
-            h = int(qint64(ph) * cw / pw);
-        }
-    }
-    int x = 0, y = 0;
-    if (m_center) {
-        x = (cw - w) / 2;
-        y = (ch - h) / 2;
-    }
-    return QRect(x, y, w, h);
+    return fitRect(natural, size(), m_stretch, m_proportional, m_center);
 }
 
 void Picture::paintEvent(QPaintEvent *)
@@ -291,7 +361,7 @@ void Picture::paintEvent(QPaintEvent *)
                 QSize natural;
                 if (!m_fileName.isEmpty() && pixmap.size() != m_natural &&
                     (pixmap.width() < r.width() * ratio || pixmap.height() < r.height() * ratio))
-                    reread = readAtDrawSize(m_fileName, &natural);
+                    reread = readAtSize(m_fileName, drawSizeRule(), &natural);
                 if (!reread.isNull() && natural == m_natural)
                     m_scaled = QPixmap::fromImage(reread);
                 if (m_scaled.size() != r.size() * ratio)

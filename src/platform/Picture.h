@@ -44,6 +44,9 @@ public:
     // The picture's size as stored, which drawRect works from (the picture itself may have
     // been read smaller, at the size it is drawn at).
     QSize naturalSize() const { return m_natural; }
+    // The size, in device pixels, this control draws a picture of a given stored size at, as
+    // the control is sized now. The rule may be used on any thread.
+    std::function<QSize(QSize natural)> drawSizeRule() const;
 
     int Tag = 0;
 
@@ -73,9 +76,6 @@ protected:
 
 private:
     QRect drawRectFor(QSize natural) const;
-    // Reads a file at the size this control draws it at; `natural` receives the stored size.
-    // A null picture when the file cannot be read.
-    QImage readAtDrawSize(const QString &path, QSize *natural) const;
 
     mutable QPixmap m_pixmap;
     mutable QSize m_natural;
@@ -100,6 +100,9 @@ class PicturePrefetch
 public:
     explicit PicturePrefetch(const QStringList &paths);
     ~PicturePrefetch();
+    // Adds a file that `picture` is about to load, decoded at the size the picture is drawn at
+    // as it is sized now (a picture drawn smaller than stored is read and scaled down).
+    void addAtDrawSize(const QString &path, const Picture *picture);
     PicturePrefetch(const PicturePrefetch &) = delete;
     PicturePrefetch &operator=(const PicturePrefetch &) = delete;
 
@@ -107,7 +110,22 @@ public:
     // prefetch holds the file. Each prefetched picture is handed out once.
     static std::optional<QImage> take(const QString &path);
 
+    struct Decoded
+    {
+        QImage image;
+        QSize natural; // the picture's stored size
+    };
+    // As take(), also for a picture decoded at its drawn size, and with its stored size.
+    static std::optional<Decoded> takeDecoded(const QString &path);
+
 private:
-    QHash<QString, QFuture<QImage>> m_pending;
+    struct Pending
+    {
+        QFuture<Decoded> future;
+        bool atDrawSize;
+    };
+    static std::optional<Decoded> takeFirst(const QString &path, bool atDrawSize);
+
+    QHash<QString, Pending> m_pending;
     PicturePrefetch *m_outer;
 };

@@ -48,14 +48,15 @@ void TPlaylistForm::FormCreate()
 void TPlaylistForm::FormShow()
 {
     TSeason &e = entry();
-    // The strip's motif and the buttons' pictures are decoded on other cores while this
-    // thread reads the season's picture and the catalogue.
-    const PicturePrefetch prefetch(QStringList{QStringLiteral("image/") + e.BottomImage.Image} +
-                                   PlaybackBlock::plainPictures());
     // 1. The season's picture, sized from this showing's band height (sized first, so that it
     // is read at the size it is drawn at).
     const Layout::Size pic = Layout::mainPicture(SH(), Layout::bandHeight(SH()));
     MainImage->resize(pic.width, pic.height);
+    // The season's picture, the strip's motif and the buttons' pictures are decoded on other
+    // cores while this thread reads the catalogue and lays out the texts.
+    PicturePrefetch prefetch(QStringList{QStringLiteral("image/") + e.BottomImage.Image} +
+                             PlaybackBlock::plainPictures());
+    prefetch.addAtDrawSize(QStringLiteral("image/") + e.MainImage, MainImage);
     MainImage->loadFromFile(QStringLiteral("image/") + e.MainImage);
     // 2. Top band, list frame, title.
     showFrameTop();
