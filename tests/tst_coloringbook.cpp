@@ -95,6 +95,12 @@ private Q_SLOTS:
             QCOMPARE(t->Tag, n);
             QCOMPARE(t->geometry(), QRect(Layout::thumbCell(n, columns), QSize(150, 137)));
             QCOMPARE(t->pageLabel->y() + t->pageLabel->height() - 2 <= 137 + 2, true);
+            // The label's own font is regular, though the grid's font is bold.
+            QCOMPARE(t->pageLabel->font().family(), QStringLiteral("Crimson Text"));
+            QCOMPARE(t->pageLabel->font().pointSize(), 12);
+            QVERIFY(!t->pageLabel->font().bold());
+            QVERIFY(!t->pageLabel->font().italic());
+            QVERIFY(form->ScrollBox1->font().bold());
             QCOMPARE(t->palette().color(QPalette::Window), toQColor(0xB2B2B2));
         }
         QVERIFY(form->ImagePrint->isHidden());
