@@ -70,18 +70,8 @@ Thumbnail::Thumbnail(QWidget *parent) : Picture(parent)
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     pageLabel = new Label(this);
     pageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Regular: no style of its own is left to come from the grid's bold font.
-    QFont own(QStringLiteral("Crimson Text"));
-    own.setPointSize(12);
-    own.setBold(false);
-    own.setItalic(false);
-    own.setUnderline(false);
-    own.setStrikeOut(false);
-    own.setStyleStrategy(QFont::PreferAntialias);
-    pageLabel->setFont(own);
-    QPalette pal = pageLabel->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    pageLabel->setPalette(pal);
+    // White, 12 points, regular: set in full, so that nothing comes from the grid's bold font.
+    applyLabelFont(pageLabel, QStringLiteral("Crimson Text"), 0xFFFFFF, 12, false);
     pageLabel->hide();
 }
 
