@@ -52,12 +52,15 @@ void TPlaylistForm::FormShow()
     // is read at the size it is drawn at).
     const Layout::Size pic = Layout::mainPicture(SH(), Layout::bandHeight(SH()));
     MainImage->resize(pic.width, pic.height);
-    // The season's picture, the strip's motif and the buttons' pictures are decoded on other
-    // cores while this thread reads the catalogue and lays out the texts.
+    // The strip's motif and the buttons' pictures are decoded on other cores while this thread
+    // reads the catalogue and lays out the texts. The season's picture is read first, as its
+    // failure ends the showing here; it is decoded on another core too, already scaled to the
+    // size it is drawn at, so that the paint only copies it.
     PicturePrefetch prefetch(QStringList{QStringLiteral("image/") + e.BottomImage.Image} +
                              PlaybackBlock::plainPictures());
-    prefetch.addAtDrawSize(QStringLiteral("image/") + e.MainImage, MainImage);
-    MainImage->loadFromFile(QStringLiteral("image/") + e.MainImage);
+    const QString mainImage = QStringLiteral("image/") + e.MainImage;
+    prefetch.addAtDrawSize(mainImage, MainImage);
+    MainImage->loadFromFile(mainImage);
     // 2. Top band, list frame, title.
     showFrameTop();
     // 3. Texts.
