@@ -24,14 +24,13 @@ void Label::paintEvent(QPaintEvent *e)
         return;
     }
     const QString t = text();
-    if (t != m_lineText || font() != m_lineFont) {
+    if (t != m_line.text() || font() != m_lineFont) {
         m_line = QStaticText(t);
         m_line.setTextFormat(Qt::PlainText);
         m_line.prepare(QTransform(), font());
         // The size the style aligns by: the line's advance and the font's height.
         const QFontMetricsF metrics(font());
         m_lineSize = QSizeF(metrics.horizontalAdvance(t), metrics.height());
-        m_lineText = t;
         m_lineFont = font();
     }
     // Placed and coloured as the style places and colours a label's text.

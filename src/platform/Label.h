@@ -21,7 +21,6 @@ private:
     bool drawsOneLine() const;
 
     QStaticText m_line;
-    QString m_lineText;
     QFont m_lineFont;
     QSizeF m_lineSize;
 };
