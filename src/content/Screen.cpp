@@ -1,5 +1,6 @@
 #include "content/Screen.h"
 
+#include "content/ContentTree.h"
 #include "platform/Application.h"
 
 #include <QPointer>
@@ -69,6 +70,8 @@ Screen *menu()
 
 void showScreen(QWidget *leave, Screen *target, int tag)
 {
+    // Folders listed to find names that differ in letter case are listed anew for each showing.
+    ContentTree::names().forgetListings();
     if (leave)
         leave->hide();
     if (tag >= 0)

@@ -1,11 +1,13 @@
 #include "platform/FontResources.h"
 
+#include "content/ContentTree.h"
+
 #include <QFontDatabase>
 
 FontResources::FontResources(const QStringList &files)
 {
     for (const QString &file : files)
-        m_ids.append(QFontDatabase::addApplicationFont(file));
+        m_ids.append(QFontDatabase::addApplicationFont(ContentTree::resolve(file)));
 }
 
 FontResources::~FontResources()

@@ -1,5 +1,6 @@
 #include "platform/MediaPlayer.h"
 
+#include "content/ContentTree.h"
 #include "platform/ProgramError.h"
 
 #include <QAudioOutput>
@@ -73,8 +74,9 @@ void QtMediaPlayer::openPending()
     if (!m_pending)
         return;
     m_pending = false;
-    m_player->setSource(
-        m_url.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_url)));
+    m_player->setSource(m_url.isEmpty() ? QUrl()
+                                        : QUrl::fromLocalFile(QDir::current().absoluteFilePath(
+                                              ContentTree::resolve(m_url))));
 }
 
 void QtMediaPlayer::play()

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include "content/ContentTree.h"
 #include "platform/ProgramError.h"
 
 #include <QAccessible>
@@ -156,14 +157,14 @@ void Picture::setPicture(const QImage &image)
 namespace {
 QImage decode(const QString &path)
 {
-    QImageReader reader(path);
+    QImageReader reader(ContentTree::resolve(path));
     reader.setAutoTransform(false);
     return reader.read();
 }
 
 [[noreturn]] void throwUnreadable(const QString &path)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(ContentTree::resolve(path));
     const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
                         : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
                                        : QStringLiteral("obrázek nelze přečíst");
@@ -176,7 +177,7 @@ PicturePrefetch *g_prefetch = nullptr;
 // receives. A null picture when the file cannot be read.
 QImage readAtSize(const QString &path, const std::function<QSize(QSize)> &drawSize, QSize *natural)
 {
-    QImageReader reader(path);
+    QImageReader reader(ContentTree::resolve(path));
     reader.setAutoTransform(false);
     *natural = reader.size();
     const QSize drawn = drawSize(*natural);

@@ -1,5 +1,6 @@
 #include "screens/ColoringBookUnit.h"
 
+#include "content/ContentTree.h"
 #include "content/Layout.h"
 #include "layouts/BuiltinArt.h"
 #include "platform/Application.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-const QString PreviewFolder = QStringLiteral("coloringbook/preview");
-const QString PageFolder = QStringLiteral("coloringbook/");
+const QString &PreviewFolder = ContentTree::PreviewFolder;
+const QString PageFolder = ContentTree::PageFolder + QLatin1Char('/');
 const QEvent::Type ReadLaterEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 void setBackground(QWidget *w, TColor colour)
@@ -34,7 +35,7 @@ void setBackground(QWidget *w, TColor colour)
 // (names starting with "."), which desktops and other systems leave in folders.
 QFileInfoList previewFiles()
 {
-    return QDir(PreviewFolder)
+    return QDir(ContentTree::resolve(PreviewFolder))
         .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+// Names in a content tree. Trees are prepared on Windows, whose file systems match names without
+// regard to letter case; here a folder "Image" or a file "MP3/List.txt" must still be found when
+// the program asks for "image" or "MP3/list.txt".
+//
+// A path is found name by name. Each name is taken as it is when that entry exists; otherwise
+// the entry of the same folder whose name differs from it only in letter case (accented letters
+// included) is taken. Where several entries differ only in case, the one that differs in the
+// fewest letters wins, and among those the first in code-unit order ("List.txt" before
+// "list.TXT" for "list.txt"; "LIST.TXT" before "list.TXT" when both differ in as many): the
+// choice never depends on the order in which the file system lists a folder.
+class NameLookup
+{
+public:
+    // Where a path was found.
+    struct Found
+    {
+        QString path;          // the path to open; the path as asked when nothing matched
+        bool exists = false;   // every name of the path was found
+        bool caseOnly = false; // at least one name was found only by letter case
+    };
+
+    // Finds `path` (relative to the working directory, or absolute, with "/" between names).
+    Found find(const QString &path);
+
+    // find(path).path
+    QString resolve(const QString &path) { return find(path).path; }
+
+    // Forgets the listings kept so far: a folder is listed at most once between two calls.
+    void forgetListings();
+
+    // How many folders have been listed so far.
+    int listingCount() const;
+
+    // Of `entries`, the one that matches `name` by the rule above; empty when none does.
+    static QString bestMatch(const QString &name, const QStringList &entries);
+
+private:
+    QStringList listing(const QString &folder);
+
+    mutable QMutex m_mutex;
+    QHash<QString, QStringList> m_listings;
+    int m_listingCount = 0;
+};
+
+// The names of a content tree, relative to its root (the program's working directory).
+namespace ContentTree {
+
+inline const QString CatalogueFile = QStringLiteral("MP3/list.txt");
+inline const QString RecordingFolder = QStringLiteral("MP3");
+inline const QString PictureFolder = QStringLiteral("image");
+inline const QString PreviewFolder = QStringLiteral("coloringbook/preview");
+inline const QString PageFolder = QStringLiteral("coloringbook");
+inline const QString FontFolder = QStringLiteral("crimson_text");
+
+// A picture of image/.
+inline QString picture(const QString &name)
+{
+    return PictureFolder + QLatin1Char('/') + name;
+}
+
+// The lookup the program reads its content tree through. Its listings are forgotten at every
+// showing of a screen, so a tree changed in the meantime (another disc) is seen anew.
+NameLookup &names();
+
+// names().resolve(path)
+QString resolve(const QString &path);
+
+} // namespace ContentTree

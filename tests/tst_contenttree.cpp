@@ -1,0 +1,106 @@
+#include "content/ContentTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Names in a content tree made on Windows: exact first, then the same name in another case.
+class TestContentTree : public QObject
+{
+    Q_OBJECT
+
+    // Makes the files (and their folders) of `paths` below `root`.
+    static void makeTree(const QString &root, const QStringList &paths)
+    {
+        for (const QString &p : paths) {
+            const QString full = root + QLatin1Char('/') + p;
+            QVERIFY(QDir().mkpath(QFileInfo(full).absolutePath()));
+            QFile f(full);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+
+private Q_SLOTS:
+    void find_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("found"); // empty: nothing matches, the path stays as asked
+        QTest::addColumn<bool>("caseOnly");
+        using L = QStringList;
+        // clang-format off
+        QTest::addRow("exact") << L{"MP3/list.txt"} << "MP3/list.txt" << "MP3/list.txt" << false;
+        QTest::addRow("exact wins over a case twin") << L{"image/a.jpg", "image/A.jpg"} << "image/a.jpg" << "image/a.jpg" << false;
+        QTest::addRow("file differs in case") << L{"MP3/List.txt"} << "MP3/list.txt" << "MP3/List.txt" << true;
+        QTest::addRow("extension differs in case") << L{"MP3/01 Rain.MP3"} << "MP3/01 Rain.mp3" << "MP3/01 Rain.MP3" << true;
+        QTest::addRow("folder differs in case") << L{"Image/jaroobr.jpg"} << "image/jaroobr.jpg" << "Image/jaroobr.jpg" << true;
+        QTest::addRow("folders and file differ") << L{"ColoringBook/PREVIEW/01#1.png"} << "coloringbook/preview/01#1.png" << "ColoringBook/PREVIEW/01#1.png" << true;
+        QTest::addRow("accented letters differ in case") << L{"MP3/09 ŘÍKANKA O ŽÁBĚ.mp3"} << "MP3/09 Říkanka o žábě.mp3" << "MP3/09 ŘÍKANKA O ŽÁBĚ.mp3" << true;
+        QTest::addRow("several: fewest letters differing") << L{"MP3/LIST.TXT", "MP3/List.txt", "MP3/list.TXT"} << "MP3/list.txt" << "MP3/List.txt" << true;
+        QTest::addRow("several, as many differing: code-unit order") << L{"x/ab", "x/aB", "x/Ab"} << "x/AB" << "x/Ab" << true;
+        QTest::addRow("none") << L{"MP3/list2.txt"} << "MP3/list.txt" << "" << false;
+        QTest::addRow("folder found, file not") << L{"Mp3/other.txt"} << "MP3/list.txt" << "" << false;
+        QTest::addRow("accents are not ignored") << L{"MP3/01 Zaba.mp3"} << "MP3/01 Žába.mp3" << "" << false;
+        // clang-format on
+    }
+    void find()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, asked);
+        QFETCH(QString, found);
+        QFETCH(bool, caseOnly);
+        QTemporaryDir dir;
+        makeTree(dir.path(), tree);
+        const QString root = dir.path() + QLatin1Char('/');
+
+        // Absolute, and relative to the working directory as the program asks.
+        NameLookup lookup;
+        const NameLookup::Found absolute = lookup.find(root + asked);
+        QCOMPARE(absolute.exists, !found.isEmpty());
+        QCOMPARE(absolute.path, found.isEmpty() ? root + asked : root + found);
+        QCOMPARE(absolute.caseOnly, caseOnly);
+
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        NameLookup relative;
+        const QString resolved = relative.resolve(asked);
+        QDir::setCurrent(before);
+        QCOMPARE(resolved, found.isEmpty() ? asked : found);
+    }
+
+    // The choice does not depend on the order in which a folder is listed.
+    void choiceIgnoresListingOrder()
+    {
+        const QStringList names{"LIST.TXT", "list.TXT", "List.txt", "LiSt.txt"};
+        QStringList reversed = names;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(NameLookup::bestMatch("list.txt", names), QStringLiteral("List.txt"));
+        QCOMPARE(NameLookup::bestMatch("list.txt", reversed), QStringLiteral("List.txt"));
+    }
+
+    // A folder is listed once until the listings are forgotten (once per showing).
+    void eachFolderListedOnce()
+    {
+        QTemporaryDir dir;
+        makeTree(dir.path(), {"Image/a.jpg", "Image/b.jpg", "Image/C.png", "mp3/x.mp3"});
+        NameLookup lookup;
+        const QString root = dir.path() + QLatin1Char('/');
+        for (const char *name : {"a.jpg", "b.jpg", "c.png", "missing.png", "A.JPG"})
+            QVERIFY(!lookup.resolve(root + "image/" + name).isEmpty());
+        QCOMPARE(lookup.resolve(root + "MP3/x.mp3"), root + "mp3/x.mp3");
+        // the root twice (image, MP3) is one listing; Image one more
+        QCOMPARE(lookup.listingCount(), 2);
+        lookup.forgetListings();
+        QCOMPARE(lookup.resolve(root + "image/c.png"), root + "Image/C.png");
+        QCOMPARE(lookup.listingCount(), 4);
+
+        // Exact names list nothing at all.
+        NameLookup exact;
+        QCOMPARE(exact.resolve(root + "Image/C.png"), root + "Image/C.png");
+        QCOMPARE(exact.listingCount(), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestContentTree)
+#include "tst_contenttree.moc"
