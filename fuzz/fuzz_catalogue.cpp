@@ -34,14 +34,14 @@ QList<QByteArray> expectedLines(QByteArray bytes)
     return out;
 }
 
-Catalogue::SplitLine checkSplitLine(const QByteArray &line)
+Catalogue::SplitLine checkSplitLine(const QByteArray &line, Catalogue::Encoding encoding)
 {
     static QStringDecoder pageDecoder("windows-1250", QStringConverter::Flag::Stateless);
     // Text as it stands in the file: a U+FEFF is a character wherever it is.
     static QStringDecoder utf8Decoder(QStringConverter::Utf8,
                                       QStringConverter::Flag::Stateless |
                                           QStringConverter::Flag::ConvertInitialBom);
-    Catalogue::SplitLine s = Catalogue::splitLine(line);
+    Catalogue::SplitLine s = Catalogue::splitLine(line, encoding);
     // Fields right of a separator never hold "/"; the English name keeps at most the one it
     // starts with.
     FUZZ_CHECK(!s.poem.Slovak.contains(u'/'), shown(s.poem.Slovak));
@@ -61,8 +61,10 @@ Catalogue::SplitLine checkSplitLine(const QByteArray &line)
                                 f[2].endsWith(' ') && f[3].startsWith(' ');
         if (wellFormed) {
             // The three names decoded in one piece, then cut at the separators.
-            const QString names =
-                utf8Decoder.decode(line.left(line.size() - f[3].size() - 2)); // "E / S / C"
+            const QByteArray nameBytes = line.left(line.size() - f[3].size() - 2); // "E / S / C"
+            const QString names = encoding == Catalogue::Encoding::Utf8
+                                      ? utf8Decoder.decode(nameBytes)
+                                      : pageDecoder.decode(nameBytes);
             const QStringList n = names.split(QStringLiteral(" / "));
             FUZZ_CHECK(n.size() == 3, shown(names));
             const QString page = pageDecoder.decode(f[3].mid(1));
@@ -143,9 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 QStringLiteral("%1 lines, expected %2").arg(lines.size()).arg(expected.size());
             fuzzFail("lines(bytes) == expectedLines(bytes)", detail);
         }
+        // Names are UTF-8 when the whole file is, else Windows-1250.
+        const Catalogue::Encoding encoding = Catalogue::encodingOf(bytes);
         QList<Catalogue::SplitLine> split;
         for (const QByteArray &line : lines)
-            split.append(checkSplitLine(line));
+            split.append(checkSplitLine(line, encoding));
 
         {
             QFile file(path);

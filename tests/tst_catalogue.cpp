@@ -174,6 +174,51 @@ private Q_SLOTS:
                  QStringLiteral("MP3/01 Poem 1.mp3"));
     }
 
+    // A catalogue is UTF-8 when it all is; any other is read, as a whole, as Windows-1250, the
+    // "ANSI" of a Czech or Slovak Windows editor. The recording is then still found.
+    void encoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QStringList>("poem"); // list entry, English, Slovak, Czech, page
+        const QString english = QStringLiteral("Žabka v kaluži");
+        const QStringList names{english + QStringLiteral(" / Lienočka / Beruška"), english,
+                                QStringLiteral("Lienočka"), QStringLiteral("Beruška"),
+                                QStringLiteral("5")};
+        const QByteArray utf8 = "\xC5\xBD"
+                                "abka v kalu\xC5\xBEi / Lieno\xC4\x8Dka / Beru\xC5\xA1ka / 5\r\n";
+        const QByteArray ansi = "\x8E"
+                                "abka v kalu\x9Ei / Lieno\xE8ka / Beru\x9Aka / 5\r\n";
+        const int Utf8 = int(Catalogue::Encoding::Utf8),
+                  Ansi = int(Catalogue::Encoding::Windows1250);
+        // clang-format off
+        QTest::addRow("UTF-8") << utf8 << Utf8 << names;
+        QTest::addRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + utf8 << Utf8 << names;
+        QTest::addRow("Windows-1250, diacritics in every field") << ansi << Ansi << names;
+        QTest::addRow("Windows-1250 after a mark") << "\xEF\xBB\xBF" + ansi << Ansi << names;
+        QTest::addRow("one line not UTF-8: the whole file Windows-1250")
+            << utf8 + "Rain / D\xE1\x9E\xEF / D\xE9\x9At\xED\xE8ku / 6\r\n" << Ansi
+            << QStringList{QStringLiteral("Ĺ˝abka v kaluĹľi / LienoÄŤka / BeruĹˇka"), QStringLiteral("Ĺ˝abka v kaluĹľi"),
+                           QStringLiteral("LienoÄŤka"), QStringLiteral("BeruĹˇka"), QStringLiteral("5")};
+        // clang-format on
+    }
+    void encoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QFETCH(QStringList, poem);
+        QCOMPARE(int(Catalogue::encodingOf(bytes)), encoding);
+        TSeason year = seasonDefaults(WholeYear);
+        const QStringList entries = Catalogue::read(year, writeCatalogue(bytes));
+        QCOMPARE(entries.first(), poem[0]);
+        const TNamePoem &p = year.NamePoem[1];
+        QCOMPARE(QStringList({p.English, p.Slovak, p.Czech, p.PageNumber}), poem.mid(1));
+
+        // The recording, named in Unicode as the book's files are, is found by the English name.
+        const QString path = *Catalogue::audioPath(1, p.English);
+        QCOMPARE(path, QStringLiteral("MP3/01 %1.mp3").arg(poem[1]));
+    }
+
     // Only lines 1 to 255 are read: later lines never fall into a range again.
     void linesAfter255Ignored()
     {

@@ -25,8 +25,9 @@ qsizetype lastSlash(const QByteArray &t)
     return t.lastIndexOf('/') + 1; // 0 when there is none
 }
 
-// The page field is not UTF-8: every byte is one character of the 8-bit code page.
-QString decodePage(const QByteArray &bytes)
+// Every byte is one character of the 8-bit code page: the page field always, the names of a
+// catalogue that is not UTF-8.
+QString decodeWindows1250(const QByteArray &bytes)
 {
     // Made once: opening the code page costs more than decoding a whole catalogue's pages.
     thread_local QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
@@ -38,7 +39,7 @@ QString decodePage(const QByteArray &bytes)
 // A field is all the text between its separators. QString::fromUtf8 would drop a U+FEFF
 // at the start of a field (the list entry, decoded in one piece, keeps it) and the English
 // name would then name another recording.
-QString decodeField(const QByteArray &bytes)
+QString decodeUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                        QStringConverter::Flag::ConvertInitialBom);
@@ -47,13 +48,22 @@ QString decodeField(const QByteArray &bytes)
 
 } // namespace
 
-SplitLine splitLine(const QByteArray &line)
+Encoding encodingOf(const QByteArray &bytes)
 {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes); // decodes only when made a QString
+    Q_UNUSED(decoded);
+    return decoder.hasError() ? Encoding::Windows1250 : Encoding::Utf8;
+}
+
+SplitLine splitLine(const QByteArray &line, Encoding encoding)
+{
+    const auto decodeField = encoding == Encoding::Utf8 ? decodeUtf8 : decodeWindows1250;
     SplitLine out;
     QByteArray s = line;
     qsizetype pos = lastSlash(s);
     out.listEntry = decodeField(substring(s, 1, pos - 2));
-    out.poem.PageNumber = decodePage(substring(s, pos + 2, s.size()));
+    out.poem.PageNumber = decodeWindows1250(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);
@@ -89,24 +99,26 @@ QList<QByteArray> lines(const QByteArray &bytes)
 
 QStringList read(TSeason &entry, const QString &path)
 {
-    QFile file(path);
+    const QString found = ContentTree::resolve(path);
+    QFile file(found);
     if (!file.open(QIODevice::ReadOnly))
         throw ProgramError(
             QStringLiteral("Nelze otevřít seznam básniček „%1“: %2.")
-                .arg(path, describeFileProblem(path, file.error(), file.errorString())));
+                .arg(path, describeFileProblem(found, file.error(), file.errorString())));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ProgramError(
             QStringLiteral("Nelze přečíst seznam básniček „%1“: %2.")
-                .arg(path, describeFileProblem(path, file.error(), file.errorString())));
+                .arg(path, describeFileProblem(found, file.error(), file.errorString())));
 
+    const Encoding encoding = encodingOf(bytes);
     QStringList entries;
     std::array<TNamePoem, MaxPoems + 1> poems = entry.NamePoem;
     int posPoem = 1;
     int lineNumber = 1;
     for (const QByteArray &line : lines(bytes)) {
         if (entry.FirstPoem <= lineNumber && lineNumber <= entry.LastPoem && posPoem <= MaxPoems) {
-            SplitLine split = splitLine(line);
+            SplitLine split = splitLine(line, encoding);
             entries.append(split.listEntry);
             poems[posPoem] = std::move(split.poem);
             ++posPoem;
@@ -129,7 +141,7 @@ std::optional<QString> audioPath(int lineNumber, const QString &english)
         return std::nullopt;
     const QString nn =
         lineNumber < 10 ? QStringLiteral("0%1").arg(lineNumber) : QString::number(lineNumber);
-    return QStringLiteral("MP3/%1 %2.mp3").arg(nn, name);
+    return ContentTree::RecordingFolder + QStringLiteral("/%1 %2.mp3").arg(nn, name);
 }
 
 } // namespace Catalogue

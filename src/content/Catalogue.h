@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentTree.h"
 #include "content/Season.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 // The poem catalogue MP3/list.txt: one poem per line, "English / Slovak / Czech / page".
 namespace Catalogue {
 
-inline const QString DefaultPath = QStringLiteral("MP3/list.txt");
+inline const QString DefaultPath = ContentTree::CatalogueFile;
 
 // Lines beyond this one are not read: ranges are 8-bit line numbers.
 constexpr int MaxLines = 255;
@@ -23,19 +24,30 @@ struct SplitLine
     TNamePoem poem;
 };
 
+// How the names of a catalogue are written. The page field is always read byte by byte in
+// Windows-1250.
+enum class Encoding
+{
+    Utf8,        // the catalogue's own encoding, with or without a byte-order mark
+    Windows1250, // "ANSI" as a Czech or Slovak Windows editor saves it
+};
+
+// A catalogue that is valid UTF-8 is read as UTF-8; any other, as a whole, as Windows-1250.
+Encoding encodingOf(const QByteArray &bytes);
+
 // Splits one line (without its line end) as the reader does. Lines that break the format are
 // split by the same arithmetic, never refused.
-SplitLine splitLine(const QByteArray &line);
+SplitLine splitLine(const QByteArray &line, Encoding encoding = Encoding::Utf8);
 
 // Splits raw catalogue bytes into lines: CR LF, LF or a lone CR end a line, a final line end
 // adds no empty line, a UTF-8 byte-order mark at the start is dropped, and only the first
 // MaxLines lines are kept.
 QList<QByteArray> lines(const QByteArray &bytes);
 
-// Reads the catalogue at `path` into `entry`: NamePoem[1..n] receives the n poems of the
-// entry's range, in file order, and the n list entries are returned. An empty result means
-// the catalogue has no line in the range: then there is nothing to select or load.
-// Raises ProgramError, with `entry` unchanged, when the file cannot be opened or read.
+// Reads the catalogue at `path` (found as content tree names are) into `entry`: NamePoem[1..n]
+// receives the n poems of the entry's range, in file order, and the n list entries are returned. An
+// empty result means the catalogue has no line in the range: then there is nothing to select or
+// load. Raises ProgramError, with `entry` unchanged, when the file cannot be opened or read.
 QStringList read(TSeason &entry, const QString &path = DefaultPath);
 
 // The recording of the poem on catalogue line `lineNumber` with English name `english`:
