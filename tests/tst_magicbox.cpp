@@ -70,10 +70,7 @@ class TestMagicBox : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanupTestCase() { QDir::setCurrent(oldDir); }
     void init()
     {
@@ -270,6 +267,22 @@ private Q_SLOTS:
         QCOMPARE(read(dialogs->saveAnswer),
                  QByteArray("P\xf8\xed\x9a"
                             "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n"));
+    }
+
+    // A playlist typed in an editor here from the book's own lines: UTF-8 without a mark, LF
+    // line ends. Its items read right, play their recordings and are saved back as they came.
+    void editorPlaylist()
+    {
+        dialogs->openAnswer =
+            write(QStringLiteral("mine.txt"), (entry(2) + "\n" + entry(4) + "\n").toUtf8());
+        form->ImgLoadClick();
+        QCOMPARE(playlist(), QStringList({entry(2), entry(4)}));
+        chooseInPlaylist(1);
+        QVERIFY(player->url.startsWith(QStringLiteral("MP3/05 ")));
+        QVERIFY(QFileInfo::exists(player->url)); // the recording of that very poem
+        dialogs->saveAnswer = files.filePath(QStringLiteral("mine-again.txt"));
+        form->ImgSaveClick();
+        QCOMPARE(read(dialogs->saveAnswer), (entry(2) + "\r\n" + entry(4) + "\r\n").toUtf8());
     }
 
     // Showing again empties the playlist and selects the first poem; the buttons' state stays.

@@ -79,8 +79,13 @@ private Q_SLOTS:
                    "adov\xe1 kvapka\r\n"
                    "\xef \x9d \xf2 \xf9 \xf8\r\n")
             << L{Bee, Drop, Hooks} << Encoding::Ansi << QString();
-        QTest::addRow("no mark: UTF-8 bytes are read as Windows-1250, not guessed")
-            << raw("\xc5\xbd") << L{QStringLiteral("Ĺ˝")} << Encoding::Ansi << QString();
+        QTest::addRow("no mark: valid UTF-8 is UTF-8, as editors here save it")
+            << (Bee + "\n" + Drop + "\n").toUtf8() << L{Bee, Drop} << Encoding::Utf8NoMark
+            << QString();
+        QTest::addRow("no mark: one byte that is not UTF-8 makes it all Windows-1250")
+            << raw("\xc5\xbd \xe8") << L{QStringLiteral("Ĺ˝ č")} << Encoding::Ansi << QString();
+        QTest::addRow("no mark: plain ASCII stays Windows-1250")
+            << raw("Rain\r\nSnow") << L{"Rain", "Snow"} << Encoding::Ansi << QString();
         QTest::addRow("UTF-8 mark skipped") << Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8()
                                             << L{Bee, Drop} << Encoding::Utf8 << QString();
         QTest::addRow("UTF-16LE mark skipped")
@@ -166,6 +171,8 @@ private Q_SLOTS:
         QTest::addRow("no items: only the mark") << L{} << Encoding::Utf16LE << Utf16LEMark;
         QTest::addRow("UTF-8") << L{Drop, Smile} << Encoding::Utf8
                                << Utf8Mark + (Drop + "\r\n" + Smile + "\r\n").toUtf8();
+        QTest::addRow("UTF-8 without a mark")
+            << L{Drop, Smile} << Encoding::Utf8NoMark << (Drop + "\r\n" + Smile + "\r\n").toUtf8();
         QTest::addRow("UTF-16LE") << L{Drop, Smile} << Encoding::Utf16LE
                                   << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true);
         QTest::addRow("UTF-16BE") << L{Drop, Smile} << Encoding::Utf16BE
@@ -191,6 +198,7 @@ private Q_SLOTS:
         QTest::addRow("Windows-1250") << Encoding::Ansi << common + QStringList{"€ ä ô ĺ ŕ"};
         const QStringList wide = common + QStringList{Smile, QStringLiteral("ø Ж")};
         QTest::addRow("UTF-8") << Encoding::Utf8 << wide;
+        QTest::addRow("UTF-8 without a mark") << Encoding::Utf8NoMark << wide;
         QTest::addRow("UTF-16LE") << Encoding::Utf16LE << wide;
         QTest::addRow("UTF-16BE") << Encoding::Utf16BE << wide;
     }

@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace PlaylistFile {
 namespace {
 
@@ -24,6 +26,7 @@ QByteArray markOf(Encoding encoding)
         return QByteArrayLiteral("\xFF\xFE");
     case Encoding::Utf16BE:
         return QByteArrayLiteral("\xFE\xFF");
+    case Encoding::Utf8NoMark:
     case Encoding::Ansi:
         break;
     }
@@ -36,7 +39,15 @@ Encoding detect(const QByteArray &bytes)
         if (bytes.startsWith(markOf(e)))
             return e;
     }
-    return Encoding::Ansi;
+    // Plain ASCII reads the same either way and keeps being saved as it was on Windows.
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return Encoding::Ansi;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes); // decodes only when made a QString
+    Q_UNUSED(decoded);
+    return utf8.hasError() ? Encoding::Ansi : Encoding::Utf8NoMark;
 }
 
 [[noreturn]] void refuse(const QString &fileName, const QString &cause)
@@ -53,7 +64,8 @@ constexpr auto DecoderFlags =
 QString decode(const QByteArray &body, Encoding encoding, const QString &fileName)
 {
     switch (encoding) {
-    case Encoding::Utf8: {
+    case Encoding::Utf8:
+    case Encoding::Utf8NoMark: {
         QStringDecoder decoder(QStringConverter::Utf8, DecoderFlags);
         QString text = decoder.decode(body);
         if (decoder.hasError())
@@ -144,6 +156,7 @@ QByteArray encode(const QString &text, Encoding encoding)
 {
     switch (encoding) {
     case Encoding::Utf8:
+    case Encoding::Utf8NoMark:
         return QStringEncoder(QStringConverter::Utf8).encode(text);
     case Encoding::Utf16LE:
         return QStringEncoder(QStringConverter::Utf16LE).encode(text);

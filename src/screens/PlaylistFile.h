@@ -6,16 +6,18 @@
 class QIODevice;
 
 // The magic box's playlist file: one item per line, every line ended by CR LF, in the encoding
-// that a byte-order mark at the start names, or Windows-1250 (the code page of Czech and Slovak
-// Windows systems) when there is no mark.
+// that a byte-order mark at the start names. Without a mark: UTF-8 when the text is UTF-8 and not
+// plain ASCII (as text editors on Linux save it), else Windows-1250 (the code page of Czech and
+// Slovak Windows systems).
 namespace PlaylistFile {
 
 enum class Encoding
 {
-    Ansi,    // Windows-1250, no mark
-    Utf8,    // EF BB BF
-    Utf16LE, // FF FE
-    Utf16BE, // FE FF
+    Ansi,       // Windows-1250, no mark
+    Utf8,       // EF BB BF
+    Utf8NoMark, // UTF-8 without a mark
+    Utf16LE,    // FF FE
+    Utf16BE,    // FE FF
 };
 
 struct Contents
@@ -31,8 +33,8 @@ struct Contents
 // which names `fileNameForMessages`; so is a device that cannot be read.
 Contents read(QIODevice &in, const QString &fileNameForMessages);
 
-// Writes the mark of `encoding` (none for Ansi) and then every item followed by CR LF. In Ansi,
-// a character that Windows-1250 lacks is written as one "?".
+// Writes the mark of `encoding` (none for Ansi and Utf8NoMark) and then every item followed by CR
+// LF. In Ansi, a character that Windows-1250 lacks is written as one "?".
 void write(QIODevice &out, const QStringList &items, Encoding encoding);
 
 // Opens the file at `path` and reads it; ProgramError names the file and the cause.
