@@ -1,12 +1,34 @@
 #include "platform/Application.h"
 #include "platform/ProgramError.h"
+#include "shell/CommandLine.h"
 #include "shell/Program.h"
 
+#include <QStringList>
+
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char **argv)
 {
-    Application app(argc, argv);
+    // The command line is read before the application object exists, so that --help and a
+    // wrong use are answered in a terminal that has no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine::Outcome use = CommandLine::parse(arguments, QStringLiteral(PIMPOLY_VERSION));
+    std::fputs(use.output.toLocal8Bit().constData(), stdout);
+    std::fputs(use.error.toLocal8Bit().constData(), stderr);
+    if (!use.run)
+        return use.exitStatus;
+    if (const QString error = CommandLine::enterBook(use.book); !error.isEmpty()) {
+        std::fputs(error.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+
+    // Everything on the command line has been read: Qt is given only the program's name, so
+    // that a book folder named like one of Qt's own options is still a book folder.
+    int qtArgc = 1;
+    Application app(qtArgc, argv);
     app.loadCzechQtTexts();
     std::unique_ptr<Program> program;
     try {

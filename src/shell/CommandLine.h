@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line: `pimpoly [volby] [KNIHA]`. The book folder becomes the working directory,
+// from which everything is read; without one the program reads the folder it was started in.
+namespace CommandLine {
+
+struct Outcome
+{
+    bool run = true;    // go on and start the program
+    int exitStatus = 0; // when not running: 0 after --help or --version, 2 after a wrong use
+    QString output;     // for standard output
+    QString error;      // one line for standard error
+    QString book;       // the book folder given, empty for none
+};
+
+// Reads the arguments (the program's name first). Nothing is changed yet: a book folder given is
+// checked to exist, to be a folder and to hold the poem catalogue.
+Outcome parse(const QStringList &arguments, const QString &version);
+
+// Makes `book` the working directory. Returns an error line for standard error, or nothing.
+QString enterBook(const QString &book);
+
+} // namespace CommandLine
