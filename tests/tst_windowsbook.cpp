@@ -1,0 +1,219 @@
+#include "TestSupport.h"
+
+#include "content/Catalogue.h"
+#include "content/ContentTree.h"
+#include "content/PlaybackBlock.h"
+#include "platform/ListBox.h"
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/CommandLine.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+// A book as it comes on a disc made on Windows: folders and files in other letter case, the
+// recordings ending in .MP3, the catalogue saved as "ANSI" (Windows-1250), an English name with
+// an accented letter. The program is given it as its book from another working directory.
+class TestWindowsBook : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+    QString book;
+    QString oldDir;
+    QStringList catalogue; // the sample book's catalogue lines, decoded
+    std::unique_ptr<Program> program;
+
+    // The poem on catalogue line 5 gets an accented English name.
+    const QString accented = QStringLiteral("Little Bo-Peep in Café Ždár");
+
+    void rename(const QString &from, const QString &to)
+    {
+        QVERIFY2(QDir(book).rename(from, to), qPrintable(from));
+    }
+
+    static QStringList fields(const QString &line) { return line.split(QStringLiteral(" / ")); }
+
+    void click(QWidget *w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QApplication::processEvents();
+    }
+
+    // The recording the player was pointed at is the poem's own, and Qt Multimedia reads it.
+    void checkRecording(MediaPlayer *player, int line)
+    {
+        const QString path = player->URL();
+        const QString found = ContentTree::resolve(path);
+        QVERIFY2(QFileInfo(found).isFile(), qPrintable(path));
+        // As the book names it: .MP3, the accented name in capitals.
+        QString want = QFileInfo(*Catalogue::audioPath(line, fields(catalogue[line - 1])[0]))
+                           .completeBaseName();
+        if (line == 5)
+            want = want.toUpper();
+        QCOMPARE(found, QStringLiteral("Mp3/") + want + QStringLiteral(".MP3"));
+        auto *qt = qobject_cast<QtMediaPlayer *>(player);
+        QVERIFY(qt);
+        player->pause(); // opens the recording now
+        QTRY_VERIFY_WITH_TIMEOUT(qt->player()->duration() > 0, 10000);
+        QVERIFY(qt->player()->error() == QMediaPlayer::NoError);
+        player->stop();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")),
+                 "the sample book is missing");
+        book = tmp.filePath(QStringLiteral("PIMPOLY CD"));
+        copyTree(sampleBook(), book);
+
+        QFile list(book + QStringLiteral("/MP3/list.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        catalogue = QString::fromUtf8(list.readAll()).split(QStringLiteral("\r\n"));
+        list.close();
+        QVERIFY(list.remove());
+        QStringList ansiLines = catalogue;
+        QStringList line5 = fields(ansiLines[4]);
+        const QString oldName = line5[0];
+        line5[0] = accented;
+        ansiLines[4] = line5.join(QStringLiteral(" / "));
+        QStringEncoder ansi("windows-1250");
+        QFile out(book + QStringLiteral("/MP3/List.TXT"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        const QByteArray bytes = ansi.encode(ansiLines.join(QStringLiteral("\r\n")));
+        QVERIFY(!ansi.hasError());
+        out.write(bytes);
+        out.close();
+        QCOMPARE(int(Catalogue::encodingOf(bytes)), int(Catalogue::Encoding::Windows1250));
+        catalogue[4] = ansiLines[4];
+
+        // Every recording ends in .MP3; the accented one is all capitals.
+        const QDir mp3(book + QStringLiteral("/MP3"));
+        for (const QString &name : mp3.entryList({QStringLiteral("*.mp3")}, QDir::Files)) {
+            QString to = name;
+            to.replace(QStringLiteral(".mp3"), QStringLiteral(".MP3"));
+            if (name.startsWith(QStringLiteral("05 ")))
+                to = QStringLiteral("05 ") + accented.toUpper() + QStringLiteral(".MP3");
+            QVERIFY(QDir(mp3).rename(name, to));
+        }
+        QVERIFY(oldName.size() > 0);
+        rename(QStringLiteral("MP3"), QStringLiteral("Mp3"));
+        rename(QStringLiteral("image/jaroobr.jpg"), QStringLiteral("image/JaroObr.JPG"));
+        rename(QStringLiteral("image/play.jpg"), QStringLiteral("image/Play.JPG"));
+        rename(QStringLiteral("image/motivjaro.png"), QStringLiteral("image/MotivJaro.png"));
+        rename(QStringLiteral("coloringbook/01#1.png"), QStringLiteral("coloringbook/01#1.PNG"));
+        rename(QStringLiteral("crimson_text/CrimsonText-Roman.ttf"),
+               QStringLiteral("crimson_text/CRIMSONTEXT-ROMAN.TTF"));
+        rename(QStringLiteral("image"), QStringLiteral("Image"));
+        rename(QStringLiteral("coloringbook/preview"), QStringLiteral("coloringbook/Preview"));
+        rename(QStringLiteral("coloringbook"), QStringLiteral("ColoringBook"));
+        rename(QStringLiteral("crimson_text"), QStringLiteral("Crimson_Text"));
+        oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(tmp.path())); // started from another folder
+    }
+    void cleanupTestCase()
+    {
+        program.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    // The program itself, started as `pimpoly BOOK` from another folder, stays up silently.
+    void realProgramStarts()
+    {
+        QProcess p;
+        p.setWorkingDirectory(tmp.path());
+        p.start(QStringLiteral(PIMPOLY_EXECUTABLE), {book});
+        QVERIFY(p.waitForStarted());
+        QVERIFY2(!p.waitForFinished(3000), p.readAllStandardError().constData());
+        p.kill();
+        p.waitForFinished();
+        QStringList said =
+            QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        said.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+        QCOMPARE(said, QStringList());
+    }
+
+    // Every screen shows with the right diacritics, and each poem loads its own recording.
+    void everyScreen()
+    {
+        const CommandLine::Outcome use =
+            CommandLine::parse({QStringLiteral("pimpoly"), book}, QStringLiteral("1"));
+        QVERIFY2(use.run, qPrintable(use.error));
+        QCOMPARE(CommandLine::enterBook(use.book), QString());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(book).canonicalPath());
+
+        ErrorRecorder errors;
+        program = std::make_unique<Program>();
+        program->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
+
+        struct Tile
+        {
+            Picture *tile;
+            int first, count;
+        };
+        for (const Tile &t : {Tile{MenuForm->imgSpring, 2, 24}, Tile{MenuForm->imgSummer, 26, 25},
+                              Tile{MenuForm->imgAutumn, 51, 24}, Tile{MenuForm->imgWinter, 75, 21},
+                              Tile{MenuForm->imgYear, 1, 95}}) {
+            click(t.tile);
+            QVERIFY(PlaylistForm->isVisible());
+            QCOMPARE(PlaylistForm->ListBox1->count(), t.count);
+            QVERIFY(!PlaylistForm->MainImage->picture().isNull());
+            for (int line : {t.first, 5}) {
+                if (line < t.first || line >= t.first + t.count)
+                    continue;
+                QListWidget *list = PlaylistForm->ListBox1;
+                QListWidgetItem *item = list->item(line - t.first);
+                list->scrollToItem(item);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(item).center());
+                const QStringList want = fields(catalogue[line - 1]);
+                QCOMPARE(item->text(), want.mid(0, 3).join(QStringLiteral(" / ")));
+                QCOMPARE(PlaylistForm->lbEnglish->text(), want[0]);
+                QCOMPARE(PlaylistForm->lbSlovak->text(), want[1]);
+                QCOMPARE(PlaylistForm->lbCzech->text(), want[2]);
+                QCOMPARE(PlaylistForm->lbPage->text(), want[3]);
+                checkRecording(PlaylistForm->block->WindowsMediaPlayer, line);
+            }
+            PlaylistForm->ImageBackClick();
+            QCOMPARE(errors.messages, QStringList());
+        }
+
+        click(MenuForm->ImgMagicBox);
+        QVERIFY(MagicBoxForm->isVisible());
+        QCOMPARE(MagicBoxForm->ListBox1->count(), 95);
+        MagicBoxForm->ListBox1->setItemIndex(4);
+        MagicBoxForm->ImgArrowRightClick();
+        QListWidget *playlist = MagicBoxForm->ListBox2;
+        QTest::mouseClick(playlist->viewport(), Qt::LeftButton, {},
+                          playlist->visualItemRect(playlist->item(0)).center());
+        QCOMPARE(playlist->item(0)->text(), fields(catalogue[4]).mid(0, 3).join(" / "));
+        checkRecording(MagicBoxForm->block->WindowsMediaPlayer, 5);
+        MagicBoxForm->ImageBackClick();
+
+        click(MenuForm->ImgColoringBook);
+        QVERIFY(ColoringBookForm->isVisible());
+        const int pages =
+            QDir(book + QStringLiteral("/ColoringBook/Preview")).entryList(QDir::Files).size();
+        QVERIFY(pages > 0);
+        QCOMPARE(ColoringBookForm->ImagePanel.size(), pages);
+        click(ColoringBookForm->ImagePanel.first()); // its page is 01#1.PNG
+        QVERIFY(!ColoringBookForm->ImageFileName.isEmpty());
+        QVERIFY(!ColoringBookForm->ImagePreview->picture().isNull());
+        ColoringBookForm->ImageBackClick();
+        QCOMPARE(errors.messages, QStringList());
+    }
+};
+
+PIMPOLY_GUI_TEST_MAIN(TestWindowsBook)
+#include "tst_windowsbook.moc"
