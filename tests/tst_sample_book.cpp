@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QMediaPlayer>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,7 +63,10 @@ class TestSampleBook : public QObject
         TwoFieldLine,
         MissingRecording,
         OneDigitPageNumber,
-        StrayTextFile
+        StrayTextFile,
+        WindowsLetterCase,
+        AnsiCatalogue,
+        ByteOrderMark
     };
 
     // A small complete tree (recordings and fonts are stand-ins: the checker does not play or
@@ -81,10 +85,19 @@ class TestSampleBook : public QObject
                               .arg(n)
                               .toUtf8();
             list += "\r\n";
+            QString recording = *Catalogue::audioPath(n, english);
+            if (fault == WindowsLetterCase && n == 9)
+                recording.replace(QStringLiteral(".mp3"), QStringLiteral(".MP3"));
             if (!(fault == MissingRecording && n == 7))
-                write(root + QLatin1Char('/') + *Catalogue::audioPath(n, english), "ID3");
+                write(root + QLatin1Char('/') + recording, "ID3");
         }
-        write(root + QStringLiteral("/MP3/list.txt"), list);
+        if (fault == AnsiCatalogue)
+            list = QStringEncoder("windows-1250").encode(QString::fromUtf8(list));
+        if (fault == ByteOrderMark)
+            list.prepend("\xEF\xBB\xBF");
+        write(root + (fault == WindowsLetterCase ? QStringLiteral("/MP3/List.txt")
+                                                 : QStringLiteral("/MP3/list.txt")),
+              list);
         QStringList images = {
             "play.jpg",       "play_hover.jpg",       "pause.jpg",     "pause_hover.jpg",
             "stop.jpg",       "stop_hover.jpg",       "replay.jpg",    "replay_hover.jpg",
@@ -105,6 +118,8 @@ class TestSampleBook : public QObject
         write(root + QStringLiteral("/coloringbook/preview/") + page, picture("PNG"));
         if (fault == StrayTextFile)
             write(root + QStringLiteral("/coloringbook/preview/notes.txt"), "my notes");
+        if (fault == WindowsLetterCase)
+            QVERIFY(QDir(root).rename(QStringLiteral("image"), QStringLiteral("Image")));
     }
 
 private Q_SLOTS:
@@ -193,12 +208,29 @@ private Q_SLOTS:
         }
     }
 
-    // Each fault gives its one problem line and a non-zero exit; the intact tree none.
+    // Each fault gives its one problem line and a non-zero exit; the intact tree none. Trees
+    // that work but are fragile get warnings and notes, and pass.
     void brokenTrees_data()
     {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("expected");
         QTest::addRow("intact tree") << int(NoFault) << QString();
+        const QString caseOnly = QStringLiteral(
+            "%1: warning: found only as \"%2\", whose letter case differs; Pimpoly finds it, but "
+            "name it exactly so");
+        QTest::addRow("names differing in letter case")
+            << int(WindowsLetterCase)
+            << caseOnly.arg("MP3/list.txt", "ROOT/MP3/List.txt") + "\n" +
+                   caseOnly.arg("MP3/09 Poem 9.mp3", "ROOT/MP3/09 Poem 9.MP3") + "\n" +
+                   caseOnly.arg("image", "ROOT/Image");
+        QTest::addRow("Windows-1250 catalogue")
+            << int(AnsiCatalogue)
+            << "MP3/list.txt:1: note: not UTF-8 (from this line on): the whole catalogue is read "
+               "as Windows-1250, as Czech and Slovak Windows save \"ANSI\" text";
+        QTest::addRow("byte-order mark")
+            << int(ByteOrderMark)
+            << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other "
+               "programs may take it for part of the first name";
         QTest::addRow("catalogue line with two fields")
             << int(TwoFieldLine)
             << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
@@ -219,13 +251,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         makeTree(dir.path(), Fault(fault));
         const CheckResult r = runCheck(dir.path());
-        if (expected.isEmpty()) {
-            QCOMPARE(r.lines, QStringList());
-            QCOMPARE(r.exitCode, 0);
-        } else {
-            QCOMPARE(r.lines, QStringList{dir.path() + QLatin1Char('/') + expected});
-            QCOMPARE(r.exitCode, 1);
-        }
+        QStringList lines = expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line = dir.path() + QLatin1Char('/') + line.replace(QStringLiteral("ROOT"), dir.path());
+        QCOMPARE(r.lines, lines);
+        const bool problem = !lines.isEmpty() &&
+                             !expected.contains(QStringLiteral(": warning: ")) &&
+                             !expected.contains(QStringLiteral(": note: "));
+        QCOMPARE(r.exitCode, problem ? 1 : 0);
     }
 
     // A recording whose English name ends in "?" plays to its end in the real player and

@@ -1,6 +1,7 @@
 #include "ContentCheck.h"
 
 #include "content/Catalogue.h"
+#include "content/ContentTree.h"
 #include "content/Season.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace ContentCheck {
@@ -30,7 +32,7 @@ class Checker
 public:
     explicit Checker(const QString &folder) : m_root(folder) {}
 
-    QStringList problems;
+    QList<Finding> findings;
 
     // The path of a file of the tree as the user wrote the folder.
     QString path(const QString &relative) const
@@ -39,14 +41,23 @@ public:
                    ? relative
                    : QDir::cleanPath(m_root + QLatin1Char('/') + relative);
     }
-    void report(const QString &relative, int line, const QString &message)
+    void report(const QString &relative, int line, const QString &message,
+                Kind kind = Kind::Problem)
     {
-        problems << QStringLiteral("%1:%2: %3").arg(path(relative)).arg(line).arg(message);
+        findings.append({kind, QStringLiteral("%1:%2: %3%4")
+                                   .arg(path(relative))
+                                   .arg(line)
+                                   .arg(prefix(kind), message)});
     }
-    void report(const QString &relative, const QString &message)
+    void report(const QString &relative, const QString &message, Kind kind = Kind::Problem)
     {
-        problems << QStringLiteral("%1: %2").arg(path(relative), message);
+        findings.append(
+            {kind, QStringLiteral("%1: %2%3").arg(path(relative), prefix(kind), message)});
     }
+
+    // Where the program finds the file or folder `relative`: its own name, or one that differs
+    // only in letter case, which is reported once for each name that differs.
+    QString locate(const QString &relative);
 
     void catalogue();
     void catalogueLine(int number, const QByteArray &line);
@@ -55,8 +66,50 @@ public:
     void coloringBook();
 
 private:
+    static QString prefix(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Warning:
+            return QStringLiteral("warning: ");
+        case Kind::Note:
+            return QStringLiteral("note: ");
+        case Kind::Problem:
+            break;
+        }
+        return {};
+    }
+
     QString m_root;
+    Catalogue::Encoding m_encoding = Catalogue::Encoding::Utf8;
+    NameLookup m_names;
+    QSet<QString> m_caseReported;
 };
+
+QString Checker::locate(const QString &relative)
+{
+    const NameLookup::Found found = m_names.find(path(relative));
+    if (!found.caseOnly)
+        return found.path;
+    const QString base = path(QString());
+    const QString foundRelative =
+        base.isEmpty() || base == QLatin1String(".") ? found.path : found.path.mid(base.size() + 1);
+    const QStringList asked = relative.split(QLatin1Char('/'));
+    const QStringList got = foundRelative.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < asked.size() && i < got.size(); ++i) {
+        if (asked[i] == got[i])
+            continue;
+        const QString name = asked.mid(0, i + 1).join(QLatin1Char('/'));
+        if (m_caseReported.contains(name))
+            continue;
+        m_caseReported.insert(name);
+        report(name,
+               QStringLiteral("found only as \"%1\", whose letter case differs; Pimpoly finds it, "
+                              "but name it exactly so")
+                   .arg(path(got.mid(0, i + 1).join(QLatin1Char('/')))),
+               Kind::Warning);
+    }
+    return found.path;
+}
 
 bool isPicture(const QString &file)
 {
@@ -67,17 +120,29 @@ bool isPicture(const QString &file)
 void Checker::catalogue()
 {
     const QString list = Catalogue::DefaultPath;
-    QFile file(path(list));
+    QFile file(locate(list));
     if (!file.open(QIODevice::ReadOnly)) {
         report(list, QStringLiteral("cannot read the catalogue: %1").arg(file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
-    // The reader takes a byte-order mark for part of the first English name.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         report(list, 1,
-               QStringLiteral("starts with a byte-order mark; save the file as UTF-8 without it"));
+               QStringLiteral("starts with a byte-order mark, which Pimpoly skips; other programs "
+                              "may take it for part of the first name"),
+               Kind::Note);
     const QList<QByteArray> lines = Catalogue::lines(bytes);
+    m_encoding = Catalogue::encodingOf(bytes);
+    if (m_encoding == Catalogue::Encoding::Windows1250) {
+        int first = 1;
+        while (first <= lines.size() &&
+               Catalogue::encodingOf(lines[first - 1]) == Catalogue::Encoding::Utf8)
+            ++first;
+        report(list, first,
+               QStringLiteral("not UTF-8 (from this line on): the whole catalogue is read as "
+                              "Windows-1250, as Czech and Slovak Windows save \"ANSI\" text"),
+               Kind::Note);
+    }
     for (int i = 0; i < lines.size() && i < CatalogueLines; ++i)
         catalogueLine(i + 1, lines[i]);
     if (lines.size() < CatalogueLines)
@@ -89,12 +154,9 @@ void Checker::catalogue()
 void Checker::catalogueLine(int number, const QByteArray &line)
 {
     const QString list = Catalogue::DefaultPath;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(line);
-    if (utf8.hasError()) {
-        report(list, number, QStringLiteral("not valid UTF-8"));
-        return;
-    }
+    const QString text = m_encoding == Catalogue::Encoding::Utf8
+                             ? QStringDecoder(QStringDecoder::Utf8).decode(line)
+                             : QStringDecoder("windows-1250").decode(line);
     if (text.trimmed().isEmpty()) {
         report(list, number,
                QStringLiteral("blank line; every line from 1 to %1 is a poem").arg(CatalogueLines));
@@ -125,7 +187,7 @@ void Checker::catalogueLine(int number, const QByteArray &line)
             break;
         }
     }
-    const TNamePoem poem = Catalogue::splitLine(line).poem;
+    const TNamePoem poem = Catalogue::splitLine(line, m_encoding).poem;
     const std::optional<QString> audio = Catalogue::audioPath(number, poem.English);
     if (!audio) {
         report(list, number, QStringLiteral("the English name cannot name a recording"));
@@ -139,7 +201,7 @@ void Checker::catalogueLine(int number, const QByteArray &line)
                QStringLiteral("the recording's name \"%1\" holds a character that Windows does not "
                               "allow in file names")
                    .arg(fileName));
-    const QFileInfo recording(path(*audio));
+    const QFileInfo recording(locate(*audio));
     if (!recording.isFile())
         report(list, number, QStringLiteral("missing recording \"%1\"").arg(*audio));
     else if (recording.size() == 0)
@@ -158,10 +220,11 @@ void Checker::pictures()
     for (const char *n : ArrowPictures)
         names << QLatin1String(n);
     for (const QString &name : std::as_const(names)) {
-        const QString rel = QStringLiteral("image/") + name;
-        if (!QFileInfo(path(rel)).isFile())
+        const QString rel = ContentTree::picture(name);
+        const QString file = locate(rel);
+        if (!QFileInfo(file).isFile())
             report(rel, QStringLiteral("missing picture"));
-        else if (!isPicture(path(rel)))
+        else if (!isPicture(file))
             report(rel, QStringLiteral("not a picture that can be read"));
     }
 }
@@ -169,16 +232,16 @@ void Checker::pictures()
 void Checker::fonts()
 {
     for (const char *n : FontFiles) {
-        const QString rel = QStringLiteral("crimson_text/") + QLatin1String(n);
-        if (!QFileInfo(path(rel)).isFile())
+        const QString rel = ContentTree::FontFolder + QLatin1Char('/') + QLatin1String(n);
+        if (!QFileInfo(locate(rel)).isFile())
             report(rel, QStringLiteral("missing font file"));
     }
 }
 
 void Checker::coloringBook()
 {
-    const QString previews = QStringLiteral("coloringbook/preview");
-    const QDir dir(path(previews));
+    const QString previews = ContentTree::PreviewFolder;
+    const QDir dir(locate(previews));
     if (!dir.exists()) {
         report(previews, QStringLiteral("missing folder; the colouring book would be empty"));
         return;
@@ -206,24 +269,34 @@ void Checker::coloringBook()
                                        "the pages 01, 02, ... without gaps")
                             .arg(m.captured(1))
                             .arg(position, 2, 10, QLatin1Char('0')));
-        const QString page = QStringLiteral("coloringbook/") + name;
-        if (!QFileInfo(path(page)).isFile())
+        const QString page = ContentTree::PageFolder + QLatin1Char('/') + name;
+        const QString pageFile = locate(page);
+        if (!QFileInfo(pageFile).isFile())
             report(rel, QStringLiteral("no full page \"%1\"").arg(page));
-        else if (!isPicture(path(page)))
+        else if (!isPicture(pageFile))
             report(page, QStringLiteral("not a picture that can be read"));
     }
 }
 
 } // namespace
 
-QStringList check(const QString &folder)
+QList<Finding> findings(const QString &folder)
 {
     Checker c(folder);
     c.catalogue();
     c.pictures();
     c.fonts();
     c.coloringBook();
-    return c.problems;
+    return c.findings;
+}
+
+QStringList check(const QString &folder)
+{
+    QStringList problems;
+    for (const Finding &f : findings(folder))
+        if (f.kind == Kind::Problem)
+            problems << f.text;
+    return problems;
 }
 
 } // namespace ContentCheck

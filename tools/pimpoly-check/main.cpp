@@ -25,8 +25,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "pimpoly-check: %s is not a folder\n", qPrintable(args.first()));
         return 2;
     }
-    const QStringList problems = ContentCheck::check(args.first());
-    for (const QString &p : problems)
-        std::printf("%s\n", p.toLocal8Bit().constData());
-    return problems.isEmpty() ? 0 : 1;
+    bool problems = false;
+    for (const ContentCheck::Finding &f : ContentCheck::findings(args.first())) {
+        std::printf("%s\n", f.text.toLocal8Bit().constData());
+        problems = problems || f.kind == ContentCheck::Kind::Problem;
+    }
+    return problems ? 1 : 0;
 }
