@@ -55,6 +55,7 @@ foreach(size 256 48 32 16)
   list(APPEND pimpoly_icon_pictures ${pimpoly_art_dir}/icon_${size}.png)
 endforeach()
 add_custom_command(OUTPUT ${PIMPOLY_WINDOWS_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging/windows
   COMMAND make-ico ${PIMPOLY_WINDOWS_ICON} ${pimpoly_icon_pictures}
   DEPENDS make-ico ${pimpoly_icon_pictures}
   COMMENT "Packing the Windows icon pimpoly.ico"
