@@ -12,8 +12,11 @@ set(pimpoly_art_dir ${PROJECT_BINARY_DIR}/src/layouts/art)
 # --- Installation -------------------------------------------------------------------------------
 
 # The menu entry starts the program in the installed sample book, as the program reads its content
-# tree from its working directory. That folder is known only when installing: `cmake --install
-# --prefix` and CPack choose the prefix then, so the entry is written by the install script.
+# tree from its working directory; a folder given to the entry (dropped on the launcher, or
+# "Open with" in a file manager) is passed on as the book to open instead. The entry claims no
+# file type: Pimpoly does not become the program that opens folders. The book's folder is known
+# only when installing: `cmake --install --prefix` and CPack choose the prefix then, so the entry
+# is written by the install script.
 install(CODE "
   set(dataDir \"${CMAKE_INSTALL_DATADIR}\")
   if(NOT IS_ABSOLUTE \"\${dataDir}\")

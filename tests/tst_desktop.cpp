@@ -114,11 +114,25 @@ class TestDesktop : public QObject
         return source + QStringLiteral("/packaging/windows/") + name;
     }
 
+    // One installation into a prefix of its own, for the tests that only read or run it.
+    QTemporaryDir installation;
+    QString installedPrefix() const { return installation.filePath(QStringLiteral("prefix")); }
+    QString installedEntry() const
+    {
+        return installedPrefix() + QStringLiteral("/share/applications/") + appId +
+               QStringLiteral(".desktop");
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFileInfo(build + QStringLiteral("/src/pimpoly")).isExecutable(),
                  "the program is not built");
+        QVERIFY(installation.isValid());
+        const Run install =
+            run(QStringLiteral(PIMPOLY_CMAKE), {QStringLiteral("--install"), build,
+                                                QStringLiteral("--prefix"), installedPrefix()});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
     // The menu entry starts the program in the installed book, wherever the prefix puts it,
@@ -157,7 +171,12 @@ private Q_SLOTS:
             root + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop");
         const QMap<QString, QString> entry = desktopEntry(desktopFile);
         QCOMPARE(entry.value(QStringLiteral("Path")), prefix + QStringLiteral("/share/pimpoly"));
-        QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("pimpoly"));
+        // Started from the menu the program gets no argument. The entry claims no file type,
+        // folders least of all: a folder reaches it only when the user gives it one.
+        QString execError;
+        QCOMPARE(desktopExec(entry, {}, desktopFile, &execError), QStringList{"pimpoly"});
+        QVERIFY2(!entry.contains(QStringLiteral("MimeType")),
+                 qPrintable(entry.value(QStringLiteral("MimeType"))));
         QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Pimpoly"));
         QVERIFY(!entry.value(QStringLiteral("Comment[cs]")).isEmpty());
         // The install log names the entry, as it names every other file.
@@ -198,14 +217,9 @@ private Q_SLOTS:
     // The installed program starts in the entry's folder and stays up without a word.
     void installedProgramStarts()
     {
-        QTemporaryDir tmp;
-        const QString prefix = tmp.filePath(QStringLiteral("prefix"));
-        const Run install =
-            run(QStringLiteral(PIMPOLY_CMAKE),
-                {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
-        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
-        const QMap<QString, QString> entry = desktopEntry(
-            prefix + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop"));
+        const QMap<QString, QString> entry = desktopEntry(installedEntry());
+        const QStringList command = desktopExec(entry, {});
+        QCOMPARE(command.size(), 1);
 
         QTemporaryDir runtime;
         QVERIFY(QFile::setPermissions(runtime.path(),
@@ -215,7 +229,7 @@ private Q_SLOTS:
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(entry.value(QStringLiteral("Path")));
-        program.start(prefix + QStringLiteral("/bin/") + entry.value(QStringLiteral("Exec")), {});
+        program.start(installedPrefix() + QStringLiteral("/bin/") + command.first(), {});
         QVERIFY(program.waitForStarted());
         const bool ended = program.waitForFinished(4000);
         QString said = QString::fromLocal8Bit(program.readAllStandardError());
@@ -227,6 +241,58 @@ private Q_SLOTS:
         // The offscreen platform's note about itself, not the program's.
         lines.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
         QCOMPARE(lines, QStringList());
+    }
+
+    // A folder given to the entry (dropped on the launcher, "Open with" in a file manager)
+    // reaches the program as its one argument, whatever its name holds, while the working
+    // directory stays the installed book. A stand-in for the program records what it is given.
+    void launcherPassesFolder_data()
+    {
+        QTest::addColumn<QString>("folder"); // made in a temporary directory; empty: none given
+        QTest::addRow("none: the sample book") << QString();
+        QTest::addRow("a book folder") << "Pimpoly";
+        QTest::addRow("spaces, quotes, a dollar, Czech letters")
+            << "Říkanky pro \"Aničku\" $HOME 100%";
+        QTest::addRow("a backslash, apostrophes, a field code") << "a\\b 'c' %f";
+    }
+    void launcherPassesFolder()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QStringList given;
+        if (!folder.isEmpty()) {
+            given << tmp.filePath(folder);
+            QVERIFY(QDir().mkpath(given.first()));
+        }
+        const QString standIns = tmp.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(standIns));
+        QFile standIn(standIns + QStringLiteral("/pimpoly"));
+        QVERIFY(standIn.open(QIODevice::WriteOnly));
+        standIn.write("#!/bin/sh\nprintf '%s\\0' \"$PWD\" \"$@\" > \"$0.args\"\n");
+        standIn.close();
+        QVERIFY(standIn.setPermissions(standIn.permissions() | QFile::ExeOwner));
+
+        const QMap<QString, QString> entry = desktopEntry(installedEntry());
+        QString error;
+        const QStringList command = desktopExec(entry, given, installedEntry(), &error);
+        QVERIFY2(!command.isEmpty(), qPrintable(error));
+        // The command names the installed program, found on the search path.
+        QVERIFY(QFileInfo(installedPrefix() + QStringLiteral("/bin/") + command.first())
+                    .isExecutable());
+        QCOMPARE(QStandardPaths::findExecutable(command.first(), {standIns}), standIn.fileName());
+
+        QProcess program;
+        program.setWorkingDirectory(entry.value(QStringLiteral("Path")));
+        program.start(standIn.fileName(), command.mid(1));
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), 0);
+        QFile record(standIn.fileName() + QStringLiteral(".args"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QStringList got = QString::fromUtf8(record.readAll()).split(QLatin1Char('\0'));
+        QCOMPARE(got.takeLast(), QString());
+        QCOMPARE(got.takeFirst(), installedPrefix() + QStringLiteral("/share/pimpoly"));
+        QCOMPARE(got, given);
     }
 
     // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours and in the 16

@@ -177,7 +177,9 @@ private Q_SLOTS:
         const QString folder = entry.value(QStringLiteral("Path"));
         QCOMPARE(folder, QStringLiteral("/usr/share/pimpoly"));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/MP3/list.txt")));
-        const QString command = entry.value(QStringLiteral("Exec"));
+        const QStringList commandLine = desktopExec(entry, {});
+        QCOMPARE(commandLine.size(), 1);
+        const QString command = commandLine.first();
         QCOMPARE(QStandardPaths::findExecutable(command), QStringLiteral("/usr/bin/pimpoly"));
 
         // A desktop session has its runtime folder; without one Qt would say so on stderr.
