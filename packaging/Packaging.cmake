@@ -45,6 +45,10 @@ install(FILES ${pimpoly_art_dir}/icon.svg
 install(FILES ${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Who made what, and under which licence: GPL-3.0-or-later for the program and the sample book,
+# the SIL Open Font License 1.1 for the font family. Debian's machine-readable format.
+install(FILES ${pimpoly_packaging_dir}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # --- The Windows icon ---------------------------------------------------------------------------
 
 # make-ico packs the drawn icon pictures into the .ico that the Windows resource script names.

@@ -1,6 +1,7 @@
 #include "DesktopEntry.h"
 #include "TestSupport.h"
 
+#include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -293,6 +294,86 @@ private Q_SLOTS:
         QCOMPARE(got.takeLast(), QString());
         QCOMPARE(got.takeFirst(), installedPrefix() + QStringLiteral("/share/pimpoly"));
         QCOMPARE(got, given);
+    }
+
+    // Every installed file has its licence in the package's copyright file, in Debian's
+    // machine-readable format: the font family the SIL Open Font License, everything else (the
+    // program, the tools, the sample book we made) the GPL; each licence named has its text.
+    void copyrightCoversInstalledFiles()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), tmp.path());
+        const Run install = run(QStringLiteral(PIMPOLY_CMAKE),
+                                {QStringLiteral("--install"), build, QStringLiteral("--prefix"),
+                                 QStringLiteral("/usr")},
+                                env);
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+        QFile file(tmp.filePath(QStringLiteral("usr/share/doc/pimpoly/copyright")));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        // Paragraphs of fields; a line that starts with a space continues the field before it.
+        QList<QMap<QString, QString>> paragraphs(1);
+        QString field;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty()) {
+                if (!paragraphs.last().isEmpty())
+                    paragraphs.append(QMap<QString, QString>());
+            } else if (line.startsWith(QLatin1Char(' '))) {
+                QVERIFY2(!field.isEmpty(), qPrintable(line));
+                paragraphs.last()[field] += QLatin1Char('\n') + line.mid(1);
+            } else {
+                QVERIFY2(line.contains(QLatin1String(": ")), qPrintable(line));
+                field = line.section(QLatin1String(": "), 0, 0);
+                paragraphs.last()[field] = line.section(QLatin1String(": "), 1);
+            }
+        }
+        if (paragraphs.last().isEmpty())
+            paragraphs.removeLast();
+        QVERIFY(paragraphs.size() > 1);
+        QCOMPARE(
+            paragraphs.first().value(QStringLiteral("Format")),
+            QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+
+        // The Files paragraphs as patterns ("*" matches any text, "/" too; "?" one character)
+        // with their licence; the licence texts by name.
+        QList<QPair<QRegularExpression, QString>> files;
+        QMap<QString, QString> texts;
+        for (const auto &p : paragraphs.mid(1)) {
+            const QString license = p.value(QStringLiteral("License"));
+            const QString name = license.section(QLatin1Char('\n'), 0, 0);
+            if (license.contains(QLatin1Char('\n')))
+                texts.insert(name, license.section(QLatin1Char('\n'), 1));
+            if (!p.contains(QStringLiteral("Files")))
+                continue;
+            QVERIFY2(!p.value(QStringLiteral("Copyright")).isEmpty(), qPrintable(name));
+            for (const QString &glob :
+                 p.value(QStringLiteral("Files"))
+                     .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                QString pattern = QRegularExpression::escape(glob);
+                pattern.replace(QLatin1String("\\*"), QLatin1String(".*"));
+                pattern.replace(QLatin1String("\\?"), QLatin1String("."));
+                files.append(
+                    {QRegularExpression(QRegularExpression::anchoredPattern(pattern)), name});
+            }
+        }
+
+        int fonts = 0;
+        QDirIterator it(tmp.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QDir(tmp.path()).relativeFilePath(it.next());
+            QString license; // the last paragraph that matches wins
+            for (const auto &[pattern, name] : files)
+                if (pattern.match(path).hasMatch())
+                    license = name;
+            const bool font = path.startsWith(QLatin1String("usr/share/pimpoly/crimson_text/"));
+            fonts += font;
+            QVERIFY2(license == (font ? QLatin1String("OFL-1.1") : QLatin1String("GPL-3+")),
+                     qPrintable(path + QStringLiteral(": ") + license));
+            QVERIFY2(!texts.value(license).trimmed().isEmpty(), qPrintable(license));
+        }
+        QVERIFY(fonts > 0);
     }
 
     // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours and in the 16
