@@ -49,6 +49,28 @@ install(FILES ${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.metainfo.xml
 # the SIL Open Font License 1.1 for the font family. Debian's machine-readable format.
 install(FILES ${pimpoly_packaging_dir}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# Documents installed compressed as Debian wants them: gzip at its best, with no file name and
+# no time in the header, so that the same source gives the same bytes.
+set(pimpoly_gzipped_dir ${PROJECT_BINARY_DIR}/packaging/gz)
+set(pimpoly_gzipped)
+function(pimpoly_install_gzipped source name destination)
+  set(gz ${pimpoly_gzipped_dir}/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${pimpoly_gzipped_dir}
+    COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${source} ${gz}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  set(pimpoly_gzipped ${pimpoly_gzipped} ${gz} PARENT_SCOPE)
+  install(FILES ${gz} DESTINATION ${destination})
+endfunction()
+
+# The package's changelog. Its version is the package's: the project is its own upstream, a
+# Debian "native" package, whose changelog Debian names changelog.gz.
+pimpoly_install_gzipped(${pimpoly_packaging_dir}/debian/changelog changelog ${CMAKE_INSTALL_DOCDIR})
+
+add_custom_target(package-docs ALL DEPENDS ${pimpoly_gzipped})
+
 # --- The Windows icon ---------------------------------------------------------------------------
 
 # make-ico packs the drawn icon pictures into the .ico that the Windows resource script names.

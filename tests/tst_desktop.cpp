@@ -10,8 +10,9 @@
 #include <QtEndian>
 #include <QXmlStreamReader>
 
-// What `cmake --install` puts on the desktop (the program, the sample book, the menu entry, the
-// icons and the metainfo), and the Windows program's icon, manifest and resource script.
+// What `cmake --install` puts on the desktop (the program, the sample book, the
+// menu entry, the icons and the metainfo), and the Windows program's icon,
+// manifest and resource script.
 class TestDesktop : public QObject
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ class TestDesktop : public QObject
         return r;
     }
 
-    // Every element of an XML file, by local name: its attributes and text, in file order.
+    // Every element of an XML file, by local name: its attributes and text, in
+    // file order.
     struct XmlElement
     {
         QString name;
@@ -115,7 +117,8 @@ class TestDesktop : public QObject
         return source + QStringLiteral("/packaging/windows/") + name;
     }
 
-    // One installation into a prefix of its own, for the tests that only read or run it.
+    // One installation into a prefix of its own, for the tests that only read or
+    // run it.
     QTemporaryDir installation;
     QString installedPrefix() const { return installation.filePath(QStringLiteral("prefix")); }
     QString installedEntry() const
@@ -136,8 +139,9 @@ private Q_SLOTS:
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
-    // The menu entry starts the program in the installed book, wherever the prefix puts it,
-    // also when the tree is staged in another folder first (as the Debian package is).
+    // The menu entry starts the program in the installed book, wherever the
+    // prefix puts it, also when the tree is staged in another folder first (as
+    // the Debian package is).
     void installedTree_data()
     {
         QTest::addColumn<QString>("prefix"); // "" for a folder in the temporary directory
@@ -172,8 +176,9 @@ private Q_SLOTS:
             root + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop");
         const QMap<QString, QString> entry = desktopEntry(desktopFile);
         QCOMPARE(entry.value(QStringLiteral("Path")), prefix + QStringLiteral("/share/pimpoly"));
-        // Started from the menu the program gets no argument. The entry claims no file type,
-        // folders least of all: a folder reaches it only when the user gives it one.
+        // Started from the menu the program gets no argument. The entry claims no
+        // file type, folders least of all: a folder reaches it only when the user
+        // gives it one.
         QString execError;
         QCOMPARE(desktopExec(entry, {}, desktopFile, &execError), QStringList{"pimpoly"});
         QVERIFY2(!entry.contains(QStringLiteral("MimeType")),
@@ -205,6 +210,13 @@ private Q_SLOTS:
         QCOMPARE(firstText(metainfo, QStringLiteral("id")), appId);
         QCOMPARE(firstText(metainfo, QStringLiteral("launchable")),
                  QFileInfo(desktopFile).fileName());
+        // Its newest release, listed first, is the one being installed.
+        const auto release =
+            std::find_if(metainfo.begin(), metainfo.end(),
+                         [](const XmlElement &e) { return e.name == QLatin1String("release"); });
+        QVERIFY(release != metainfo.end());
+        QCOMPARE(release->attributes.value(QStringLiteral("version")),
+                 QStringLiteral(PIMPOLY_VERSION));
 
         const Run desktopCheck = run(QStringLiteral("desktop-file-validate"), {desktopFile});
         QVERIFY2(desktopCheck.exitCode == 0 && desktopCheck.output.isEmpty(),
@@ -215,7 +227,8 @@ private Q_SLOTS:
         QVERIFY2(metainfoCheck.exitCode == 0, qPrintable(metainfoCheck.output));
     }
 
-    // The installed program starts in the entry's folder and stays up without a word.
+    // The installed program starts in the entry's folder and stays up without a
+    // word.
     void installedProgramStarts()
     {
         const QMap<QString, QString> entry = desktopEntry(installedEntry());
@@ -244,9 +257,10 @@ private Q_SLOTS:
         QCOMPARE(lines, QStringList());
     }
 
-    // A folder given to the entry (dropped on the launcher, "Open with" in a file manager)
-    // reaches the program as its one argument, whatever its name holds, while the working
-    // directory stays the installed book. A stand-in for the program records what it is given.
+    // A folder given to the entry (dropped on the launcher, "Open with" in a file
+    // manager) reaches the program as its one argument, whatever its name holds,
+    // while the working directory stays the installed book. A stand-in for the
+    // program records what it is given.
     void launcherPassesFolder_data()
     {
         QTest::addColumn<QString>("folder"); // made in a temporary directory; empty: none given
@@ -296,9 +310,10 @@ private Q_SLOTS:
         QCOMPARE(got, given);
     }
 
-    // Every installed file has its licence in the package's copyright file, in Debian's
-    // machine-readable format: the font family the SIL Open Font License, everything else (the
-    // program, the tools, the sample book we made) the GPL; each licence named has its text.
+    // Every installed file has its licence in the package's copyright file, in
+    // Debian's machine-readable format: the font family the SIL Open Font
+    // License, everything else (the program, the tools, the sample book we made)
+    // the GPL; each licence named has its text.
     void copyrightCoversInstalledFiles()
     {
         QTemporaryDir tmp;
@@ -313,7 +328,8 @@ private Q_SLOTS:
 
         QFile file(tmp.filePath(QStringLiteral("usr/share/doc/pimpoly/copyright")));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        // Paragraphs of fields; a line that starts with a space continues the field before it.
+        // Paragraphs of fields; a line that starts with a space continues the field
+        // before it.
         QList<QMap<QString, QString>> paragraphs(1);
         QString field;
         for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
@@ -332,12 +348,12 @@ private Q_SLOTS:
         if (paragraphs.last().isEmpty())
             paragraphs.removeLast();
         QVERIFY(paragraphs.size() > 1);
-        QCOMPARE(
-            paragraphs.first().value(QStringLiteral("Format")),
-            QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+        QCOMPARE(paragraphs.first().value(QStringLiteral("Format")),
+                 QStringLiteral("https://www.debian.org/doc/packaging-manuals/"
+                                "copyright-format/1.0/"));
 
-        // The Files paragraphs as patterns ("*" matches any text, "/" too; "?" one character)
-        // with their licence; the licence texts by name.
+        // The Files paragraphs as patterns ("*" matches any text, "/" too; "?" one
+        // character) with their licence; the licence texts by name.
         QList<QPair<QRegularExpression, QString>> files;
         QMap<QString, QString> texts;
         for (const auto &p : paragraphs.mid(1)) {
@@ -376,8 +392,38 @@ private Q_SLOTS:
         QVERIFY(fonts > 0);
     }
 
-    // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours and in the 16
-    // colours of the standard palette; the transparent parts stay transparent in all three.
+    // Documents are installed gzipped as Debian wants them (at the
+    // best compression, with no file name and no time in the header, so that the
+    // same source gives the same bytes), and each names the version being
+    // installed.
+    void compressedDocuments_data()
+    {
+        QTest::addColumn<QString>("path");    // below the prefix
+        QTest::addColumn<QString>("version"); // the line that names the version
+        QTest::addRow("changelog") << "share/doc/pimpoly/changelog.gz"
+                                   << "^pimpoly \\(" PIMPOLY_VERSION "\\) \\w+; urgency=\\w+$";
+    }
+    void compressedDocuments()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, version);
+        QFile file(installedPrefix() + QLatin1Char('/') + path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray gz = file.readAll();
+        QVERIFY(gz.size() > 10);
+        QCOMPARE(gz.left(3), QByteArray("\x1f\x8b\x08"));             // gzip, deflate
+        QCOMPARE(quint8(gz[3]) & 0x08, 0);                            // no file name
+        QCOMPARE(qFromLittleEndian<quint32>(gz.constData() + 4), 0u); // no time
+        QCOMPARE(quint8(gz[8]), quint8(2));                           // the best compression
+        const Run text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), file.fileName()});
+        QCOMPARE(text.exitCode, 0);
+        const QRegularExpression line(version, QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(text.output).hasMatch(), qPrintable(text.output.left(300)));
+    }
+
+    // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours
+    // and in the 16 colours of the standard palette; the transparent parts stay
+    // transparent in all three.
     void windowsIcon()
     {
         QFile file(icoPath());
@@ -401,7 +447,8 @@ private Q_SLOTS:
             const QByteArray what =
                 QStringLiteral("%1 px, %2 bits").arg(e.size).arg(e.bitCount).toLatin1();
             QVERIFY2(image.size() == drawn.size(), what);
-            // Windows wants the largest true-colour image as PNG and bitmaps for the others.
+            // Windows wants the largest true-colour image as PNG and bitmaps for the
+            // others.
             QCOMPARE(e.png, e.size == 256 && e.bitCount == 32);
             if (e.bitCount == 32) {
                 QVERIFY2(image == drawn, what);
@@ -425,7 +472,8 @@ private Q_SLOTS:
                     QVERIFY2(windows16.contains(c | 0xff000000), what);
             } else {
                 QVERIFY2(colours.size() <= 256, what);
-                // The palette follows the picture's own colours: close to it on average.
+                // The palette follows the picture's own colours: close to it on
+                // average.
                 QVERIFY2(difference / (3 * opaque) <= 4, what);
             }
         }
@@ -436,7 +484,8 @@ private Q_SLOTS:
         QCOMPARE(found, expected);
     }
 
-    // The manifest is well-formed XML and declares what the Windows program needs.
+    // The manifest is well-formed XML and declares what the Windows program
+    // needs.
     void windowsManifest_data()
     {
         QTest::addColumn<QString>("element");
