@@ -69,6 +69,12 @@ endfunction()
 # Debian "native" package, whose changelog Debian names changelog.gz.
 pimpoly_install_gzipped(${pimpoly_packaging_dir}/debian/changelog changelog ${CMAKE_INSTALL_DOCDIR})
 
+# The manual pages of the program and of the checker, written by hand.
+foreach(page pimpoly.1 pimpoly-check.1)
+  pimpoly_install_gzipped(${pimpoly_packaging_dir}/man/${page} ${page}
+                          ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
 add_custom_target(package-docs ALL DEPENDS ${pimpoly_gzipped})
 
 # --- The Windows icon ---------------------------------------------------------------------------

@@ -402,6 +402,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version"); // the line that names the version
         QTest::addRow("changelog") << "share/doc/pimpoly/changelog.gz"
                                    << "^pimpoly \\(" PIMPOLY_VERSION "\\) \\w+; urgency=\\w+$";
+        QTest::addRow("pimpoly(1)")
+            << "share/man/man1/pimpoly.1.gz"
+            << "^\\.TH PIMPOLY 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        QTest::addRow("pimpoly-check(1)")
+            << "share/man/man1/pimpoly-check.1.gz"
+            << "^\\.TH PIMPOLY-CHECK 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
     }
     void compressedDocuments()
     {
@@ -419,6 +425,44 @@ private Q_SLOTS:
         QCOMPARE(text.exitCode, 0);
         const QRegularExpression line(version, QRegularExpression::MultilineOption);
         QVERIFY2(line.match(text.output).hasMatch(), qPrintable(text.output.left(300)));
+    }
+
+    // The manual pages format without a word from man and groff (Debian's check
+    // runs the same command), and their NAME line gives the short description
+    // that whatis shows.
+    void manualPages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("pimpoly") << "pimpoly";
+        QTest::addRow("pimpoly-check") << "pimpoly-check";
+    }
+    void manualPages()
+    {
+        QFETCH(QString, name);
+        for (const char *tool : {"man", "lexgrog"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not available").arg(QLatin1String(tool))));
+        const QString page =
+            installedPrefix() + QStringLiteral("/share/man/man1/") + name + QStringLiteral(".1.gz");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        env.insert(QStringLiteral("MANROFFSEQ"), QString());
+        QProcess man;
+        man.setProcessEnvironment(env);
+        man.start(QStringLiteral("man"),
+                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                   QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
+        QVERIFY(man.waitForFinished());
+        QCOMPARE(man.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
+        QVERIFY(!man.readAllStandardOutput().isEmpty());
+
+        const Run whatis = run(QStringLiteral("lexgrog"), {page}, env);
+        QCOMPARE(whatis.exitCode, 0);
+        QVERIFY2(whatis.output.contains(QStringLiteral(": \"") + name + QStringLiteral(" - ")),
+                 qPrintable(whatis.output));
     }
 
     // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours
