@@ -465,6 +465,92 @@ private Q_SLOTS:
                  qPrintable(whatis.output));
     }
 
+    // pimpoly-check's command line: help and version, wrong use, and a check.
+    // Stands for
+    // "{book}" is the installed sample book, "{empty}" an empty folder.
+    void checkerCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out"); // patterns that standard output and error match
+        QTest::addColumn<QString>("err");
+        const QString help =
+            QStringLiteral("^Usage: pimpoly-check \\[options\\] folder\\n(.*\\n)*Warnings and "
+                           "notes do not "
+                           "fail the check\\.\\n(.*\\n)*  -h, --help .*\\n  -v, --version .*\\n");
+        QTest::addRow("--help") << QStringList{"--help"} << 0 << help << "^$";
+        QTest::addRow("-h") << QStringList{"-h"} << 0 << help << "^$";
+        QTest::addRow("--help with a folder")
+            << QStringList{"{book}", "--help"} << 0 << help << "^$";
+        const QString version = QStringLiteral("^pimpoly-check " PIMPOLY_VERSION "\\n$");
+        QTest::addRow("--version") << QStringList{"--version"} << 0 << version << "^$";
+        QTest::addRow("-v") << QStringList{"-v"} << 0 << version << "^$";
+        QTest::addRow("no folder") << QStringList{} << 2 << "^$"
+                                   << "^usage: pimpoly-check ";
+        QTest::addRow("two folders") << QStringList{"{book}", "{book}"} << 2 << "^$"
+                                     << "^usage: pimpoly-check ";
+        QTest::addRow("unknown option")
+            << QStringList{"--bogus", "{book}"} << 2 << "^$"
+            << "^pimpoly-check: Unknown option 'bogus'\\.\\nusage: pimpoly-check ";
+        QTest::addRow("not a folder") << QStringList{"{book}/MP3/list.txt"} << 2 << "^$"
+                                      << "^pimpoly-check: .*/MP3/list\\.txt is not a folder\\n$";
+        QTest::addRow("the sample book") << QStringList{"{book}"} << 0 << "^$"
+                                         << "^$";
+        QTest::addRow("after --") << QStringList{"--", "{book}"} << 0 << "^$"
+                                  << "^$";
+        QTest::addRow("an empty folder")
+            << QStringList{"{empty}"} << 1 << "(^|\\n)[^\\n]*/MP3/list\\.txt(:\\d+)?: "
+            << "^$";
+    }
+    void checkerCommandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        for (QString &a : args) {
+            a.replace(QStringLiteral("{book}"),
+                      installedPrefix() + QStringLiteral("/share/pimpoly"));
+            a.replace(QStringLiteral("{empty}"), empty.path());
+        }
+        QProcess checker;
+        checker.start(installedPrefix() + QStringLiteral("/bin/pimpoly-check"), args);
+        QVERIFY(checker.waitForFinished());
+        QCOMPARE(checker.exitStatus(), QProcess::NormalExit);
+        const QString said = QString::fromLocal8Bit(checker.readAllStandardOutput());
+        const QString complained = QString::fromLocal8Bit(checker.readAllStandardError());
+        QVERIFY2(QRegularExpression(out).match(said).hasMatch(), qPrintable(said));
+        QVERIFY2(QRegularExpression(err).match(complained).hasMatch(), qPrintable(complained));
+        QCOMPARE(checker.exitCode(), exitCode);
+    }
+
+    // Every option that pimpoly-check's help lists has its place in the manual
+    // page.
+    void checkerOptionsInManualPage()
+    {
+        const Run help = run(installedPrefix() + QStringLiteral("/bin/pimpoly-check"),
+                             {QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        const Run page =
+            run(QStringLiteral("gzip"),
+                {QStringLiteral("-dc"), installedPrefix() + QStringLiteral("/share/man/man1/") +
+                                            QStringLiteral("pimpoly-check.1.gz")});
+        QCOMPARE(page.exitCode, 0);
+        const QRegularExpression option(QStringLiteral("^  (-\\w), (--[\\w-]+) "),
+                                        QRegularExpression::MultilineOption);
+        int options = 0;
+        for (auto it = option.globalMatch(help.output); it.hasNext(); ++options) {
+            const QRegularExpressionMatch m = it.next();
+            // As the page's OPTIONS section writes them: .BR \-h ", " \-\-help
+            QString entry = QStringLiteral(".BR %1 \", \" %2").arg(m.captured(1), m.captured(2));
+            entry.replace(QLatin1Char('-'), QLatin1String("\\-"));
+            QVERIFY2(page.output.contains(entry), qPrintable(entry));
+        }
+        QVERIFY(options > 0);
+    }
+
     // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours
     // and in the 16 colours of the standard palette; the transparent parts stay
     // transparent in all three.
