@@ -10,9 +10,8 @@
 #include <QtEndian>
 #include <QXmlStreamReader>
 
-// What `cmake --install` puts on the desktop (the program, the sample book, the
-// menu entry, the icons and the metainfo), and the Windows program's icon,
-// manifest and resource script.
+// What `cmake --install` puts on the desktop (the program, the sample book, the menu entry, the
+// icons and the metainfo), and the Windows program's icon, manifest and resource script.
 class TestDesktop : public QObject
 {
     Q_OBJECT
@@ -42,8 +41,7 @@ class TestDesktop : public QObject
         return r;
     }
 
-    // Every element of an XML file, by local name: its attributes and text, in
-    // file order.
+    // Every element of an XML file, by local name: its attributes and text, in file order.
     struct XmlElement
     {
         QString name;
@@ -117,8 +115,7 @@ class TestDesktop : public QObject
         return source + QStringLiteral("/packaging/windows/") + name;
     }
 
-    // One installation into a prefix of its own, for the tests that only read or
-    // run it.
+    // One installation into a prefix of its own, for the tests that only read or run it.
     QTemporaryDir installation;
     QString installedPrefix() const { return installation.filePath(QStringLiteral("prefix")); }
     QString installedEntry() const
@@ -139,9 +136,8 @@ private Q_SLOTS:
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
-    // The menu entry starts the program in the installed book, wherever the
-    // prefix puts it, also when the tree is staged in another folder first (as
-    // the Debian package is).
+    // The menu entry starts the program in the installed book, wherever the prefix puts it,
+    // also when the tree is staged in another folder first (as the Debian package is).
     void installedTree_data()
     {
         QTest::addColumn<QString>("prefix"); // "" for a folder in the temporary directory
@@ -176,9 +172,8 @@ private Q_SLOTS:
             root + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop");
         const QMap<QString, QString> entry = desktopEntry(desktopFile);
         QCOMPARE(entry.value(QStringLiteral("Path")), prefix + QStringLiteral("/share/pimpoly"));
-        // Started from the menu the program gets no argument. The entry claims no
-        // file type, folders least of all: a folder reaches it only when the user
-        // gives it one.
+        // Started from the menu the program gets no argument. The entry claims no file type,
+        // folders least of all: a folder reaches it only when the user gives it one.
         QString execError;
         QCOMPARE(desktopExec(entry, {}, desktopFile, &execError), QStringList{"pimpoly"});
         QVERIFY2(!entry.contains(QStringLiteral("MimeType")),
@@ -227,8 +222,7 @@ private Q_SLOTS:
         QVERIFY2(metainfoCheck.exitCode == 0, qPrintable(metainfoCheck.output));
     }
 
-    // The installed program starts in the entry's folder and stays up without a
-    // word.
+    // The installed program starts in the entry's folder and stays up without a word.
     void installedProgramStarts()
     {
         const QMap<QString, QString> entry = desktopEntry(installedEntry());
@@ -257,10 +251,9 @@ private Q_SLOTS:
         QCOMPARE(lines, QStringList());
     }
 
-    // A folder given to the entry (dropped on the launcher, "Open with" in a file
-    // manager) reaches the program as its one argument, whatever its name holds,
-    // while the working directory stays the installed book. A stand-in for the
-    // program records what it is given.
+    // A folder given to the entry (dropped on the launcher, "Open with" in a file manager) reaches
+    // the program as its one argument, whatever its name holds, while the working directory stays
+    // the installed book. A stand-in for the program records what it is given.
     void launcherPassesFolder_data()
     {
         QTest::addColumn<QString>("folder"); // made in a temporary directory; empty: none given
@@ -280,13 +273,29 @@ private Q_SLOTS:
             given << tmp.filePath(folder);
             QVERIFY(QDir().mkpath(given.first()));
         }
+        // The stand-in writes its working directory and its arguments, each ended by a zero byte,
+        // into a file that appears whole.
         const QString standIns = tmp.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(standIns));
+        const QString recordPath = tmp.filePath(QStringLiteral("record"));
         QFile standIn(standIns + QStringLiteral("/pimpoly"));
         QVERIFY(standIn.open(QIODevice::WriteOnly));
-        standIn.write("#!/bin/sh\nprintf '%s\\0' \"$PWD\" \"$@\" > \"$0.args\"\n");
+        standIn.write(QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$PWD\" \"$@\" > '%1.part' && "
+                                     "mv '%1.part' '%1'\n")
+                          .arg(recordPath)
+                          .toUtf8());
         standIn.close();
         QVERIFY(standIn.setPermissions(standIn.permissions() | QFile::ExeOwner));
+        const QStringList expected =
+            QStringList{installedPrefix() + QStringLiteral("/share/pimpoly")} + given;
+        auto recorded = [&recordPath] {
+            QFile record(recordPath);
+            if (!record.open(QIODevice::ReadOnly))
+                return QStringList{QStringLiteral("(nothing recorded)")};
+            QStringList got = QString::fromUtf8(record.readAll()).split(QLatin1Char('\0'));
+            got.removeLast(); // after the last zero byte
+            return got;
+        };
 
         const QMap<QString, QString> entry = desktopEntry(installedEntry());
         QString error;
@@ -302,18 +311,28 @@ private Q_SLOTS:
         program.start(standIn.fileName(), command.mid(1));
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.exitCode(), 0);
-        QFile record(standIn.fileName() + QStringLiteral(".args"));
-        QVERIFY(record.open(QIODevice::ReadOnly));
-        QStringList got = QString::fromUtf8(record.readAll()).split(QLatin1Char('\0'));
-        QCOMPARE(got.takeLast(), QString());
-        QCOMPARE(got.takeFirst(), installedPrefix() + QStringLiteral("/share/pimpoly"));
-        QCOMPARE(got, given);
+        QCOMPARE(recorded(), expected);
+
+        // GLib's launcher, which file managers use for "Open with", starts the same.
+        if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty()) {
+            qInfo("gio is missing: GLib's launcher is not asked");
+            return;
+        }
+        QVERIFY(QFile::remove(recordPath));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   standIns + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        const Run gio = run(QStringLiteral("gio"),
+                            QStringList{QStringLiteral("launch"), installedEntry()} + given, env);
+        QVERIFY2(gio.exitCode == 0, qPrintable(gio.output));
+        // The launcher does not wait for what it started.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recordPath), 30000);
+        QCOMPARE(recorded(), expected);
     }
 
-    // Every installed file has its licence in the package's copyright file, in
-    // Debian's machine-readable format: the font family the SIL Open Font
-    // License, everything else (the program, the tools, the sample book we made)
-    // the GPL; each licence named has its text.
+    // Every installed file has its licence in the package's copyright file, in Debian's
+    // machine-readable format: the font family the SIL Open Font License, everything else (the
+    // program, the tools, the sample book we made) the GPL; each licence named has its text.
     void copyrightCoversInstalledFiles()
     {
         QTemporaryDir tmp;
@@ -328,8 +347,7 @@ private Q_SLOTS:
 
         QFile file(tmp.filePath(QStringLiteral("usr/share/doc/pimpoly/copyright")));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        // Paragraphs of fields; a line that starts with a space continues the field
-        // before it.
+        // Paragraphs of fields; a line that starts with a space continues the field before it.
         QList<QMap<QString, QString>> paragraphs(1);
         QString field;
         for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
@@ -352,8 +370,8 @@ private Q_SLOTS:
                  QStringLiteral("https://www.debian.org/doc/packaging-manuals/"
                                 "copyright-format/1.0/"));
 
-        // The Files paragraphs as patterns ("*" matches any text, "/" too; "?" one
-        // character) with their licence; the licence texts by name.
+        // The Files paragraphs as patterns ("*" matches any text, "/" too; "?" one character) with
+        // their licence; the licence texts by name.
         QList<QPair<QRegularExpression, QString>> files;
         QMap<QString, QString> texts;
         for (const auto &p : paragraphs.mid(1)) {
@@ -392,10 +410,9 @@ private Q_SLOTS:
         QVERIFY(fonts > 0);
     }
 
-    // Documents are installed gzipped as Debian wants them (at the
-    // best compression, with no file name and no time in the header, so that the
-    // same source gives the same bytes), and each names the version being
-    // installed.
+    // Documents are installed gzipped as Debian wants them (at the best compression, with no file
+    // name and no time in the header, so that the same source gives the same bytes), and each names
+    // the version being installed.
     void compressedDocuments_data()
     {
         QTest::addColumn<QString>("path");    // below the prefix
@@ -427,9 +444,8 @@ private Q_SLOTS:
         QVERIFY2(line.match(text.output).hasMatch(), qPrintable(text.output.left(300)));
     }
 
-    // The manual pages format without a word from man and groff (Debian's check
-    // runs the same command), and their NAME line gives the short description
-    // that whatis shows.
+    // The manual pages format without a word from man and groff (Debian's check runs the same
+    // command), and their NAME line gives the short description that whatis shows.
     void manualPages_data()
     {
         QTest::addColumn<QString>("name");
@@ -465,9 +481,8 @@ private Q_SLOTS:
                  qPrintable(whatis.output));
     }
 
-    // pimpoly-check's command line: help and version, wrong use, and a check.
-    // Stands for
-    // "{book}" is the installed sample book, "{empty}" an empty folder.
+    // pimpoly-check's command line: help and version, wrong use, and a check. In the arguments,
+    // "{book}" stands for the installed sample book and "{empty}" for an empty folder.
     void checkerCommandLine_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -526,8 +541,7 @@ private Q_SLOTS:
         QCOMPARE(checker.exitCode(), exitCode);
     }
 
-    // Every option that pimpoly-check's help lists has its place in the manual
-    // page.
+    // Every option that pimpoly-check's help lists has its place in the manual page.
     void checkerOptionsInManualPage()
     {
         const Run help = run(installedPrefix() + QStringLiteral("/bin/pimpoly-check"),
@@ -551,9 +565,8 @@ private Q_SLOTS:
         QVERIFY(options > 0);
     }
 
-    // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours
-    // and in the 16 colours of the standard palette; the transparent parts stay
-    // transparent in all three.
+    // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours and in the 16
+    // colours of the standard palette; the transparent parts stay transparent in all three.
     void windowsIcon()
     {
         QFile file(icoPath());
@@ -577,8 +590,7 @@ private Q_SLOTS:
             const QByteArray what =
                 QStringLiteral("%1 px, %2 bits").arg(e.size).arg(e.bitCount).toLatin1();
             QVERIFY2(image.size() == drawn.size(), what);
-            // Windows wants the largest true-colour image as PNG and bitmaps for the
-            // others.
+            // Windows wants the largest true-colour image as PNG and bitmaps for the others.
             QCOMPARE(e.png, e.size == 256 && e.bitCount == 32);
             if (e.bitCount == 32) {
                 QVERIFY2(image == drawn, what);
@@ -602,8 +614,7 @@ private Q_SLOTS:
                     QVERIFY2(windows16.contains(c | 0xff000000), what);
             } else {
                 QVERIFY2(colours.size() <= 256, what);
-                // The palette follows the picture's own colours: close to it on
-                // average.
+                // The palette follows the picture's own colours: close to it on average.
                 QVERIFY2(difference / (3 * opaque) <= 4, what);
             }
         }
@@ -614,8 +625,7 @@ private Q_SLOTS:
         QCOMPARE(found, expected);
     }
 
-    // The manifest is well-formed XML and declares what the Windows program
-    // needs.
+    // The manifest is well-formed XML and declares what the Windows program needs.
     void windowsManifest_data()
     {
         QTest::addColumn<QString>("element");
