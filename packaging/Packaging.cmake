@@ -12,8 +12,11 @@ set(pimpoly_art_dir ${PROJECT_BINARY_DIR}/src/layouts/art)
 # --- Installation -------------------------------------------------------------------------------
 
 # The menu entry starts the program in the installed sample book, as the program reads its content
-# tree from its working directory. That folder is known only when installing: `cmake --install
-# --prefix` and CPack choose the prefix then, so the entry is written by the install script.
+# tree from its working directory; a folder given to the entry (dropped on the launcher, or
+# "Open with" in a file manager) is passed on as the book to open instead. The entry claims no
+# file type: Pimpoly does not become the program that opens folders. The book's folder is known
+# only when installing: `cmake --install --prefix` and CPack choose the prefix then, so the entry
+# is written by the install script.
 install(CODE "
   set(dataDir \"${CMAKE_INSTALL_DATADIR}\")
   if(NOT IS_ABSOLUTE \"\${dataDir}\")
@@ -41,6 +44,38 @@ install(FILES ${pimpoly_art_dir}/icon.svg
 
 install(FILES ${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Who made what, and under which licence: GPL-3.0-or-later for the program and the sample book,
+# the SIL Open Font License 1.1 for the font family. Debian's machine-readable format.
+install(FILES ${pimpoly_packaging_dir}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Documents installed compressed as Debian wants them: gzip at its best, with no file name and
+# no time in the header, so that the same source gives the same bytes.
+set(pimpoly_gzipped_dir ${PROJECT_BINARY_DIR}/packaging/gz)
+set(pimpoly_gzipped)
+function(pimpoly_install_gzipped source name destination)
+  set(gz ${pimpoly_gzipped_dir}/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${pimpoly_gzipped_dir}
+    COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${source} ${gz}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  set(pimpoly_gzipped ${pimpoly_gzipped} ${gz} PARENT_SCOPE)
+  install(FILES ${gz} DESTINATION ${destination})
+endfunction()
+
+# The package's changelog. Its version is the package's: the project is its own upstream, a
+# Debian "native" package, whose changelog Debian names changelog.gz.
+pimpoly_install_gzipped(${pimpoly_packaging_dir}/debian/changelog changelog ${CMAKE_INSTALL_DOCDIR})
+
+# The manual pages of the program and of the checker, written by hand.
+foreach(page pimpoly.1 pimpoly-check.1)
+  pimpoly_install_gzipped(${pimpoly_packaging_dir}/man/${page} ${page}
+                          ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+add_custom_target(package-docs ALL DEPENDS ${pimpoly_gzipped})
 
 # --- The Windows icon ---------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "DesktopEntry.h"
 #include "TestSupport.h"
 
+#include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -114,11 +115,25 @@ class TestDesktop : public QObject
         return source + QStringLiteral("/packaging/windows/") + name;
     }
 
+    // One installation into a prefix of its own, for the tests that only read or run it.
+    QTemporaryDir installation;
+    QString installedPrefix() const { return installation.filePath(QStringLiteral("prefix")); }
+    QString installedEntry() const
+    {
+        return installedPrefix() + QStringLiteral("/share/applications/") + appId +
+               QStringLiteral(".desktop");
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFileInfo(build + QStringLiteral("/src/pimpoly")).isExecutable(),
                  "the program is not built");
+        QVERIFY(installation.isValid());
+        const Run install =
+            run(QStringLiteral(PIMPOLY_CMAKE), {QStringLiteral("--install"), build,
+                                                QStringLiteral("--prefix"), installedPrefix()});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
     // The menu entry starts the program in the installed book, wherever the prefix puts it,
@@ -157,7 +172,12 @@ private Q_SLOTS:
             root + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop");
         const QMap<QString, QString> entry = desktopEntry(desktopFile);
         QCOMPARE(entry.value(QStringLiteral("Path")), prefix + QStringLiteral("/share/pimpoly"));
-        QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("pimpoly"));
+        // Started from the menu the program gets no argument. The entry claims no file type,
+        // folders least of all: a folder reaches it only when the user gives it one.
+        QString execError;
+        QCOMPARE(desktopExec(entry, {}, desktopFile, &execError), QStringList{"pimpoly"});
+        QVERIFY2(!entry.contains(QStringLiteral("MimeType")),
+                 qPrintable(entry.value(QStringLiteral("MimeType"))));
         QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Pimpoly"));
         QVERIFY(!entry.value(QStringLiteral("Comment[cs]")).isEmpty());
         // The install log names the entry, as it names every other file.
@@ -185,6 +205,13 @@ private Q_SLOTS:
         QCOMPARE(firstText(metainfo, QStringLiteral("id")), appId);
         QCOMPARE(firstText(metainfo, QStringLiteral("launchable")),
                  QFileInfo(desktopFile).fileName());
+        // Its newest release, listed first, is the one being installed.
+        const auto release =
+            std::find_if(metainfo.begin(), metainfo.end(),
+                         [](const XmlElement &e) { return e.name == QLatin1String("release"); });
+        QVERIFY(release != metainfo.end());
+        QCOMPARE(release->attributes.value(QStringLiteral("version")),
+                 QStringLiteral(PIMPOLY_VERSION));
 
         const Run desktopCheck = run(QStringLiteral("desktop-file-validate"), {desktopFile});
         QVERIFY2(desktopCheck.exitCode == 0 && desktopCheck.output.isEmpty(),
@@ -198,14 +225,9 @@ private Q_SLOTS:
     // The installed program starts in the entry's folder and stays up without a word.
     void installedProgramStarts()
     {
-        QTemporaryDir tmp;
-        const QString prefix = tmp.filePath(QStringLiteral("prefix"));
-        const Run install =
-            run(QStringLiteral(PIMPOLY_CMAKE),
-                {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
-        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
-        const QMap<QString, QString> entry = desktopEntry(
-            prefix + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop"));
+        const QMap<QString, QString> entry = desktopEntry(installedEntry());
+        const QStringList command = desktopExec(entry, {});
+        QCOMPARE(command.size(), 1);
 
         QTemporaryDir runtime;
         QVERIFY(QFile::setPermissions(runtime.path(),
@@ -215,7 +237,7 @@ private Q_SLOTS:
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(entry.value(QStringLiteral("Path")));
-        program.start(prefix + QStringLiteral("/bin/") + entry.value(QStringLiteral("Exec")), {});
+        program.start(installedPrefix() + QStringLiteral("/bin/") + command.first(), {});
         QVERIFY(program.waitForStarted());
         const bool ended = program.waitForFinished(4000);
         QString said = QString::fromLocal8Bit(program.readAllStandardError());
@@ -227,6 +249,320 @@ private Q_SLOTS:
         // The offscreen platform's note about itself, not the program's.
         lines.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
         QCOMPARE(lines, QStringList());
+    }
+
+    // A folder given to the entry (dropped on the launcher, "Open with" in a file manager) reaches
+    // the program as its one argument, whatever its name holds, while the working directory stays
+    // the installed book. A stand-in for the program records what it is given.
+    void launcherPassesFolder_data()
+    {
+        QTest::addColumn<QString>("folder"); // made in a temporary directory; empty: none given
+        QTest::addRow("none: the sample book") << QString();
+        QTest::addRow("a book folder") << "Pimpoly";
+        QTest::addRow("spaces, quotes, a dollar, Czech letters")
+            << "Říkanky pro \"Aničku\" $HOME 100%";
+        QTest::addRow("a backslash, apostrophes, a field code") << "a\\b 'c' %f";
+    }
+    void launcherPassesFolder()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QStringList given;
+        if (!folder.isEmpty()) {
+            given << tmp.filePath(folder);
+            QVERIFY(QDir().mkpath(given.first()));
+        }
+        // The stand-in writes its working directory and its arguments, each ended by a zero byte,
+        // into a file that appears whole.
+        const QString standIns = tmp.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(standIns));
+        const QString recordPath = tmp.filePath(QStringLiteral("record"));
+        QFile standIn(standIns + QStringLiteral("/pimpoly"));
+        QVERIFY(standIn.open(QIODevice::WriteOnly));
+        standIn.write(QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$PWD\" \"$@\" > '%1.part' && "
+                                     "mv '%1.part' '%1'\n")
+                          .arg(recordPath)
+                          .toUtf8());
+        standIn.close();
+        QVERIFY(standIn.setPermissions(standIn.permissions() | QFile::ExeOwner));
+        const QStringList expected =
+            QStringList{installedPrefix() + QStringLiteral("/share/pimpoly")} + given;
+        auto recorded = [&recordPath] {
+            QFile record(recordPath);
+            if (!record.open(QIODevice::ReadOnly))
+                return QStringList{QStringLiteral("(nothing recorded)")};
+            QStringList got = QString::fromUtf8(record.readAll()).split(QLatin1Char('\0'));
+            got.removeLast(); // after the last zero byte
+            return got;
+        };
+
+        const QMap<QString, QString> entry = desktopEntry(installedEntry());
+        QString error;
+        const QStringList command = desktopExec(entry, given, installedEntry(), &error);
+        QVERIFY2(!command.isEmpty(), qPrintable(error));
+        // The command names the installed program, found on the search path.
+        QVERIFY(QFileInfo(installedPrefix() + QStringLiteral("/bin/") + command.first())
+                    .isExecutable());
+        QCOMPARE(QStandardPaths::findExecutable(command.first(), {standIns}), standIn.fileName());
+
+        QProcess program;
+        program.setWorkingDirectory(entry.value(QStringLiteral("Path")));
+        program.start(standIn.fileName(), command.mid(1));
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(recorded(), expected);
+
+        // GLib's launcher, which file managers use for "Open with", starts the same.
+        if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty()) {
+            qInfo("gio is missing: GLib's launcher is not asked");
+            return;
+        }
+        QVERIFY(QFile::remove(recordPath));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   standIns + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        const Run gio = run(QStringLiteral("gio"),
+                            QStringList{QStringLiteral("launch"), installedEntry()} + given, env);
+        QVERIFY2(gio.exitCode == 0, qPrintable(gio.output));
+        // The launcher does not wait for what it started.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recordPath), 30000);
+        QCOMPARE(recorded(), expected);
+    }
+
+    // Every installed file has its licence in the package's copyright file, in Debian's
+    // machine-readable format: the font family the SIL Open Font License, everything else (the
+    // program, the tools, the sample book we made) the GPL; each licence named has its text.
+    void copyrightCoversInstalledFiles()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), tmp.path());
+        const Run install = run(QStringLiteral(PIMPOLY_CMAKE),
+                                {QStringLiteral("--install"), build, QStringLiteral("--prefix"),
+                                 QStringLiteral("/usr")},
+                                env);
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+        QFile file(tmp.filePath(QStringLiteral("usr/share/doc/pimpoly/copyright")));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        // Paragraphs of fields; a line that starts with a space continues the field before it.
+        QList<QMap<QString, QString>> paragraphs(1);
+        QString field;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty()) {
+                if (!paragraphs.last().isEmpty())
+                    paragraphs.append(QMap<QString, QString>());
+            } else if (line.startsWith(QLatin1Char(' '))) {
+                QVERIFY2(!field.isEmpty(), qPrintable(line));
+                paragraphs.last()[field] += QLatin1Char('\n') + line.mid(1);
+            } else {
+                QVERIFY2(line.contains(QLatin1String(": ")), qPrintable(line));
+                field = line.section(QLatin1String(": "), 0, 0);
+                paragraphs.last()[field] = line.section(QLatin1String(": "), 1);
+            }
+        }
+        if (paragraphs.last().isEmpty())
+            paragraphs.removeLast();
+        QVERIFY(paragraphs.size() > 1);
+        QCOMPARE(paragraphs.first().value(QStringLiteral("Format")),
+                 QStringLiteral("https://www.debian.org/doc/packaging-manuals/"
+                                "copyright-format/1.0/"));
+
+        // The Files paragraphs as patterns ("*" matches any text, "/" too; "?" one character) with
+        // their licence; the licence texts by name.
+        QList<QPair<QRegularExpression, QString>> files;
+        QMap<QString, QString> texts;
+        for (const auto &p : paragraphs.mid(1)) {
+            const QString license = p.value(QStringLiteral("License"));
+            const QString name = license.section(QLatin1Char('\n'), 0, 0);
+            if (license.contains(QLatin1Char('\n')))
+                texts.insert(name, license.section(QLatin1Char('\n'), 1));
+            if (!p.contains(QStringLiteral("Files")))
+                continue;
+            QVERIFY2(!p.value(QStringLiteral("Copyright")).isEmpty(), qPrintable(name));
+            for (const QString &glob :
+                 p.value(QStringLiteral("Files"))
+                     .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                QString pattern = QRegularExpression::escape(glob);
+                pattern.replace(QLatin1String("\\*"), QLatin1String(".*"));
+                pattern.replace(QLatin1String("\\?"), QLatin1String("."));
+                files.append(
+                    {QRegularExpression(QRegularExpression::anchoredPattern(pattern)), name});
+            }
+        }
+
+        int fonts = 0;
+        QDirIterator it(tmp.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QDir(tmp.path()).relativeFilePath(it.next());
+            QString license; // the last paragraph that matches wins
+            for (const auto &[pattern, name] : files)
+                if (pattern.match(path).hasMatch())
+                    license = name;
+            const bool font = path.startsWith(QLatin1String("usr/share/pimpoly/crimson_text/"));
+            fonts += font;
+            QVERIFY2(license == (font ? QLatin1String("OFL-1.1") : QLatin1String("GPL-3+")),
+                     qPrintable(path + QStringLiteral(": ") + license));
+            QVERIFY2(!texts.value(license).trimmed().isEmpty(), qPrintable(license));
+        }
+        QVERIFY(fonts > 0);
+    }
+
+    // Documents are installed gzipped as Debian wants them (at the best compression, with no file
+    // name and no time in the header, so that the same source gives the same bytes), and each names
+    // the version being installed.
+    void compressedDocuments_data()
+    {
+        QTest::addColumn<QString>("path");    // below the prefix
+        QTest::addColumn<QString>("version"); // the line that names the version
+        QTest::addRow("changelog") << "share/doc/pimpoly/changelog.gz"
+                                   << "^pimpoly \\(" PIMPOLY_VERSION "\\) \\w+; urgency=\\w+$";
+        QTest::addRow("pimpoly(1)")
+            << "share/man/man1/pimpoly.1.gz"
+            << "^\\.TH PIMPOLY 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        QTest::addRow("pimpoly-check(1)")
+            << "share/man/man1/pimpoly-check.1.gz"
+            << "^\\.TH PIMPOLY-CHECK 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+    }
+    void compressedDocuments()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, version);
+        QFile file(installedPrefix() + QLatin1Char('/') + path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray gz = file.readAll();
+        QVERIFY(gz.size() > 10);
+        QCOMPARE(gz.left(3), QByteArray("\x1f\x8b\x08"));             // gzip, deflate
+        QCOMPARE(quint8(gz[3]) & 0x08, 0);                            // no file name
+        QCOMPARE(qFromLittleEndian<quint32>(gz.constData() + 4), 0u); // no time
+        QCOMPARE(quint8(gz[8]), quint8(2));                           // the best compression
+        const Run text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), file.fileName()});
+        QCOMPARE(text.exitCode, 0);
+        const QRegularExpression line(version, QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(text.output).hasMatch(), qPrintable(text.output.left(300)));
+    }
+
+    // The manual pages format without a word from man and groff (Debian's check runs the same
+    // command), and their NAME line gives the short description that whatis shows.
+    void manualPages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("pimpoly") << "pimpoly";
+        QTest::addRow("pimpoly-check") << "pimpoly-check";
+    }
+    void manualPages()
+    {
+        QFETCH(QString, name);
+        for (const char *tool : {"man", "lexgrog"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not available").arg(QLatin1String(tool))));
+        const QString page =
+            installedPrefix() + QStringLiteral("/share/man/man1/") + name + QStringLiteral(".1.gz");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        env.insert(QStringLiteral("MANROFFSEQ"), QString());
+        QProcess man;
+        man.setProcessEnvironment(env);
+        man.start(QStringLiteral("man"),
+                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                   QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
+        QVERIFY(man.waitForFinished());
+        QCOMPARE(man.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
+        QVERIFY(!man.readAllStandardOutput().isEmpty());
+
+        const Run whatis = run(QStringLiteral("lexgrog"), {page}, env);
+        QCOMPARE(whatis.exitCode, 0);
+        QVERIFY2(whatis.output.contains(QStringLiteral(": \"") + name + QStringLiteral(" - ")),
+                 qPrintable(whatis.output));
+    }
+
+    // pimpoly-check's command line: help and version, wrong use, and a check. In the arguments,
+    // "{book}" stands for the installed sample book and "{empty}" for an empty folder.
+    void checkerCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out"); // patterns that standard output and error match
+        QTest::addColumn<QString>("err");
+        const QString help =
+            QStringLiteral("^Usage: pimpoly-check \\[options\\] folder\\n(.*\\n)*Warnings and "
+                           "notes do not "
+                           "fail the check\\.\\n(.*\\n)*  -h, --help .*\\n  -v, --version .*\\n");
+        QTest::addRow("--help") << QStringList{"--help"} << 0 << help << "^$";
+        QTest::addRow("-h") << QStringList{"-h"} << 0 << help << "^$";
+        QTest::addRow("--help with a folder")
+            << QStringList{"{book}", "--help"} << 0 << help << "^$";
+        const QString version = QStringLiteral("^pimpoly-check " PIMPOLY_VERSION "\\n$");
+        QTest::addRow("--version") << QStringList{"--version"} << 0 << version << "^$";
+        QTest::addRow("-v") << QStringList{"-v"} << 0 << version << "^$";
+        QTest::addRow("no folder") << QStringList{} << 2 << "^$"
+                                   << "^usage: pimpoly-check ";
+        QTest::addRow("two folders") << QStringList{"{book}", "{book}"} << 2 << "^$"
+                                     << "^usage: pimpoly-check ";
+        QTest::addRow("unknown option")
+            << QStringList{"--bogus", "{book}"} << 2 << "^$"
+            << "^pimpoly-check: Unknown option 'bogus'\\.\\nusage: pimpoly-check ";
+        QTest::addRow("not a folder") << QStringList{"{book}/MP3/list.txt"} << 2 << "^$"
+                                      << "^pimpoly-check: .*/MP3/list\\.txt is not a folder\\n$";
+        QTest::addRow("the sample book") << QStringList{"{book}"} << 0 << "^$"
+                                         << "^$";
+        QTest::addRow("after --") << QStringList{"--", "{book}"} << 0 << "^$"
+                                  << "^$";
+        QTest::addRow("an empty folder")
+            << QStringList{"{empty}"} << 1 << "(^|\\n)[^\\n]*/MP3/list\\.txt(:\\d+)?: "
+            << "^$";
+    }
+    void checkerCommandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        for (QString &a : args) {
+            a.replace(QStringLiteral("{book}"),
+                      installedPrefix() + QStringLiteral("/share/pimpoly"));
+            a.replace(QStringLiteral("{empty}"), empty.path());
+        }
+        QProcess checker;
+        checker.start(installedPrefix() + QStringLiteral("/bin/pimpoly-check"), args);
+        QVERIFY(checker.waitForFinished());
+        QCOMPARE(checker.exitStatus(), QProcess::NormalExit);
+        const QString said = QString::fromLocal8Bit(checker.readAllStandardOutput());
+        const QString complained = QString::fromLocal8Bit(checker.readAllStandardError());
+        QVERIFY2(QRegularExpression(out).match(said).hasMatch(), qPrintable(said));
+        QVERIFY2(QRegularExpression(err).match(complained).hasMatch(), qPrintable(complained));
+        QCOMPARE(checker.exitCode(), exitCode);
+    }
+
+    // Every option that pimpoly-check's help lists has its place in the manual page.
+    void checkerOptionsInManualPage()
+    {
+        const Run help = run(installedPrefix() + QStringLiteral("/bin/pimpoly-check"),
+                             {QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        const Run page =
+            run(QStringLiteral("gzip"),
+                {QStringLiteral("-dc"), installedPrefix() + QStringLiteral("/share/man/man1/") +
+                                            QStringLiteral("pimpoly-check.1.gz")});
+        QCOMPARE(page.exitCode, 0);
+        const QRegularExpression option(QStringLiteral("^  (-\\w), (--[\\w-]+) "),
+                                        QRegularExpression::MultilineOption);
+        int options = 0;
+        for (auto it = option.globalMatch(help.output); it.hasNext(); ++options) {
+            const QRegularExpressionMatch m = it.next();
+            // As the page's OPTIONS section writes them: .BR \-h ", " \-\-help
+            QString entry = QStringLiteral(".BR %1 \", \" %2").arg(m.captured(1), m.captured(2));
+            entry.replace(QLatin1Char('-'), QLatin1String("\\-"));
+            QVERIFY2(page.output.contains(entry), qPrintable(entry));
+        }
+        QVERIFY(options > 0);
     }
 
     // The Windows icon holds each drawn picture in 32-bit colour, in 256 colours and in the 16

@@ -11,9 +11,10 @@
 
 #include <unistd.h>
 
-// The Debian package: CPack builds it from this build, apt-get installs it into this machine,
-// the program starts from its menu entry on the installed book, and apt-get removes it again,
-// leaving the installed packages as they were. Skipped where packages cannot be installed.
+// The Debian package: CPack builds it from this build, lintian checks it, apt-get installs it
+// into this machine, the program starts from its menu entry on the installed book, and apt-get
+// removes it again, leaving the installed packages as they were. Skipped where packages cannot
+// be installed.
 class TestDesktopPackage : public QObject
 {
     Q_OBJECT
@@ -160,6 +161,18 @@ private Q_SLOTS:
               "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good", "qt6-translations-l10n"})
             QVERIFY2(fields.output.contains(QLatin1String(dependency)), dependency);
 
+        // Debian's own check of the package finds neither an error nor a warning; its notes
+        // ("I:" lines) are allowed.
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty(),
+                 "lintian is missing: run scripts/install-deps");
+        const Run lintian = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"),
+                                                            QStringLiteral("error,warning"), deb});
+        QStringList complaints;
+        for (const QString &line : lintian.output.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+                complaints << line;
+        QVERIFY2(lintian.exitCode == 0 && complaints.isEmpty(), qPrintable(lintian.output));
+
         // Install it; whatever happens next, remove it and what it brought along.
         const QSet<QString> before = installedPackages();
         auto removal = qScopeGuard([&before] {
@@ -177,7 +190,9 @@ private Q_SLOTS:
         const QString folder = entry.value(QStringLiteral("Path"));
         QCOMPARE(folder, QStringLiteral("/usr/share/pimpoly"));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/MP3/list.txt")));
-        const QString command = entry.value(QStringLiteral("Exec"));
+        const QStringList commandLine = desktopExec(entry, {});
+        QCOMPARE(commandLine.size(), 1);
+        const QString command = commandLine.first();
         QCOMPARE(QStandardPaths::findExecutable(command), QStringLiteral("/usr/bin/pimpoly"));
 
         // A desktop session has its runtime folder; without one Qt would say so on stderr.
