@@ -96,8 +96,8 @@ add_custom_command(OUTPUT ${PIMPOLY_WINDOWS_ICON}
   COMMENT "Packing the Windows icon pimpoly.ico"
   VERBATIM)
 add_custom_target(windows-icon ALL DEPENDS ${PIMPOLY_WINDOWS_ICON})
-# The pictures are drawn by the resources of the program's library.
-add_dependencies(windows-icon pimpolycore)
+# The pictures are drawn by the program's built-in art.
+add_dependencies(windows-icon builtin-art)
 
 # --- The Debian package -------------------------------------------------------------------------
 
