@@ -4,10 +4,13 @@
 // gesture tables of the list box and of the screens that own lists. Between the steps of a
 // slide the event loop runs, as it does between the moves of a real mouse.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCursor>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -99,6 +102,30 @@ inline int rowForLetter(QListWidget *list, int current, QChar letter)
             return row;
     }
     return current;
+}
+
+// The tip a list shows when the mouse rests over it, or null when it shows none.
+inline QLabel *shownTip(QListWidget *list)
+{
+    const QPoint at = list->viewport()->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            return qobject_cast<QLabel *>(w);
+    return nullptr;
+}
+
+// The text a label shows, as its reader sees it: markup it takes for rich text is read.
+inline QString shownText(const QLabel *label)
+{
+    QTextDocument shown;
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        shown.setHtml(label->text());
+    else
+        shown.setPlainText(label->text());
+    return shown.toPlainText();
 }
 
 } // namespace ListGestures

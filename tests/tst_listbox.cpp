@@ -4,9 +4,7 @@
 #include "platform/ListBox.h"
 #include "platform/ScrollBar.h"
 
-#include <QLabel>
 #include <QListWidget>
-#include <QTextDocument>
 #include <QToolTip>
 
 using namespace ListGestures;
@@ -63,18 +61,6 @@ class TestListBox : public QObject
             list.setFocus();
         }
     };
-
-    // The tip the list shows for a help event over it, or null when it shows none.
-    static QLabel *shownTip(ListBox &list)
-    {
-        const QPoint at = list.viewport()->rect().center();
-        QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list.viewport(), &help);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
-                return qobject_cast<QLabel *>(w);
-        return nullptr;
-    }
 
 private Q_SLOTS:
     void looksAsTheStyleDrawsIt_data()
@@ -295,16 +281,9 @@ private Q_SLOTS:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         list.setToolTip(text);
-        QLabel *tip = shownTip(list);
+        QLabel *tip = shownTip(&list);
         QVERIFY(tip);
-        // What the label makes of its text is what it shows.
-        QTextDocument shown;
-        if (tip->textFormat() == Qt::RichText ||
-            (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(tip->text())))
-            shown.setHtml(tip->text());
-        else
-            shown.setPlainText(tip->text());
-        QCOMPARE(shown.toPlainText(), text);
+        QCOMPARE(shownText(tip), text);
         QVERIFY2(tip->height() < 2 * tip->fontMetrics().height(), "the hint broke its line");
         // The hint itself stays the item's text, for assistive technologies too.
         QCOMPARE(list.toolTip(), text);
