@@ -99,8 +99,9 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     // list lays out from the first item instead of measuring all of them.
     setUniformItemSizes(true);
     // Qt changes the selection in many ways of its own (keys, typed letters, any mouse button,
-    // sliding, scrolling past the edge while sliding); the signal is muted for changes made by
-    // code, so whatever arrives here the user did.
+    // sliding, scrolling past the edge while sliding, assistive technologies). The program's own
+    // changes go through setItemIndex, setItems and deleteItem, which mute the signal, so
+    // whatever arrives here the user did.
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionChangedByUser);
 }
 

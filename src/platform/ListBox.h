@@ -6,7 +6,7 @@
 // already selected) and every other change of the selected item the user makes: keys, typed
 // letters, right and middle presses, sliding the pressed mouse (reported once, when the button
 // is released, for the item that ends up selected). A selection made by code is never
-// reported. The user cannot take the selection away, only move it.
+// reported. Clicks and keys move the selection but never take it away.
 //
 // The hint (tool tip) shows the text it is given as it stands, also when it looks like markup.
 class ListBox : public QListWidget
