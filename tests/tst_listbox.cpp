@@ -125,6 +125,9 @@ private Q_SLOTS:
         QTest::addRow("typing a letter") << "letter" << 3 << 20 << 1;
         QTest::addRow("typing a letter, around the end") << "letter" << 50 << 9 << 1;
         QTest::addRow("selected by code") << "code" << 3 << 9 << 0;
+        // The press's click can open a message box (an error), which takes the release.
+        QTest::addRow("Down after a press without release") << "press, Down" << 3 << 6 << 2;
+        QTest::addRow("Down after a slide the list was hidden in") << "hidden, Down" << 3 << 6 << 1;
     }
 
     void gestures()
@@ -186,7 +189,22 @@ private Q_SLOTS:
             QTest::keyClick(&list, letter.toLatin1());
         } else if (gesture == QLatin1String("code"))
             list.setItemIndex(target);
-        else
+        else if (gesture == QLatin1String("press, Down")) {
+            pressed = target - 1;
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowCentre(&list, target - 1));
+            QTest::keyClick(&list, Qt::Key_Down);
+            QTest::mouseRelease(list.window(), Qt::LeftButton); // where the message box was
+        } else if (gesture == QLatin1String("hidden, Down")) {
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowCentre(&list, start));
+            moveHeld(list.viewport(), rowCentre(&list, start + 1));
+            QTest::mouseRelease(list.window(), Qt::LeftButton); // as above
+            list.hide();
+            list.setItemIndex(target - 1);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            f.clicks.clear();
+            QTest::keyClick(&list, Qt::Key_Down);
+        } else
             QFAIL("unknown gesture");
 
         const int selected = list.ItemIndex();

@@ -155,9 +155,10 @@ void ListBox::deleteItem(int index)
 void ListBox::selectionChangedByUser()
 {
     m_unreported = true;
-    // While the mouse is held, the selection follows it over every item it passes: the owner
-    // hears of the item it rests on when the button comes up, and does not load each one.
-    if (!m_held)
+    // A press is reported when Qt has done with it. While the mouse slides with its button
+    // held, the selection follows it over every item it passes: the owner hears of the item it
+    // rests on when the button comes up, and does not load each one.
+    if (!m_pressing && state() != DragSelectingState)
         reportClick();
 }
 
@@ -179,27 +180,27 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 
 void ListBox::mousePressEvent(QMouseEvent *e)
 {
-    m_held = true;
     const QModelIndex pressed = indexAt(e->position().toPoint());
     m_pressedRow = pressed.isValid() ? pressed.row() : -1;
+    m_pressing = true;
     QListWidget::mousePressEvent(e);
-    // A click on an item is reported at once, also on the item already selected.
-    if (e->button() == Qt::LeftButton && pressed.isValid())
+    m_pressing = false;
+    // A left click on an item is reported also on the item already selected; a press of
+    // another button only when it moved the selection.
+    if ((e->button() == Qt::LeftButton && pressed.isValid()) || m_unreported)
         reportClick();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent *e)
 {
     QListWidget::mouseReleaseEvent(e);
-    m_held = e->buttons() != Qt::NoButton;
-    if (!m_held && m_unreported)
+    if (m_unreported && state() != DragSelectingState)
         reportClick();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double click: on another item than the first it is a press there.
-    m_held = true;
     const QModelIndex index = indexAt(e->position().toPoint());
     const bool onPressed = index.isValid() && index.row() == m_pressedRow;
     QListWidget::mouseDoubleClickEvent(e);
@@ -220,8 +221,10 @@ void ListBox::keyPressEvent(QKeyEvent *e)
 
 void ListBox::hideEvent(QHideEvent *e)
 {
-    // A hidden list hears no release.
-    m_held = false;
+    // A list hidden while the mouse slides over it hears no release; its next showing fills
+    // it anew.
+    if (state() == DragSelectingState)
+        setState(NoState);
     m_unreported = false;
     QListWidget::hideEvent(e);
 }

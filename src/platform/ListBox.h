@@ -46,8 +46,8 @@ private:
     void selectionChangedByUser();
     void reportClick();
 
-    // A mouse button is held down on the list: changes wait for its release.
-    bool m_held = false;
+    // Qt is handling a mouse press: the change it makes is reported when it is done.
+    bool m_pressing = false;
     // The selected item changed since the last report.
     bool m_unreported = false;
     // The row the held button went down on.
