@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "content/PlaybackBlock.h"
+#include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "screens/ColoringBookUnit.h"
 #include "screens/MagicBoxUnit.h"
@@ -66,10 +67,7 @@ class TestAccessibility : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanupTestCase() { QDir::setCurrent(oldDir); }
     void init() { start(); }
     void cleanup()
@@ -237,6 +235,38 @@ private Q_SLOTS:
         QTRY_COMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/jaroobr.jpg")));
         QVERIFY(PlaylistForm->isVisible());
+    }
+
+    // A screen reader choosing a poem in a list runs the list's click as a hand's choice does:
+    // names, recording and the one selection of the magic box agree with it.
+    void screenReaderChoosesInLists()
+    {
+        open(QStringLiteral("season"));
+        ListBox *poems = PlaylistForm->ListBox1;
+        QAccessibleTableInterface *table = accessible(poems)->tableInterface();
+        QVERIFY(table);
+        QVERIFY(table->selectRow(3));
+        QCOMPARE(poems->ItemIndex(), 3);
+        QCOMPARE(poems->selectedItems().size(), 1);
+        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[4].English);
+        QVERIFY(
+            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/05 ")));
+
+        open(QStringLiteral("magic box"));
+        for (int poem : {4, 9}) {
+            MagicBoxForm->ListBox1->setItemIndex(poem);
+            MagicBoxForm->ImgArrowRightClick();
+        }
+        QVERIFY(accessible(MagicBoxForm->ListBox2)->tableInterface()->selectRow(1));
+        QCOMPARE(MagicBoxForm->ListBox2->ItemIndex(), 1);
+        QCOMPARE(MagicBoxForm->ListBox1->ItemIndex(), -1);
+        QVERIFY(
+            MagicBoxForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/10 ")));
+        QVERIFY(accessible(MagicBoxForm->ListBox1)->tableInterface()->selectRow(2));
+        QCOMPARE(MagicBoxForm->ListBox1->ItemIndex(), 2);
+        QCOMPARE(MagicBoxForm->ListBox2->ItemIndex(), -1);
+        QVERIFY(
+            MagicBoxForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/03 ")));
     }
 
     // Tab walks through the menu's tiles.

@@ -1,6 +1,8 @@
+#include "ListGestures.h"
 #include "ScreenHost.h"
 #include "TestSupport.h"
 
+#include "content/Catalogue.h"
 #include "content/PlaybackBlock.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
@@ -8,6 +10,9 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QToolTip>
+
+using namespace ListGestures;
 
 namespace {
 // Answers the dialogs as a test tells it to and counts how often they were asked.
@@ -54,6 +59,36 @@ class TestMagicBox : public QObject
         QListWidget *list = form->ListBox2;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(position)).center());
+    }
+    // The recording of the poem an item of either list names, as the player is pointed at it.
+    QString recordingOf(const QString &item) const
+    {
+        const int p = form->ListBox1->IndexOf(item);
+        return p < 0 ? QString()
+                     : Catalogue::audioPath(p + 1, season[MagicBox].NamePoem[p + 1].English)
+                           .value_or(QString());
+    }
+    // At most one list shows a selection, and its highlighted item is the one loaded, with its
+    // text as the list's hint.
+    void agree(ListBox *chosenIn)
+    {
+        QVERIFY(form->ListBox1->ItemIndex() < 0 || form->ListBox2->ItemIndex() < 0);
+        QVERIFY(form->ListBox1->selectedItems().size() + form->ListBox2->selectedItems().size() <=
+                1);
+        const int p = chosenIn->ItemIndex();
+        QVERIFY(p >= 0);
+        const QString text = chosenIn->item(p)->text();
+        QCOMPARE(player->url, recordingOf(text));
+        QCOMPARE(chosenIn->toolTip(), text);
+    }
+    // The poems the player was pointed at since `from`.
+    QStringList pointedAt(qsizetype from) const
+    {
+        QStringList urls;
+        for (const QString &call : player->calls.mid(from))
+            if (call.startsWith(QStringLiteral("URL ")))
+                urls << call.mid(4);
+        return urls;
     }
     QString write(const QString &name, const QByteArray &bytes)
     {
@@ -125,11 +160,16 @@ private Q_SLOTS:
         QCOMPARE(playlist(), QStringList({entry(3), entry(3), entry(10), entry(20)}));
         QCOMPARE(form->ListBox2->ItemIndex(), -1);
 
-        // Removing a middle item selects the one that took its place.
+        // Removing a middle item selects the one that took its place; the player keeps the
+        // poem it had, and the buttons their state.
         form->ListBox2->setItemIndex(1);
+        const QString loaded = player->url;
+        form->block->stPlayer = 2;
         form->ImgArrowLeftClick();
         QCOMPARE(playlist(), QStringList({entry(3), entry(10), entry(20)}));
         QCOMPARE(form->ListBox2->ItemIndex(), 1);
+        QCOMPARE(player->url, loaded);
+        QCOMPARE(int(form->block->stPlayer), 2);
         // Removing the last selects the new last.
         form->ListBox2->setItemIndex(2);
         form->ImgArrowLeftClick();
@@ -170,6 +210,161 @@ private Q_SLOTS:
         QVERIFY(form->block->loop);
         QCOMPARE(int(form->block->stPlayer), 2);
         QCOMPARE(form->ListBox1->toolTip(), entry(2));
+    }
+
+    // Whatever a hand does to either list, at most one list shows a selection and the item
+    // highlighted is the one loaded; a slide loads where it began and where it ended only.
+    void listGestures_data()
+    {
+        QTest::addColumn<int>("list"); // 1 all poems, 2 the playlist
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("start"); // −1: the other list has the selection
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("expected"); // −1: see the gesture
+        QTest::addRow("poems: click") << 1 << "click" << 0 << 5 << 5;
+        QTest::addRow("poems: slide down") << 1 << "slide" << 2 << 9 << 9;
+        QTest::addRow("poems: slide up") << 1 << "slide" << 9 << 3 << 3;
+        QTest::addRow("poems: slide past the lower edge")
+            << 1 << "past lower edge" << 0 << -1 << -1;
+        QTest::addRow("poems: right press") << 1 << "right" << 0 << 7 << 7;
+        QTest::addRow("poems: Ctrl-click on the selected poem") << 1 << "ctrl-click" << 4 << 4 << 4;
+        QTest::addRow("poems: Home") << 1 << "Home" << 20 << -1 << 0;
+        QTest::addRow("poems: End") << 1 << "End" << 0 << -1 << 94;
+        QTest::addRow("poems: typing a letter") << 1 << "letter" << 0 << 30 << -1;
+        QTest::addRow("poems: right press after a playlist choice") << 1 << "right" << -1 << 3 << 3;
+        QTest::addRow("poems: Down after a playlist choice") << 1 << "Down" << -1 << -1 << 0;
+        QTest::addRow("playlist: click") << 2 << "click" << -1 << 3 << 3;
+        QTest::addRow("playlist: slide down") << 2 << "slide" << -1 << 8 << 8;
+        QTest::addRow("playlist: slide up") << 2 << "slide" << 8 << 1 << 1;
+        QTest::addRow("playlist: right press") << 2 << "right" << -1 << 4 << 4;
+        QTest::addRow("playlist: middle press") << 2 << "middle" << 2 << 6 << 6;
+        QTest::addRow("playlist: Ctrl-click on the selected item")
+            << 2 << "ctrl-click" << 2 << 2 << 2;
+        QTest::addRow("playlist: Down with nothing selected") << 2 << "Down" << -1 << -1 << 0;
+        QTest::addRow("playlist: Home") << 2 << "Home" << 5 << -1 << 0;
+        QTest::addRow("playlist: End") << 2 << "End" << 2 << -1 << 11;
+        QTest::addRow("playlist: typing a letter") << 2 << "letter" << 1 << 9 << -1;
+    }
+
+    void listGestures()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, gesture);
+        QFETCH(int, start);
+        QFETCH(int, target);
+        for (int poem = 10; poem < 22; ++poem)
+            add(poem * 3);
+        host->window->activateWindow();
+        ListBox *box = list == 1 ? form->ListBox1 : form->ListBox2;
+        ListBox *other = list == 1 ? form->ListBox2 : form->ListBox1;
+        // Where the gesture starts from, chosen by clicks.
+        QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, rowCentre(other, 0));
+        if (start >= 0)
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rowCentre(box, start));
+        box->setFocus();
+        form->block->stPlayer = 2;
+        const qsizetype before = player->calls.size();
+        const int shownLast = lastVisibleRow(box);
+        int pressed = start;
+
+        if (gesture == QLatin1String("click"))
+            press(box, target, Qt::LeftButton);
+        else if (gesture == QLatin1String("slide"))
+            slide(box, pressed = start >= 0 ? start : 0, target);
+        else if (gesture == QLatin1String("past lower edge"))
+            slidePastEdge(box, pressed = shownLast, true, 5);
+        else if (gesture == QLatin1String("right"))
+            press(box, target, Qt::RightButton);
+        else if (gesture == QLatin1String("middle"))
+            press(box, target, Qt::MiddleButton);
+        else if (gesture == QLatin1String("ctrl-click"))
+            press(box, target, Qt::LeftButton, Qt::ControlModifier);
+        else if (gesture == QLatin1String("letter")) {
+            const QChar letter = box->item(target)->text().at(0);
+            QTest::keyClick(box, letter.toLatin1());
+            QCOMPARE(box->ItemIndex(), rowForLetter(box, start, letter));
+        } else {
+            const Qt::Key key = gesture == QLatin1String("Down")   ? Qt::Key_Down
+                                : gesture == QLatin1String("Home") ? Qt::Key_Home
+                                : gesture == QLatin1String("End")  ? Qt::Key_End
+                                                                   : Qt::Key_unknown;
+            QTest::keyClick(box, key);
+        }
+
+        const int p = box->ItemIndex();
+        QFETCH(int, expected);
+        if (gesture == QLatin1String("past lower edge"))
+            QVERIFY2(p > shownLast, qPrintable(QString::number(p)));
+        if (expected >= 0)
+            QCOMPARE(p, expected);
+        agree(box);
+        QCOMPARE(other->ItemIndex(), -1);
+        // The playlist's click resets the buttons; the all-poems list's keeps them.
+        QCOMPARE(int(form->block->stPlayer), list == 1 ? 2 : 0);
+        const QStringList urls = pointedAt(before);
+        QVERIFY(!urls.isEmpty());
+        QCOMPARE(urls.last(), player->url);
+        for (const QString &url : urls)
+            QVERIFY2(url == player->url ||
+                         (pressed >= 0 && url == recordingOf(box->item(pressed)->text())),
+                     qPrintable(url));
+    }
+
+    // A double click on a poem of either list, or Enter on the chosen one, plays it; Enter in
+    // the playlist while a poem of the other list is chosen plays nothing.
+    void doubleClickOrEnterPlays_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("plays");
+        QTest::addRow("double click in the playlist") << 2 << false << true;
+        QTest::addRow("Enter in the playlist") << 2 << true << true;
+        QTest::addRow("double click in the poems") << 1 << false << true;
+        QTest::addRow("Enter in the poems") << 1 << true << true;
+        QTest::addRow("Enter in the playlist with nothing chosen there") << 2 << true << false;
+    }
+
+    void doubleClickOrEnterPlays()
+    {
+        QFETCH(int, list);
+        QFETCH(bool, enter);
+        QFETCH(bool, plays);
+        add(12);
+        add(40);
+        ListBox *box = list == 1 ? form->ListBox1 : form->ListBox2;
+        host->window->activateWindow();
+        box->setFocus();
+        if (plays)
+            press(box, 1, Qt::LeftButton);
+        const qsizetype before = player->calls.size();
+        if (enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else {
+            QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, rowCentre(box, 1));
+            QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, rowCentre(box, 1));
+        }
+        QCOMPARE(player->calls.mid(before),
+                 plays ? QStringList{QStringLiteral("play")} : QStringList());
+        QCOMPARE(int(form->block->stPlayer), plays ? 1 : 0);
+        if (plays) {
+            agree(box);
+            // The play button's look follows the player's report.
+            player->report(MediaPlayer::Playing);
+            QCOMPARE(form->block->ImgBtn1->fileName(), QStringLiteral("image/play_hover.jpg"));
+        }
+    }
+
+    // A playlist item is shown in the hint as it stands, also where it looks like markup.
+    void hintOfAPlaylistItem()
+    {
+        dialogs->openAnswer = write(QStringLiteral("markup.txt"), "<b>Rain</b>\r\n");
+        form->ImgLoadClick();
+        chooseInPlaylist(0);
+        QCOMPARE(form->ListBox2->toolTip(), QStringLiteral("<b>Rain</b>"));
+        QLabel *tip = shownTip(form->ListBox2);
+        QVERIFY(tip);
+        QCOMPARE(shownText(tip), QStringLiteral("<b>Rain</b>"));
+        QToolTip::hideText();
     }
 
     // An item that names no poem points the player at nothing; the rest of the click happens.

@@ -1,5 +1,7 @@
+#include "ListGestures.h"
 #include "TestSupport.h"
 
+#include "content/Catalogue.h"
 #include "content/Layout.h"
 #include "content/PlaybackBlock.h"
 #include "platform/ListBox.h"
@@ -11,7 +13,10 @@
 #include "shell/Program.h"
 
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QTemporaryDir>
+
+using namespace ListGestures;
 
 // The season player on the sample book, with the real media player.
 class TestSeasonPlayer : public QObject
@@ -39,11 +44,41 @@ class TestSeasonPlayer : public QObject
     }
     static QColor bandColour() { return PlaylistForm->TopPanel->palette().color(QPalette::Window); }
 
-private Q_SLOTS:
-    void initTestCase()
+    static QMediaPlayer *mediaPlayer()
     {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+        auto *player = qobject_cast<QtMediaPlayer *>(PlaylistForm->block->WindowsMediaPlayer);
+        return player ? player->player() : nullptr;
     }
+    // The file of the recording of the poem at a list position of the entry shown.
+    static QUrl recordingOf(int tag, int position)
+    {
+        const TSeason &e = season[tag];
+        const std::optional<QString> path =
+            Catalogue::audioPath(position + e.FirstPoem, e.NamePoem[position + 1].English);
+        return path ? QUrl::fromLocalFile(QDir::current().absoluteFilePath(*path)) : QUrl();
+    }
+    // The highlighted poem is the one whose names, page, hint and recording are shown (the
+    // hint once a poem was chosen: the showing sets none).
+    static void agree(int tag, bool chosen = true)
+    {
+        ListBox *list = PlaylistForm->ListBox1;
+        const int p = list->ItemIndex();
+        QVERIFY(p >= 0);
+        QCOMPARE(list->selectedItems().size(), 1);
+        const TNamePoem poem = season[tag].NamePoem[p + 1];
+        QCOMPARE(PlaylistForm->lbEnglish->text(), poem.English);
+        QCOMPARE(PlaylistForm->lbSlovak->text(), poem.Slovak);
+        QCOMPARE(PlaylistForm->lbCzech->text(), poem.Czech);
+        QCOMPARE(PlaylistForm->lbPage->text(), poem.PageNumber);
+        if (chosen)
+            QCOMPARE(list->toolTip(), list->item(p)->text());
+        QCOMPARE(QDir::current().absoluteFilePath(PlaylistForm->block->WindowsMediaPlayer->URL()),
+                 recordingOf(tag, p).toLocalFile());
+        QTRY_COMPARE(mediaPlayer()->source(), recordingOf(tag, p));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void init()
     {
         QDir::setCurrent(sampleBook());
@@ -138,6 +173,129 @@ private Q_SLOTS:
         QCOMPARE(PlaylistForm->lbEnglish->x(),
                  Layout::centredOn(PlaylistForm->MainImage->x(), PlaylistForm->MainImage->width(),
                                    PlaylistForm->lbEnglish->width()));
+    }
+
+    // Whatever a hand does to the poem list, the highlighted poem, its names and page and the
+    // recording loaded agree; a slide opens the recordings of where it began and ended only.
+    void listGestures_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("expected"); // −1: see the gesture
+        QTest::addRow("click") << "click" << 0 << 4 << 4;
+        QTest::addRow("slide down") << "slide" << 1 << 9 << 9;
+        QTest::addRow("slide up") << "slide" << 9 << 2 << 2;
+        QTest::addRow("slide past the lower edge") << "past lower edge" << 0 << -1 << -1;
+        QTest::addRow("right press") << "right" << 0 << 6 << 6;
+        QTest::addRow("middle press") << "middle" << 0 << 3 << 3;
+        QTest::addRow("Ctrl-click on the selected poem") << "ctrl-click" << 5 << 5 << 5;
+        QTest::addRow("Shift-click") << "shift-click" << 5 << 2 << 2;
+        QTest::addRow("Down") << "Down" << 3 << -1 << 4;
+        QTest::addRow("Home") << "Home" << 7 << -1 << 0;
+        QTest::addRow("End") << "End" << 0 << -1 << 94;
+        QTest::addRow("Page Down") << "PageDown" << 0 << -1 << -1;
+        QTest::addRow("typing a letter") << "letter" << 0 << 30 << -1;
+    }
+
+    void listGestures()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, start);
+        QFETCH(int, target);
+        open(WholeYear);
+        ListBox *list = PlaylistForm->ListBox1;
+        list->setFocus();
+        // The poem the gesture starts from, chosen by a click.
+        if (start > 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, start));
+        agree(WholeYear, start > 0);
+        PlaylistForm->block->ImgBtn4Click();
+        QVERIFY(mediaPlayer());
+        QList<QUrl> opened;
+        connect(mediaPlayer(), &QMediaPlayer::sourceChanged, PlaylistForm,
+                [&](const QUrl &source) { opened << source; });
+        const int shownLast = lastVisibleRow(list);
+        int pressed = start;
+
+        if (gesture == QLatin1String("click"))
+            press(list, target, Qt::LeftButton);
+        else if (gesture == QLatin1String("slide"))
+            slide(list, start, target);
+        else if (gesture == QLatin1String("past lower edge")) {
+            pressed = shownLast;
+            slidePastEdge(list, pressed, true, 5);
+        } else if (gesture == QLatin1String("right"))
+            press(list, target, Qt::RightButton);
+        else if (gesture == QLatin1String("middle"))
+            press(list, target, Qt::MiddleButton);
+        else if (gesture == QLatin1String("ctrl-click"))
+            press(list, target, Qt::LeftButton, Qt::ControlModifier);
+        else if (gesture == QLatin1String("shift-click"))
+            press(list, target, Qt::LeftButton, Qt::ShiftModifier);
+        else if (gesture == QLatin1String("letter")) {
+            const QChar letter = list->item(target)->text().at(0);
+            QTest::keyClick(list, letter.toLatin1());
+            QCOMPARE(list->ItemIndex(), rowForLetter(list, start, letter));
+        } else {
+            const Qt::Key key = gesture == QLatin1String("Down")       ? Qt::Key_Down
+                                : gesture == QLatin1String("Home")     ? Qt::Key_Home
+                                : gesture == QLatin1String("End")      ? Qt::Key_End
+                                : gesture == QLatin1String("PageDown") ? Qt::Key_PageDown
+                                                                       : Qt::Key_unknown;
+            QTest::keyClick(list, key);
+        }
+
+        const int p = list->ItemIndex();
+        if (gesture == QLatin1String("past lower edge"))
+            QVERIFY2(p > shownLast, qPrintable(QString::number(p)));
+        else if (gesture == QLatin1String("PageDown"))
+            QVERIFY(p > start);
+        QFETCH(int, expected);
+        if (expected >= 0)
+            QCOMPARE(p, expected);
+        agree(WholeYear);
+        // The choice ran the screen's click: repeat is off again.
+        QVERIFY(!PlaylistForm->block->loop);
+        for (const QUrl &source : std::as_const(opened))
+            QVERIFY2(source == recordingOf(WholeYear, p) ||
+                         source == recordingOf(WholeYear, pressed),
+                     qPrintable(source.toString()));
+    }
+
+    // A double click on a poem, or Enter on the chosen one, plays it through the play button:
+    // the buttons follow what the player reports.
+    void doubleClickOrEnterPlays_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::addRow("double click") << false;
+        QTest::addRow("Enter") << true;
+    }
+    void doubleClickOrEnterPlays()
+    {
+        QFETCH(bool, enter);
+        open(Summer);
+        ListBox *list = PlaylistForm->ListBox1;
+        list->setFocus();
+        if (enter) {
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Enter);
+        } else {
+            press(list, 1, Qt::LeftButton);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
+        }
+        QCOMPARE(list->ItemIndex(), 1);
+        agree(Summer);
+        QCOMPARE(int(PlaylistForm->block->stPlayer), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->ImgBtn1->fileName(),
+                                  QStringLiteral("image/play_hover.jpg"), 10000);
+        QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
+        // A single click afterwards chooses, loads and stops, as the screen says.
+        press(list, 2, Qt::LeftButton);
+        agree(Summer);
+        QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
+        QCOMPARE(PlaylistForm->block->ImgBtn1->fileName(), QStringLiteral("image/play.jpg"));
     }
 
     void firstPoemOfYearAndWinter()

@@ -10,7 +10,9 @@
 #include <QSignalBlocker>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QtMath>
+#include <QToolTip>
 
 namespace {
 
@@ -96,6 +98,11 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     // One line of text per item in the list's font: every item has the same height, so the
     // list lays out from the first item instead of measuring all of them.
     setUniformItemSizes(true);
+    // Qt changes the selection in many ways of its own (keys, typed letters, any mouse button,
+    // sliding, scrolling past the edge while sliding, assistive technologies). The program's own
+    // changes go through setItemIndex, setItems and deleteItem, which mute the signal, so
+    // whatever arrives here the user did.
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionChangedByUser);
 }
 
 int ListBox::ItemIndex() const
@@ -139,17 +146,99 @@ int ListBox::IndexOf(const QString &text) const
     return -1;
 }
 
+void ListBox::deleteItem(int index)
+{
+    const QSignalBlocker block(this);
+    delete takeItem(index);
+}
+
+void ListBox::selectionChangedByUser()
+{
+    m_unreported = true;
+    // A press is reported when Qt has done with it. While the mouse slides with its button
+    // held, the selection follows it over every item it passes: the owner hears of the item it
+    // rests on when the button comes up, and does not load each one.
+    if (!m_pressing && state() != DragSelectingState)
+        reportClick();
+}
+
+void ListBox::reportClick()
+{
+    m_unreported = false;
+    Q_EMIT Click();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *e) const
+{
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, e);
+    // Ctrl with a click or with Space would leave the list without a selected item.
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void ListBox::mousePressEvent(QMouseEvent *e)
 {
+    const QModelIndex pressed = indexAt(e->position().toPoint());
+    m_pressedRow = pressed.isValid() ? pressed.row() : -1;
+    m_pressing = true;
     QListWidget::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()))
-        Q_EMIT Click();
+    m_pressing = false;
+    // A left click on an item is reported also on the item already selected; a press of
+    // another button only when it moved the selection.
+    if ((e->button() == Qt::LeftButton && pressed.isValid()) || m_unreported)
+        reportClick();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    QListWidget::mouseReleaseEvent(e);
+    if (m_unreported && state() != DragSelectingState)
+        reportClick();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The second press of a double click: on another item than the first it is a press there.
+    const QModelIndex index = indexAt(e->position().toPoint());
+    const bool onPressed = index.isValid() && index.row() == m_pressedRow;
+    QListWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && onPressed && index.row() == ItemIndex())
+        Q_EMIT DblClick();
 }
 
 void ListBox::keyPressEvent(QKeyEvent *e)
 {
-    const int before = ItemIndex();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (ItemIndex() >= 0)
+            Q_EMIT DblClick();
+        e->accept();
+        return;
+    }
     QListWidget::keyPressEvent(e);
-    if (ItemIndex() != before && ItemIndex() >= 0)
-        Q_EMIT Click();
+}
+
+void ListBox::hideEvent(QHideEvent *e)
+{
+    // A list hidden while the mouse slides over it hears no release; its next showing fills
+    // it anew.
+    if (state() == DragSelectingState)
+        setState(NoState);
+    m_unreported = false;
+    QListWidget::hideEvent(e);
+}
+
+bool ListBox::event(QEvent *e)
+{
+    if (e->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        // The hint is an item's text, shown as it stands even where it looks like markup.
+        QString tip = toolTip();
+        if (Qt::mightBeRichText(tip))
+            tip = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(tip.toHtmlEscaped());
+        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), tip, this, QRect(),
+                           toolTipDuration());
+        return true;
+    }
+    return QListWidget::event(e);
 }

@@ -3,7 +3,12 @@
 #include <QListWidget>
 
 // A single-selection list box. Click() reports a mouse click on an item (also on the one
-// already selected) and a keyboard move of the selection, never a selection made by code.
+// already selected) and every other change of the selected item the user makes: keys, typed
+// letters, right and middle presses, sliding the pressed mouse (reported once, when the button
+// is released, for the item that ends up selected). A selection made by code is never
+// reported. Clicks and keys move the selection but never take it away.
+//
+// The hint (tool tip) shows the text it is given as it stands, also when it looks like markup.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -19,10 +24,32 @@ public:
     // Position of the first item equal to `text` as a whole, ignoring letter case; −1 if none.
     int IndexOf(const QString &text) const;
 
+    // Removes the item at a position without reporting the selection that moves with it.
+    void deleteItem(int index);
+
 Q_SIGNALS:
     void Click();
+    // A double click on the selected item, or Enter on it.
+    void DblClick();
 
 protected:
+    bool event(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *e) const override;
+
+private:
+    void selectionChangedByUser();
+    void reportClick();
+
+    // Qt is handling a mouse press: the change it makes is reported when it is done.
+    bool m_pressing = false;
+    // The selected item changed since the last report.
+    bool m_unreported = false;
+    // The row the held button went down on.
+    int m_pressedRow = -1;
 };

@@ -61,6 +61,8 @@ TMagicBoxForm::TMagicBoxForm(MediaPlayer *player, std::unique_ptr<FileDialogs> d
 
     connect(ListBox1, &ListBox::Click, this, handler(this, &TMagicBoxForm::ListBox1Click));
     connect(ListBox2, &ListBox::Click, this, handler(this, &TMagicBoxForm::ListBox2Click));
+    connect(ListBox1, &ListBox::DblClick, this, handler(this, &TMagicBoxForm::ListBox1DblClick));
+    connect(ListBox2, &ListBox::DblClick, this, handler(this, &TMagicBoxForm::ListBox2DblClick));
     connect(ImgArrowRight, &Picture::clicked, this,
             handler(this, &TMagicBoxForm::ImgArrowRightClick));
     connect(ImgArrowLeft, &Picture::clicked, this,
@@ -145,7 +147,7 @@ void TMagicBoxForm::ImgArrowLeftClick()
     int p = ListBox2->ItemIndex();
     if (p < 0)
         return;
-    delete ListBox2->takeItem(p);
+    ListBox2->deleteItem(p);
     if (p >= ListBox2->count())
         p = ListBox2->count() - 1;
     ListBox2->setItemIndex(p);
@@ -201,6 +203,18 @@ void TMagicBoxForm::ListBox2Click()
     LoadPoem(found >= 0 ? std::optional<int>(found + entry().FirstPoem) : std::nullopt);
     block->fullReset();
     repaintScreen();
+}
+
+// A double click on a poem of either list, or Enter on it, plays it: its first click has
+// chosen and loaded it; the rest is the play button's.
+void TMagicBoxForm::ListBox1DblClick()
+{
+    block->ImgBtn1Click();
+}
+
+void TMagicBoxForm::ListBox2DblClick()
+{
+    block->ImgBtn1Click();
 }
 
 void TMagicBoxForm::ImgSaveClick()

@@ -34,6 +34,8 @@ public:
 
     void ListBox1Click();
     void ListBox2Click();
+    void ListBox1DblClick();
+    void ListBox2DblClick();
     void ImgArrowRightClick();
     void ImgArrowLeftClick();
     void ImgArrowRightMouseEnter();

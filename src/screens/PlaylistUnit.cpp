@@ -32,6 +32,7 @@ TPlaylistForm::TPlaylistForm(MediaPlayer *player, QWidget *parent)
     ListBox1 = new ListBox(Panel);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     connect(ListBox1, &ListBox::Click, this, handler(this, &TPlaylistForm::ListBox1Click));
+    connect(ListBox1, &ListBox::DblClick, this, handler(this, &TPlaylistForm::ListBox1DblClick));
 
     block =
         new PlaybackBlock(PlaybackKind::SeasonPlayer, Panel, player ? player : new QtMediaPlayer);
@@ -175,6 +176,13 @@ void TPlaylistForm::ListBox1Click()
     showTexts(p);
     block->fullReset();
     repaintScreen();
+}
+
+// A double click on a poem, or Enter on it, plays it: its first click has chosen and loaded it;
+// the rest is the play button's.
+void TPlaylistForm::ListBox1DblClick()
+{
+    block->ImgBtn1Click();
 }
 
 void TPlaylistForm::beforeBack()

@@ -30,6 +30,7 @@ public:
     QList<Picture *> image;
 
     void ListBox1Click();
+    void ListBox1DblClick();
     void LoadPoem();
 
 protected:
