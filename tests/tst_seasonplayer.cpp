@@ -40,10 +40,7 @@ class TestSeasonPlayer : public QObject
     static QColor bandColour() { return PlaylistForm->TopPanel->palette().color(QPalette::Window); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void init()
     {
         QDir::setCurrent(sampleBook());
@@ -184,6 +181,56 @@ private Q_SLOTS:
         QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
         for (Picture *p : PlaylistForm->image)
             QVERIFY(p->isHidden());
+    }
+
+    // Where the system has no Qt Multimedia backend, the screen is built whole and says so each
+    // time it is opened; choosing poems shows their names and pages, play says it cannot play.
+    void withoutMediaBackend()
+    {
+        const QByteArray old = qgetenv("QT_MEDIA_BACKEND");
+        const auto restore = qScopeGuard([&old] {
+            if (old.isNull())
+                qunsetenv("QT_MEDIA_BACKEND");
+            else
+                qputenv("QT_MEDIA_BACKEND", old);
+        });
+        qputenv("QT_MEDIA_BACKEND", "none");
+        // A program started now looks for its player afresh.
+        program.reset();
+        start();
+        ErrorRecorder errors;
+        const QString missing = QStringLiteral("Přehrávač zvuku není k dispozici");
+        open(Spring);
+        QTRY_COMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().startsWith(missing), qPrintable(errors.messages.first()));
+        QCOMPARE(PlaylistForm->lbPage->text(), season[Spring].NamePoem[1].PageNumber);
+        QVERIFY(!PlaylistForm->image.isEmpty());
+        for (Picture *p : PlaylistForm->image)
+            QVERIFY(p->isVisible());
+        QCOMPARE(PlaylistForm->block->ImgBtn1->fileName(), QStringLiteral("image/play.jpg"));
+
+        QListWidget *list = PlaylistForm->ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(4)).center());
+        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[5].English);
+        QCOMPARE(PlaylistForm->lbPage->text(), season[Spring].NamePoem[5].PageNumber);
+        QVERIFY(
+            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
+        QTest::mouseClick(PlaylistForm->block->ImgBtn4, Qt::LeftButton);
+        QVERIFY(PlaylistForm->block->loop);
+        QCoreApplication::processEvents();
+        QCOMPARE(errors.messages.size(), 1);
+
+        QTest::mouseClick(PlaylistForm->block->ImgBtn1, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 2);
+        QVERIFY(errors.messages.last().startsWith(missing));
+        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        QVERIFY(MenuForm->isVisible());
+        open(Winter);
+        QTRY_COMPARE(errors.messages.size(), 3);
+        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Winter].NamePoem[1].English);
     }
 
     // Showing and leaving the screen again and again does not pile up controls.
