@@ -27,10 +27,9 @@ QMediaPlayer *QtMediaPlayer::player()
     if (!m_backend)
         m_backend = backendPresent();
     // Without a backend Qt Multimedia ends the whole program as soon as a player is made, so
-    // none is made. The program starts and runs without sound then, and each screen with
-    // playback buttons says so when it is opened: the rhymes, their names and their page
-    // numbers are worth having without their recordings, where the old program would not start
-    // at all.
+    // none is made. On purpose, a missing player does not stop the program's start: it runs
+    // without sound, and each screen with playback buttons says so when it is opened. The
+    // rhymes, their names and their page numbers are worth having without their recordings.
     if (!*m_backend)
         return nullptr;
     m_player = new QMediaPlayer(this);
