@@ -5,6 +5,9 @@
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 #include "screens/ColoringBookUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -369,6 +372,34 @@ private Q_SLOTS:
         QCOMPARE(printer->titles, QStringList(2, QStringLiteral("Pimpoly - omalovánka")));
         QCOMPARE(printer->pages.first().size(), QSize(1035, 750));
         QCOMPARE(printer->pages.first().pixelColor(10, 10), QColor(Qt::blue));
+    }
+
+    // The whole program on the sample book where the system has no Qt Multimedia backend: it
+    // starts, and the colouring book, which needs no sound, works as ever and reports nothing.
+    void withoutMediaBackend()
+    {
+        const QByteArray old = qgetenv("QT_MEDIA_BACKEND");
+        const auto restore = qScopeGuard([&old] {
+            if (old.isNull())
+                qunsetenv("QT_MEDIA_BACKEND");
+            else
+                qputenv("QT_MEDIA_BACKEND", old);
+        });
+        qputenv("QT_MEDIA_BACKEND", "none");
+        QVERIFY2(enterSampleBook(), "the sample book is missing");
+        ErrorRecorder errors;
+        Program program;
+        program.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
+        QVERIFY(ColoringBookForm->isVisible());
+        QVERIFY(ColoringBookForm->ImagePanel.size() >= 14);
+        QTest::mouseClick(ColoringBookForm->ImagePanel[1], Qt::LeftButton);
+        QCOMPARE(ColoringBookForm->ImagePreview->fileName(),
+                 QStringLiteral("coloringbook/") + ColoringBookForm->ImageFileName);
+        QVERIFY(ColoringBookForm->ImagePrint->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
     }
 
     // A thumbnail whose page is missing: the print button shows, printing reports the error.

@@ -92,6 +92,63 @@ private Q_SLOTS:
         QCOMPARE(p.labelTops[3], listFrame.top() + 140);
     }
 
+    // The page number at the common screen heights, in a window with a title bar and a menu
+    // (client panel 40 pixels lower than the screen) and, once, with a menu only. Its label is
+    // 36 pixels high ("Crimson Text" bold, 20 points), the Czech name's 43. It is never under
+    // the play panel nor on the Czech name, and keeps its height; where the column of names
+    // has room for it, it stays there to the pixel.
+    void pageNumber_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("clientHeight");
+        QTest::addColumn<int>("pageWidth");
+        QTest::addColumn<QPoint>("page");
+        QTest::addColumn<bool>("inColumn");
+        QTest::addRow("1366x768") << QSize(1366, 768) << 728 << 25 << QPoint(665, 241) << false;
+        QTest::addRow("1366x768, menu only")
+            << QSize(1366, 768) << 743 << 25 << QPoint(665, 241) << false;
+        QTest::addRow("1366x768, wide page text")
+            << QSize(1366, 768) << 728 << 100 << QPoint(590, 241) << false;
+        QTest::addRow("1280x800") << QSize(1280, 800) << 760 << 25 << QPoint(631, 244) << false;
+        QTest::addRow("1600x900, covered by 5 pixels")
+            << QSize(1600, 900) << 860 << 25 << QPoint(816, 253) << false;
+        QTest::addRow("1600x900, menu only")
+            << QSize(1600, 900) << 875 << 25 << QPoint(1069, 253) << true;
+        QTest::addRow("1280x1024") << QSize(1280, 1024) << 984 << 25 << QPoint(941, 265) << true;
+        QTest::addRow("1920x1080") << QSize(1920, 1080) << 1040 << 25 << QPoint(1276, 270) << true;
+        QTest::addRow("1920x1080, one digit")
+            << QSize(1920, 1080) << 1040 << 13 << QPoint(1282, 270) << true;
+    }
+    void pageNumber()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, clientHeight);
+        QFETCH(int, pageWidth);
+        QFETCH(bool, inColumn);
+        const int sw = screen.width(), sh = screen.height();
+        const int band = Layout::bandHeight(sh);
+        const Layout::ListFrame lf = Layout::listFrame(sh, band);
+        const QRect frame(Layout::listFrameLeft(sw, lf.width, 100), lf.top, lf.width, lf.height);
+        const Layout::Size pic = Layout::mainPicture(sh, band);
+        const Layout::SeasonPlayerPlacement p =
+            Layout::seasonPlayer(sw, frame, Layout::bottomBandTop(clientHeight, band), pic);
+        const QRect panel(p.playPanel, QSize(457, 104));
+        const QRect column(Layout::centredOn(p.picture.x(), pic.width, pageWidth), p.labelTops[3],
+                           pageWidth, 36);
+
+        const QPoint place = Layout::pageLabel(column, panel);
+        QTEST(place, "page");
+        const QRect page(place, column.size());
+        QVERIFY(!page.intersects(panel));
+        QVERIFY(!page.intersects(QRect(frame.left(), p.labelTops[2], sw, 43))); // Czech name
+        QVERIFY(page.left() > frame.right());
+        QVERIFY(page.bottom() < Layout::bottomBandTop(clientHeight, band));
+        QCOMPARE(page.top(), column.top());
+        QCOMPARE(page == column, inColumn);
+        if (!inColumn)
+            QCOMPARE(page.right() + 1 + Layout::PageGap, panel.left());
+    }
+
     void oddLabelWidthHalvedDown()
     {
         // The picture's centre is at 1010 + 278: a 101-pixel label starts 50 left of it.

@@ -158,6 +158,63 @@ private Q_SLOTS:
         QVERIFY(player.player()->playbackState() != QMediaPlayer::PausedState);
     }
 
+    // Without a backend to load, no Qt Multimedia player is made (Qt would end the program):
+    // the player keeps what it is told and says, when asked to play, that it cannot.
+    void withoutBackend_data()
+    {
+        QTest::addColumn<QByteArray>("backend"); // QT_MEDIA_BACKEND
+        QTest::addColumn<bool>("present");
+        QTest::addRow("none") << QByteArray("none") << false;
+        QTest::addRow("a name no plugin offers") << QByteArray("nonesuch") << false;
+        QTest::addRow("this system's own, any case") << QByteArray("GStreamer") << true;
+        QTest::addRow("any") << QByteArray() << true;
+    }
+    void withoutBackend()
+    {
+        QFETCH(QByteArray, backend);
+        QFETCH(bool, present);
+        const QByteArray old = qgetenv("QT_MEDIA_BACKEND");
+        const auto restore = qScopeGuard([&old] {
+            if (old.isNull())
+                qunsetenv("QT_MEDIA_BACKEND");
+            else
+                qputenv("QT_MEDIA_BACKEND", old);
+        });
+        if (backend.isNull())
+            qunsetenv("QT_MEDIA_BACKEND");
+        else
+            qputenv("QT_MEDIA_BACKEND", backend);
+        QCOMPARE(QtMediaPlayer::backendPresent(), present);
+
+        QtMediaPlayer player;
+        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        player.setMode(QStringLiteral("loop"), true);
+        player.setURL(QStringLiteral("tone.mp3"));
+        player.stop();
+        QCOMPARE(player.URL(), QStringLiteral("tone.mp3"));
+        QVERIFY_THROWS_EXCEPTION(ProgramError, player.setMode(QStringLiteral("shuffle"), true));
+        if (present) {
+            player.checkAvailable();
+            QVERIFY(player.player());
+            QCOMPARE(player.player()->loops(), int(QMediaPlayer::Infinite));
+            return;
+        }
+        QVERIFY(!player.player());
+        for (const auto &call :
+             {&MediaPlayer::checkAvailable, &MediaPlayer::play, &MediaPlayer::pause}) {
+            try {
+                (player.*call)();
+                QFAIL("no error raised");
+            } catch (const ProgramError &e) {
+                QVERIFY2(e.message().startsWith(QStringLiteral("Přehrávač zvuku není k dispozici")),
+                         qPrintable(e.message()));
+            }
+        }
+        player.close();
+        QVERIFY(player.URL().isEmpty());
+        QVERIFY(states.isEmpty());
+    }
+
     void unknownModeIsAnError()
     {
         QtMediaPlayer player;

@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using PlaylistFile::Encoding;
@@ -54,6 +56,40 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// File permissions do not bind root, and the tests run as root in the build containers: there
+// the file system is used as an ordinary user (nobody), who is given the folder, until this
+// goes out of scope. The saved user id stays root, so root comes back afterwards.
+class AsOrdinaryUser
+{
+public:
+    explicit AsOrdinaryUser(const QStringList &ownPaths)
+    {
+        if (geteuid() != 0)
+            return;
+        for (const QString &path : ownPaths) {
+            if (chown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0)
+                return;
+        }
+        m_switched = setresuid(Nobody, Nobody, 0) == 0;
+    }
+    ~AsOrdinaryUser()
+    {
+        if (m_switched)
+            (void)setresuid(0, 0, 0);
+    }
+    bool bound() const { return geteuid() != 0; }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    bool m_switched = false;
+};
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st = {};
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 } // namespace
@@ -231,8 +267,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("cause");
-        QTest::addRow("folder not writable") << "readonly"
-                                             << "oprávnění";
+        QTest::addRow("neither folder nor file writable") << "readonly"
+                                                          << "jen pro čtení";
         QTest::addRow("file size limit reached while writing") << "fsize" << QString();
         QTest::addRow("a folder at the target path") << "folder"
                                                      << "složka";
@@ -258,10 +294,12 @@ private Q_SLOTS:
         const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = QDir(dir.path()).entryList(all);
 
+        std::optional<AsOrdinaryUser> user;
         if (failure == QLatin1String("readonly")) {
-            if (geteuid() == 0)
-                QSKIP("folder permissions do not bind root");
+            QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner));
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            user.emplace(QStringList{dir.path(), kept});
+            QVERIFY2(user->bound(), "cannot act as an ordinary user");
         }
         const auto writable = qScopeGuard([&dir] {
             QFile::setPermissions(dir.path(),
@@ -284,12 +322,74 @@ private Q_SLOTS:
         }
         if (failure == QLatin1String("fsize"))
             setrlimit(RLIMIT_FSIZE, &oldLimit);
+        user.reset();
 
         QVERIFY2(message.startsWith(QStringLiteral("Nelze uložit playlist „%1“").arg(target)),
                  qPrintable(message));
         QVERIFY2(message.contains(cause), qPrintable(message));
         QCOMPARE(fileBytes(kept), old);
         QCOMPARE(QDir(dir.path()).entryList(all), before);
+    }
+
+    // Saving in a folder the user can write to puts a complete new file in the old one's place;
+    // in a folder that takes no new files, a writable playlist is rewritten where it is, and a
+    // new one cannot be made there. Nothing else is left in the folder either way.
+    void saveByFolder_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("cause"); // empty: the save succeeds
+        QTest::addColumn<bool>("sameFile"); // rewritten in place rather than replaced
+        QTest::addRow("writable folder, file there") << true << true << QString() << false;
+        QTest::addRow("writable folder, new file") << true << false << QString() << false;
+        QTest::addRow("read-only folder, writable file there")
+            << false << true << QString() << true;
+        QTest::addRow("read-only folder, new file")
+            << false << false << "oprávnění k zápisu do složky" << false;
+    }
+    void saveByFolder()
+    {
+        QFETCH(bool, folderWritable);
+        QFETCH(bool, fileThere);
+        QFETCH(QString, cause);
+        QFETCH(bool, sameFile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
+        const QByteArray old(300, 'x'); // longer than the new content
+        if (fileThere)
+            writeBytes(path, old);
+        const ino_t oldInode = inodeOf(path);
+        const auto writable = qScopeGuard([&dir] {
+            QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        QVERIFY(QFile::setPermissions(
+            dir.path(), folderWritable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                       : QFile::ReadOwner | QFile::ExeOwner));
+        QString message;
+        {
+            AsOrdinaryUser user(fileThere ? QStringList{dir.path(), path}
+                                          : QStringList{dir.path()});
+            QVERIFY2(user.bound(), "cannot act as an ordinary user");
+            try {
+                PlaylistFile::save(path, {Bee, Drop}, Encoding::Utf8);
+            } catch (const ProgramError &e) {
+                message = e.message();
+            }
+        }
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        if (cause.isEmpty()) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(fileBytes(path), Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8());
+            QCOMPARE(QDir(dir.path()).entryList(all), QStringList{"playlist1.txt"});
+            if (fileThere)
+                QCOMPARE(inodeOf(path) == oldInode, sameFile);
+        } else {
+            QVERIFY2(message.startsWith(QStringLiteral("Nelze uložit playlist „%1“").arg(path)),
+                     qPrintable(message));
+            QVERIFY2(message.contains(cause), qPrintable(message));
+            QCOMPARE(QDir(dir.path()).entryList(all), QStringList());
+        }
     }
 
     // A file that cannot be opened names itself and the cause.

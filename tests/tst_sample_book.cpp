@@ -195,6 +195,54 @@ private Q_SLOTS:
         QCOMPARE(image.hasAlphaChannel(), alpha);
     }
 
+    // The magic box starts with its built-in arrows and loads the book's on hover: the book's
+    // plain arrow is the built-in one pixel for pixel, and its hover arrow has the same outline
+    // in a warm colour, so nothing but the colour changes while the mouse passes over.
+    void arrowsLookBuiltIn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("builtin");
+        QTest::addColumn<bool>("hover");
+        QTest::addRow("right") << "image/arrowRight.png"
+                               << "arrow_right.png" << false;
+        QTest::addRow("left") << "image/arrowLeft.png"
+                              << "arrow_left.png" << false;
+        QTest::addRow("right, hover") << "image/arrowRight_hover.png"
+                                      << "arrow_right.png" << true;
+        QTest::addRow("left, hover") << "image/arrowLeft_hover.png"
+                                     << "arrow_left.png" << true;
+    }
+    void arrowsLookBuiltIn()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, builtin);
+        QFETCH(bool, hover);
+        const QImage shown =
+            QImage(book + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32);
+        const QImage own =
+            QImage(QStringLiteral(":/layouts/") + builtin).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!own.isNull());
+        QCOMPARE(shown.size(), own.size());
+        if (!hover) {
+            QCOMPARE(shown, own);
+            return;
+        }
+        int warm = 0, body = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const QColor a = shown.pixelColor(x, y), b = own.pixelColor(x, y);
+                QVERIFY2(qAbs(a.alpha() - b.alpha()) <= 1,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                if (b.alpha() == 255) {
+                    ++body;
+                    warm += a.red() > a.blue() + 100 && a.green() > a.blue() + 20;
+                }
+            }
+        }
+        QVERIFY(body > 1000);
+        QVERIFY2(warm > body * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(warm).arg(body)));
+    }
+
     // A thumbnail fits its 150 x 106 picture control and has a full page of the same name.
     void sampleThumbnails()
     {

@@ -116,7 +116,13 @@ private Q_SLOTS:
         const int tops[] = {frame.top(), frame.top() + 40, frame.top() + 80, frame.top() + 140};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(labels[i]->y(), tops[i]);
-            QCOMPARE(labels[i]->x(), sw / 2 + 50 + pic.width / 2 - labels[i]->width() / 2);
+            const int centred = sw / 2 + 50 + pic.width / 2 - labels[i]->width() / 2;
+            if (i < 3)
+                QCOMPARE(labels[i]->x(), centred);
+            else // beside the play panel where it would cover the page number
+                QCOMPARE(labels[i]->pos(),
+                         Layout::pageLabel(QRect(QPoint(centred, tops[i]), labels[i]->size()),
+                                           PlaylistForm->block->PlayPanel->geometry()));
         }
         QCOMPARE(PlaylistForm->image.first()->geometry(),
                  QRect(-50, Layout::stripTop(band), 242, band));
@@ -130,6 +136,61 @@ private Q_SLOTS:
             PlaylistForm->Panel->childAt(PlaylistForm->MainImage->geometry().topLeft() +
                                          QPoint(PlaylistForm->MainImage->width() / 2, 1));
         QVERIFY(PlaylistForm->block->PlayPanel->isAncestorOf(high));
+    }
+
+    // The page number is seen whole for every poem: nothing stacked above it overlaps it and it
+    // lies inside the screen between the bands. It stands in the column of names where the play
+    // panel leaves room for it there, and beside the panel, at the same height, where not.
+    void pageNumberInSight_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addRow("whole year") << int(WholeYear);
+        QTest::addRow("spring") << int(Spring);
+        QTest::addRow("winter") << int(Winter);
+    }
+    void pageNumberInSight()
+    {
+        QFETCH(int, tag);
+        open(tag);
+        QLabel *page = PlaylistForm->lbPage;
+        QWidget *panel = PlaylistForm->block->PlayPanel;
+        const QWidgetList stack = [&] {
+            QWidgetList above;
+            const QObjectList siblings = PlaylistForm->Panel->children();
+            for (qsizetype i = siblings.indexOf(page) + 1; i < siblings.size(); ++i) {
+                if (auto *w = qobject_cast<QWidget *>(siblings[i]))
+                    above << w;
+            }
+            return above;
+        }();
+        QVERIFY(stack.contains(panel));
+        QListWidget *list = PlaylistForm->ListBox1;
+        for (int i = 0; i < list->count(); ++i) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(i)).center());
+            list->scrollToItem(list->item(i + 1 < list->count() ? i + 1 : i));
+            QCOMPARE(page->text(), season[tag].NamePoem[i + 1].PageNumber);
+            const QRect r = page->geometry();
+            const QRect column(Layout::centredOn(PlaylistForm->MainImage->x(),
+                                                 PlaylistForm->MainImage->width(), r.width()),
+                               PlaylistForm->lbCzech->y() + 60, r.width(), r.height());
+            QVERIFY(!r.isEmpty());
+            QVERIFY(QRect(0, PlaylistForm->TopPanel->height(), PlaylistForm->Panel->width(),
+                          PlaylistForm->BottomPanel->y() - PlaylistForm->TopPanel->height())
+                        .contains(r));
+            for (QWidget *w : stack) {
+                if (w->isVisible())
+                    QVERIFY2(!w->geometry().intersects(r),
+                             qPrintable(w->objectName() + QStringLiteral(" covers it")));
+            }
+            QVERIFY(!PlaylistForm->lbCzech->geometry().intersects(r));
+            QVERIFY(r.left() > PlaylistForm->imgList->geometry().right());
+            QCOMPARE(r.top(), column.top());
+            if (!column.intersects(panel->geometry()))
+                QCOMPARE(r, column);
+            else
+                QCOMPARE(r.right() + 1 + Layout::PageGap, panel->x());
+        }
     }
 
     void showSpring()
@@ -342,6 +403,56 @@ private Q_SLOTS:
         QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
         for (Picture *p : PlaylistForm->image)
             QVERIFY(p->isHidden());
+    }
+
+    // Where the system has no Qt Multimedia backend, the screen is built whole and says so each
+    // time it is opened; choosing poems shows their names and pages, play says it cannot play.
+    void withoutMediaBackend()
+    {
+        const QByteArray old = qgetenv("QT_MEDIA_BACKEND");
+        const auto restore = qScopeGuard([&old] {
+            if (old.isNull())
+                qunsetenv("QT_MEDIA_BACKEND");
+            else
+                qputenv("QT_MEDIA_BACKEND", old);
+        });
+        qputenv("QT_MEDIA_BACKEND", "none");
+        // A program started now looks for its player afresh.
+        program.reset();
+        start();
+        ErrorRecorder errors;
+        const QString missing = QStringLiteral("Přehrávač zvuku není k dispozici");
+        open(Spring);
+        QTRY_COMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().startsWith(missing), qPrintable(errors.messages.first()));
+        QCOMPARE(PlaylistForm->lbPage->text(), season[Spring].NamePoem[1].PageNumber);
+        QVERIFY(!PlaylistForm->image.isEmpty());
+        for (Picture *p : PlaylistForm->image)
+            QVERIFY(p->isVisible());
+        QCOMPARE(PlaylistForm->block->ImgBtn1->fileName(), QStringLiteral("image/play.jpg"));
+
+        QListWidget *list = PlaylistForm->ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(4)).center());
+        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[5].English);
+        QCOMPARE(PlaylistForm->lbPage->text(), season[Spring].NamePoem[5].PageNumber);
+        QVERIFY(
+            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
+        QTest::mouseClick(PlaylistForm->block->ImgBtn4, Qt::LeftButton);
+        QVERIFY(PlaylistForm->block->loop);
+        QCoreApplication::processEvents();
+        QCOMPARE(errors.messages.size(), 1);
+
+        QTest::mouseClick(PlaylistForm->block->ImgBtn1, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 2);
+        QVERIFY(errors.messages.last().startsWith(missing));
+        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+
+        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        QVERIFY(MenuForm->isVisible());
+        open(Winter);
+        QTRY_COMPARE(errors.messages.size(), 3);
+        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Winter].NamePoem[1].English);
     }
 
     // Showing and leaving the screen again and again does not pile up controls.

@@ -96,6 +96,13 @@ int centredOn(int pictureLeft, int pictureWidth, int labelWidth)
     return pictureLeft + pictureWidth / 2 - labelWidth / 2;
 }
 
+QPoint pageLabel(QRect centred, QRect playPanel)
+{
+    if (!centred.intersects(playPanel))
+        return centred.topLeft();
+    return {playPanel.left() - PageGap - centred.width(), centred.top()};
+}
+
 MagicBoxPlacement magicBox(int sw, QRect listFrame, int bottomTop, int playPanelWidth,
                            int loadWidth, int list2FrameWidth)
 {

@@ -72,6 +72,14 @@ SeasonPlayerPlacement seasonPlayer(int sw, QRect listFrame, int bottomTop, Size 
 // Left of a label of the given width centred on the picture.
 int centredOn(int pictureLeft, int pictureWidth, int labelWidth);
 
+// Where the page number stands. `centred` is its place in the column of names, under the Czech
+// name and centred on the picture. On lower screens (768 to 900 pixels high with a usual window
+// frame) the play panel would cover it there: then it keeps its height and stands left of the
+// panel, PageGap pixels before it, beside the play button and just below the names. From 768
+// pixels up, the strip between the list frame and the panel is at least 127 pixels wide.
+constexpr int PageGap = 20;
+QPoint pageLabel(QRect centred, QRect playPanel);
+
 // --- magic box --------------------------------------------------------------------------
 struct MagicBoxPlacement
 {

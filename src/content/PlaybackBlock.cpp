@@ -5,10 +5,13 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
 const char *const names[] = {"play", "pause", "stop", "replay"};
+const QEvent::Type AvailabilityCheck = QEvent::Type(QEvent::registerEventType());
 } // namespace
 
 PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player)
@@ -43,6 +46,24 @@ PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, Medi
     connect(player, &MediaPlayer::PlayStateChange, this,
             handler(this, &PlaybackBlock::WindowsMediaPlayerPlayStateChange));
     updateAccessibleNames();
+    PlayPanel->installEventFilter(this);
+}
+
+bool PlaybackBlock::eventFilter(QObject *watched, QEvent *e)
+{
+    // Each time its screen is opened, the block says whether it can play. The word comes once
+    // the screen has been built and painted, so that the user sees what it is about.
+    if (watched == PlayPanel && e->type() == QEvent::Show && !e->spontaneous())
+        QCoreApplication::postEvent(this, new QEvent(AvailabilityCheck), Qt::LowEventPriority);
+    return QObject::eventFilter(watched, e);
+}
+
+void PlaybackBlock::customEvent(QEvent *e)
+{
+    if (e->type() == AvailabilityCheck)
+        Application::runHandler([this] { WindowsMediaPlayer->checkAvailable(); });
+    else
+        QObject::customEvent(e);
 }
 
 QString PlaybackBlock::plainPicture(int button)

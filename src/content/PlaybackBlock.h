@@ -25,6 +25,7 @@ inline const PlaybackTraits MagicBox{450, 0};
 
 // Four picture buttons (play, pause, stop, loop) over a media player. The buttons follow the
 // play state the player reports; their pictures are read from image/ each time they change.
+// Whenever its screen is opened, the block reports a player that cannot play.
 class PlaybackBlock : public QObject
 {
     Q_OBJECT
@@ -74,6 +75,10 @@ public:
     static QString hoverPicture(int button);
     // The picture files the full reset reads.
     static QStringList plainPictures();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void customEvent(QEvent *e) override;
 
 private:
     Picture *button(int n) const;

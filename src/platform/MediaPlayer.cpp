@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QUrl>
 
 namespace {
@@ -22,6 +25,14 @@ QMediaPlayer *QtMediaPlayer::player()
 {
     if (m_player)
         return m_player;
+    if (!m_backend)
+        m_backend = backendPresent();
+    // Without a backend Qt Multimedia ends the whole program as soon as a player is made, so
+    // none is made. On purpose, a missing player does not stop the program's start: it runs
+    // without sound, and each screen with playback buttons says so when it is opened. The
+    // rhymes, their names and their page numbers are worth having without their recordings.
+    if (!*m_backend)
+        return nullptr;
     m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
     m_output->setVolume(0.5f);
@@ -44,17 +55,58 @@ QMediaPlayer *QtMediaPlayer::player()
     return m_player;
 }
 
-void QtMediaPlayer::ensureAvailable()
+bool QtMediaPlayer::backendPresent()
 {
-    if (!player()->isAvailable())
-        throw ProgramError(
-            QStringLiteral("Přehrávač zvuku není k dispozici: chybí podpora multimédií."));
+    // Qt Multimedia loads the backend that QT_MEDIA_BACKEND names, or one of those it finds
+    // among its plugins; it has no way to ask beforehand. Its plugins name their backends in
+    // their metadata, which is read without loading them; the plugin that would be chosen must
+    // also load.
+    const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    const auto offers = [&wanted](const QJsonObject &meta) {
+        const QJsonArray keys =
+            meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+        for (const QJsonValue &key : keys) {
+            if (wanted.isEmpty() || key.toString().compare(wanted, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    const QString iid = QStringLiteral("org.qt-project.Qt.QPlatformMediaPlugin");
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
+        if (plugin.metaData().value(QLatin1String("IID")).toString() == iid &&
+            offers(plugin.metaData()))
+            return true;
+    }
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        const QDir folder(path + QStringLiteral("/multimedia"));
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QPluginLoader plugin(folder.filePath(name));
+            if (offers(plugin.metaData()) && plugin.load())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool QtMediaPlayer::available()
+{
+    QMediaPlayer *p = player();
+    return p && p->isAvailable();
+}
+
+void QtMediaPlayer::checkAvailable()
+{
+    if (!available())
+        throw ProgramError(QStringLiteral(
+            "Přehrávač zvuku není k dispozici: v systému chybí podpora přehrávání zvuku "
+            "(Qt Multimedia). Nahrávky nelze přehrát, vše ostatní funguje."));
 }
 
 void QtMediaPlayer::setURL(const QString &path)
 {
-    ensureAvailable();
     m_url = path;
+    if (!available())
+        return;
     if (!m_pending) {
         m_pending = true;
         QCoreApplication::postEvent(this, new QEvent(OpenRequest), Qt::LowEventPriority);
@@ -81,39 +133,41 @@ void QtMediaPlayer::openPending()
 
 void QtMediaPlayer::play()
 {
-    ensureAvailable();
+    checkAvailable();
     openPending();
     m_player->play();
 }
 
 void QtMediaPlayer::pause()
 {
-    ensureAvailable();
+    checkAvailable();
     openPending();
     m_player->pause();
 }
 
 void QtMediaPlayer::stop()
 {
-    ensureAvailable();
+    if (!available())
+        return;
     // A recording opened later starts stopped.
     m_player->stop();
 }
 
 void QtMediaPlayer::setMode(const QString &mode, bool on)
 {
-    ensureAvailable();
     if (mode != QLatin1String("loop"))
         throw ProgramError(QStringLiteral("Přehrávač nezná režim „%1“.").arg(mode));
     m_loop = on;
-    player()->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    if (available())
+        m_player->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
 }
 
 void QtMediaPlayer::close()
 {
-    ensureAvailable();
     m_url.clear();
     m_pending = false;
+    if (!available())
+        return;
     m_player->stop();
     m_player->setSource(QUrl());
 }

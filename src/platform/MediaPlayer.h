@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QMediaPlayer;
 class QAudioOutput;
 
@@ -33,11 +35,17 @@ public:
     virtual void setMode(const QString &mode, bool on) = 0;
     virtual void close() = 0;
 
+    // Raises ProgramError, saying why, when there is no player to play with; the program goes on
+    // without sound then.
+    virtual void checkAvailable() {}
+
 Q_SIGNALS:
     void PlayStateChange(int newState);
 };
 
-// The player on Qt Multimedia, at volume 50 of 100.
+// The player on Qt Multimedia, at volume 50 of 100. Where the system has no Qt Multimedia
+// backend, the player keeps what it is told (the recording, repeat) and plays nothing: play and
+// pause raise ProgramError, as does checkAvailable.
 class QtMediaPlayer : public MediaPlayer
 {
     Q_OBJECT
@@ -51,13 +59,17 @@ public:
     void stop() override;
     void setMode(const QString &mode, bool on) override;
     void close() override;
+    void checkAvailable() override;
 
     // The Qt Multimedia player, made on first use: starting the media framework takes a moment
-    // that the program's start need not wait for.
+    // that the program's start need not wait for. Null where there is no backend.
     QMediaPlayer *player();
 
+    // Whether Qt Multimedia has a backend to load here: the one QT_MEDIA_BACKEND names, or any.
+    static bool backendPresent();
+
 private:
-    void ensureAvailable();
+    bool available();
     // A new recording is opened once the event loop has nothing more urgent to do: after the
     // screen that asked for it has painted, so that the screen does not wait for the media
     // framework to read the file. Play and pause open it at once.
@@ -66,6 +78,7 @@ private:
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
+    std::optional<bool> m_backend; // looked for once, on first use
     QString m_url;
     bool m_loop = false;
     bool m_pending = false;

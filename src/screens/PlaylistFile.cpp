@@ -189,10 +189,12 @@ QString describeSaveProblem(const QString &path, QFileDevice::FileError error,
         return QStringLiteral("složka neexistuje");
     if (!folder.isDir())
         return QStringLiteral("v cestě je soubor místo složky");
-    if (!folder.isWritable())
-        return QStringLiteral("chybí oprávnění k zápisu do složky");
+    // A file that exists is rewritten in place when its folder takes no new files: then only
+    // its own permission matters.
     if (info.exists() && !info.isWritable())
         return QStringLiteral("soubor je jen pro čtení");
+    if (!folder.isWritable())
+        return QStringLiteral("chybí oprávnění k zápisu do složky");
     if (error == QFileDevice::PermissionsError)
         return QStringLiteral("chybí oprávnění");
     if (error == QFileDevice::ResourceError)
@@ -259,8 +261,11 @@ Contents load(const QString &path)
 void save(const QString &path, const QStringList &items, Encoding encoding)
 {
     // The new content goes to a temporary file beside the old one and takes its place only
-    // when all of it was written.
+    // when all of it was written. A folder that takes no new files (a shared folder, a
+    // read-only one with a writable playlist in it) still lets the file itself be rewritten in
+    // place: there the save is no longer all or nothing, but it works as the user expects.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         refuseSave(path, file);
     // Every byte must be in the file before it replaces the old one. Qt takes a short write

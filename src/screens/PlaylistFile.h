@@ -41,7 +41,9 @@ void write(QIODevice &out, const QStringList &items, Encoding encoding);
 Contents load(const QString &path);
 
 // Replaces the file at `path` as a whole: either the new content is there afterwards or the old
-// file is left untouched and ProgramError names the file and the cause.
+// file is left untouched and ProgramError names the file and the cause. In a folder that takes
+// no new files, a writable file there is rewritten in place instead; a failure while writing
+// can then leave it cut short.
 void save(const QString &path, const QStringList &items, Encoding encoding);
 
 } // namespace PlaylistFile

@@ -163,6 +163,9 @@ void TPlaylistForm::FormPaint()
     for (int i = 0; i < 4; ++i)
         labels[i]->move(labels[i]->x(), p.labelTops[i]);
     centreLabels();
+    // Where the play panel would cover the page number, it stands beside the panel instead.
+    lbPage->move(
+        Layout::pageLabel(lbPage->geometry(), QRect(p.playPanel, block->PlayPanel->size())));
     paintFrameTitle();
 }
 

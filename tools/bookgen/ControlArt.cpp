@@ -1,5 +1,7 @@
 #include "ControlArt.h"
 
+#include "layouts/BuiltinArt.h"
+
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -105,39 +107,36 @@ QImage button(Symbol s, bool hover)
     return image;
 }
 
+// The magic box's arrows are the program's own built-in arrows, so that the screen looks the
+// same before and after the first hover loads them from the book: the plain picture is the
+// built-in one as it is, the hover picture the same shape washed in warm orange.
 QImage arrow(bool right, bool hover)
 {
-    QImage image(100, 46, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    const QString name =
+        right ? QStringLiteral("arrow_right.png") : QStringLiteral("arrow_left.png");
+    QImage image(BuiltinArt::path(name));
+    if (image.isNull())
+        throw std::runtime_error(
+            QStringLiteral("the built-in picture %1 is missing").arg(name).toStdString());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (!hover)
+        return image;
+    // The warm colour, lit by the built-in arrow's own shading so that its light edge stays...
+    QImage colour(image.size(), QImage::Format_ARGB32);
+    QLinearGradient g(0, 0, image.width(), 0);
+    g.setColorAt(0, QColor(255, 190, 40));
+    g.setColorAt(1, QColor(245, 110, 30));
+    QPainter lit(&colour);
+    lit.fillRect(colour.rect(), g);
+    lit.setCompositionMode(QPainter::CompositionMode_SoftLight);
+    lit.drawImage(0, 0, image);
+    lit.end();
+    // ...painted only where the arrow is, at the arrow's own opacity: the outline and the soft
+    // shadow stay as they are.
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!right) {
-        p.translate(100, 0);
-        p.scale(-1, 1);
-    }
-    QPainterPath shape(QPointF(8, 15));
-    shape.lineTo(58, 15);
-    shape.lineTo(58, 5);
-    shape.lineTo(93, 23);
-    shape.lineTo(58, 41);
-    shape.lineTo(58, 31);
-    shape.lineTo(8, 31);
-    shape.closeSubpath();
-    QPainterPathStroker round;
-    round.setWidth(6);
-    round.setJoinStyle(Qt::RoundJoin);
-    shape = round.createStroke(shape).united(shape).simplified();
-    if (hover) {
-        QLinearGradient g(0, 0, 100, 0);
-        g.setColorAt(0, QColor(255, 190, 40));
-        g.setColorAt(1, QColor(245, 110, 30));
-        p.setBrush(g);
-        p.setPen(QPen(QColor(200, 90, 20), 2));
-    } else {
-        p.setBrush(QColor(185, 185, 185));
-        p.setPen(QPen(QColor(140, 140, 140), 2));
-    }
-    p.drawPath(shape);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.drawImage(0, 0, colour);
+    p.end();
     return image;
 }
 
