@@ -2,7 +2,7 @@
 // leaves the MP3 folder, not even into a subfolder of it.
 #include "FuzzCheck.h"
 
-#include "content/Catalogue.h"
+#include "rules/Catalogue.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // and the reader of a catalogue file for every season entry (and one range over all lines).
 #include "FuzzCheck.h"
 
-#include "content/Catalogue.h"
-#include "content/Season.h"
-#include "platform/ProgramError.h"
+#include "rules/Catalogue.h"
+#include "rules/ProgramError.h"
+#include "rules/Season.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 // the rest is taken (even: UTF-8, odd: UTF-16 in the machine's byte order).
 #include "FuzzCheck.h"
 
-#include "content/Layout.h"
+#include "rules/Layout.h"
 
 #include <cstddef>
 #include <cstdint>

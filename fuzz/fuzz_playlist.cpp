@@ -2,8 +2,8 @@
 // saves must read back as the same items, in the same encoding.
 #include "FuzzCheck.h"
 
-#include "platform/ProgramError.h"
-#include "screens/PlaylistFile.h"
+#include "rules/PlaylistFile.h"
+#include "rules/ProgramError.h"
 
 #include <QBuffer>
 

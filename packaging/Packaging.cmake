@@ -6,8 +6,8 @@
 
 set(PIMPOLY_APP_ID cz.pimpoly.Pimpoly)
 set(pimpoly_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
-# The icon pictures that render-art draws for the program's resources (src/layouts).
-set(pimpoly_art_dir ${PROJECT_BINARY_DIR}/src/layouts/art)
+# The icon pictures that render-art draws for the program's resources (src/art).
+set(pimpoly_art_dir ${PROJECT_BINARY_DIR}/src/art/pictures)
 
 # --- Installation -------------------------------------------------------------------------------
 

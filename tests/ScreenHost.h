@@ -3,7 +3,7 @@
 // One content screen in a host panel of its own, without the rest of the program: for tests
 // that put fakes in place of the player, the dialogs or the printer.
 
-#include "content/Screen.h"
+#include "frame/Screen.h"
 
 #include <QWidget>
 

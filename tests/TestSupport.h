@@ -5,7 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/MediaPlayer.h"
-#include "platform/ProgramError.h"
+#include "rules/ProgramError.h"
 
 #include <QDir>
 #include <QDirIterator>

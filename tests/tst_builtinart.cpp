@@ -1,5 +1,5 @@
-#include "layouts/BuiltinArt.h"
-#include "platform/ProgramError.h"
+#include "art/BuiltinArt.h"
+#include "rules/ProgramError.h"
 
 #include <QColor>
 #include <QImage>

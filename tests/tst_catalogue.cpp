@@ -1,5 +1,5 @@
-#include "content/Catalogue.h"
-#include "platform/ProgramError.h"
+#include "rules/Catalogue.h"
+#include "rules/ProgramError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

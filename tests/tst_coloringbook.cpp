@@ -1,9 +1,10 @@
+#include "platform/Colour.h"
 #include "ScreenHost.h"
 #include "TestSupport.h"
 
-#include "content/Layout.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
+#include "rules/Layout.h"
 #include "screens/ColoringBookUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"

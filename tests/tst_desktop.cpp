@@ -108,7 +108,7 @@ class TestDesktop : public QObject
     QString icoPath() const { return build + QStringLiteral("/packaging/windows/pimpoly.ico"); }
     QString drawnIcon(int size) const
     {
-        return build + QStringLiteral("/src/layouts/art/icon_%1.png").arg(size);
+        return build + QStringLiteral("/src/art/pictures/icon_%1.png").arg(size);
     }
     QString windowsFile(const QString &name) const
     {

@@ -1,7 +1,7 @@
 #include "DesktopEntry.h"
 #include "TestSupport.h"
 
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
 
 #include <QPainter>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "content/Layout.h"
+#include "rules/Layout.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 #include "ScreenHost.h"
 #include "TestSupport.h"
 
-#include "content/Catalogue.h"
-#include "content/PlaybackBlock.h"
+#include "frame/PlaybackBlock.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "rules/Catalogue.h"
 #include "screens/MagicBoxUnit.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/Picture.h"
-#include "platform/ProgramError.h"
+#include "rules/ProgramError.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "content/PlaybackBlock.h"
+#include "frame/PlaybackBlock.h"
 #include "platform/Picture.h"
 
 #include <QTemporaryDir>

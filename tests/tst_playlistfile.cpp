@@ -1,5 +1,5 @@
-#include "platform/ProgramError.h"
-#include "screens/PlaylistFile.h"
+#include "rules/PlaylistFile.h"
+#include "rules/ProgramError.h"
 
 #include <QBuffer>
 #include <QDir>

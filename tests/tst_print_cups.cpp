@@ -1,7 +1,7 @@
 // Printing through the real CUPS scheduler: a page goes to the default printer, which
 // scripts/cups-test-queue makes a cups-pdf queue, and the PDF that comes out is examined.
 #include "platform/PagePrinter.h"
-#include "platform/ProgramError.h"
+#include "rules/ProgramError.h"
 
 #include <QDateTime>
 #include <QDir>

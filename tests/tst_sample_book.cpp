@@ -1,5 +1,5 @@
-#include "content/Catalogue.h"
-#include "content/Season.h"
+#include "rules/Catalogue.h"
+#include "rules/Season.h"
 
 #include <QAudioOutput>
 #include <QBuffer>
@@ -220,7 +220,7 @@ private Q_SLOTS:
         const QImage shown =
             QImage(book + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32);
         const QImage own =
-            QImage(QStringLiteral(":/layouts/") + builtin).convertToFormat(QImage::Format_ARGB32);
+            QImage(QStringLiteral(":/art/") + builtin).convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!own.isNull());
         QCOMPARE(shown.size(), own.size());
         if (!hover) {

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
-#include "platform/ProgramError.h"
-#include "shell/CommandLine.h"
+#include "rules/CommandLine.h"
+#include "rules/ProgramError.h"
 #include "shell/Program.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/ProgramError.h"
+#include "rules/ProgramError.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>

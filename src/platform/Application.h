@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "platform/ProgramError.h"
+#include "rules/ProgramError.h"
 
 #include <functional>
 

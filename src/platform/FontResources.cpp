@@ -1,6 +1,6 @@
 #include "platform/FontResources.h"
 
-#include "content/ContentTree.h"
+#include "rules/ContentTree.h"
 
 #include <QFontDatabase>
 

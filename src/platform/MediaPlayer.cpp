@@ -1,7 +1,7 @@
 #include "platform/MediaPlayer.h"
 
-#include "content/ContentTree.h"
-#include "platform/ProgramError.h"
+#include "rules/ContentTree.h"
+#include "rules/ProgramError.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>

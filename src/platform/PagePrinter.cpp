@@ -1,7 +1,7 @@
 #include "platform/PagePrinter.h"
 
-#include "content/PrintLayout.h"
-#include "platform/ProgramError.h"
+#include "rules/PrintLayout.h"
+#include "rules/ProgramError.h"
 
 #include <QImage>
 #include <QPainter>

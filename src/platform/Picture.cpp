@@ -1,7 +1,7 @@
 #include "platform/Picture.h"
 
-#include "content/ContentTree.h"
-#include "platform/ProgramError.h"
+#include "rules/ContentTree.h"
+#include "rules/ProgramError.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,14 +1,15 @@
 #include "screens/ColoringBookUnit.h"
 
-#include "content/ContentTree.h"
-#include "content/Layout.h"
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
 #include "platform/Application.h"
+#include "platform/Colour.h"
 #include "platform/Label.h"
 #include "platform/PagePrinter.h"
 #include "platform/Picture.h"
-#include "platform/ProgramError.h"
 #include "platform/ScrollBar.h"
+#include "rules/ContentTree.h"
+#include "rules/Layout.h"
+#include "rules/ProgramError.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "platform/Picture.h"
 
 #include <QList>

@@ -1,15 +1,15 @@
 #include "screens/MagicBoxUnit.h"
 
-#include "content/Catalogue.h"
-#include "content/Layout.h"
-#include "content/PlaybackBlock.h"
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
+#include "frame/PlaybackBlock.h"
 #include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
-#include "screens/PlaylistFile.h"
+#include "rules/Catalogue.h"
+#include "rules/Layout.h"
+#include "rules/PlaylistFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 #include <memory>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "screens/PlaylistUnit.h"
 
-#include "content/Catalogue.h"
-#include "content/Layout.h"
-#include "content/PlaybackBlock.h"
+#include "frame/PlaybackBlock.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
+#include "rules/Catalogue.h"
+#include "rules/Layout.h"
 
 #include <QLabel>
 

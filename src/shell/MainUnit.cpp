@@ -1,7 +1,7 @@
 #include "shell/MainUnit.h"
 
-#include "content/Screen.h"
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
+#include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
 #include "screens/ColoringBookUnit.h"

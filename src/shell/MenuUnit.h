@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Screen.h"
+#include "frame/Screen.h"
 
 class QLabel;
 class QFrame;

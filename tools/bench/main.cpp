@@ -8,8 +8,8 @@
 //   resident memory after start and after 1,000 navigation cycles
 // Every figure is the median of several runs.
 
-#include "content/PlaybackBlock.h"
-#include "content/Screen.h"
+#include "frame/PlaybackBlock.h"
+#include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"

@@ -1,6 +1,6 @@
 #include "ControlArt.h"
 
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
 
 #include <QDir>
 #include <QImage>

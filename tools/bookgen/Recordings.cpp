@@ -1,6 +1,6 @@
 #include "Recordings.h"
 
-#include "content/Catalogue.h"
+#include "rules/Catalogue.h"
 
 #include <QCryptographicHash>
 #include <QDir>

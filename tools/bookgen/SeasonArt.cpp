@@ -1,7 +1,8 @@
 #include "SeasonArt.h"
 
-#include "content/Season.h"
 #include "Drawing.h"
+#include "platform/Colour.h"
+#include "rules/Season.h"
 
 #include <QDir>
 #include <QImage>

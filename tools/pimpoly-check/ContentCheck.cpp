@@ -1,8 +1,8 @@
 #include "ContentCheck.h"
 
-#include "content/Catalogue.h"
-#include "content/ContentTree.h"
-#include "content/Season.h"
+#include "rules/Catalogue.h"
+#include "rules/ContentTree.h"
+#include "rules/Season.h"
 
 #include <QDir>
 #include <QFile>

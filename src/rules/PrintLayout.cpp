@@ -1,4 +1,4 @@
-#include "content/PrintLayout.h"
+#include "rules/PrintLayout.h"
 
 #include <cmath>
 #include <limits>

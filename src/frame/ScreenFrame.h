@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Screen.h"
-#include "content/Season.h"
+#include "frame/Screen.h"
+#include "rules/Season.h"
 
 #include <QSize>
 

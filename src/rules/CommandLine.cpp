@@ -1,6 +1,6 @@
-#include "shell/CommandLine.h"
+#include "rules/CommandLine.h"
 
-#include "content/ContentTree.h"
+#include "rules/ContentTree.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
 
 #include "platform/Picture.h"
-#include "platform/ProgramError.h"
+#include "rules/ProgramError.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -18,7 +18,7 @@ struct Decoded : QObject
 
 QString path(const QString &name)
 {
-    return QStringLiteral(":/layouts/") + name;
+    return QStringLiteral(":/art/") + name;
 }
 
 QPixmap picture(const QString &name)

@@ -1,7 +1,7 @@
-#include "content/Screen.h"
+#include "frame/Screen.h"
 
-#include "content/ContentTree.h"
 #include "platform/Application.h"
+#include "rules/ContentTree.h"
 
 #include <QPointer>
 #include <QShowEvent>

@@ -1,4 +1,4 @@
-#include "content/Season.h"
+#include "rules/Season.h"
 
 std::array<TSeason, SeasonCount> season;
 

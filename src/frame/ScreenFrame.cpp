@@ -1,11 +1,12 @@
-#include "content/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
-#include "content/Layout.h"
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
 #include "platform/Application.h"
+#include "platform/Colour.h"
 #include "platform/Label.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
+#include "rules/Layout.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "screens/PlaylistFile.h"
+#include "rules/PlaylistFile.h"
 
-#include "platform/FileErrors.h"
-#include "platform/ProgramError.h"
+#include "rules/FileErrors.h"
+#include "rules/ProgramError.h"
 
 #include <QFile>
 #include <QFileInfo>

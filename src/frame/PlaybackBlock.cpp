@@ -1,6 +1,6 @@
-#include "content/PlaybackBlock.h"
+#include "frame/PlaybackBlock.h"
 
-#include "layouts/BuiltinArt.h"
+#include "art/BuiltinArt.h"
 #include "platform/Application.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"

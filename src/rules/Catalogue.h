@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ContentTree.h"
-#include "content/Season.h"
+#include "rules/ContentTree.h"
+#include "rules/Season.h"
 
 #include <QByteArray>
 #include <QString>

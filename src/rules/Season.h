@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 #include <array>
@@ -8,11 +7,6 @@
 
 // Colours as the book's tables write them: 0x00BBGGRR, red in the low byte.
 using TColor = std::uint32_t;
-
-inline QColor toQColor(TColor c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 
 // The motif of the decorative strip along the bottom band.
 struct TBottomImage

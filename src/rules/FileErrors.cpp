@@ -1,4 +1,4 @@
-#include "platform/FileErrors.h"
+#include "rules/FileErrors.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "content/Catalogue.h"
+#include "rules/Catalogue.h"
 
-#include "platform/FileErrors.h"
-#include "platform/ProgramError.h"
+#include "rules/FileErrors.h"
+#include "rules/ProgramError.h"
 
 #include <QFile>
 #include <QStringDecoder>

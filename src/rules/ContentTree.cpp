@@ -1,4 +1,4 @@
-#include "content/ContentTree.h"
+#include "rules/ContentTree.h"
 
 #include <QDir>
 #include <QFileInfo>

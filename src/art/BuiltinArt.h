@@ -7,10 +7,10 @@ class Picture;
 
 // The pictures built into the program: menu tiles, the screen frame, the playback buttons,
 // the magic box and colouring book buttons and the icon. They are drawn at build time from
-// the SVG sources in art/ and stored as resources under ":/layouts/".
+// the SVG sources in src/art/svg/ and stored as resources under ":/art/".
 namespace BuiltinArt {
 
-// The resource path of a built-in picture, e.g. ":/layouts/menu_summer.png" for
+// The resource path of a built-in picture, e.g. ":/art/menu_summer.png" for
 // "menu_summer.png".
 QString path(const QString &name);
 

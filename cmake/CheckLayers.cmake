@@ -1,0 +1,32 @@
+# Checks that no include runs upward through the layers of src/, from the bottom:
+#   rules (Qt Core only) < platform < art < frame < screens < shell < app
+# A file of one folder may include headers of its own folder and of the folders below it; the
+# rules include no Qt header outside Qt Core. Run by the build (cmake -P) with SOURCE_DIR set
+# to src/ and STAMP to the file it touches when all is well.
+set(layers rules platform art frame screens shell app)
+set(problems)
+foreach(folder IN LISTS layers)
+  list(FIND layers ${folder} rank)
+  file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/")
+        list(FIND layers ${CMAKE_MATCH_1} used)
+        if(used GREATER rank)
+          list(APPEND problems "${file}: ${line}: ${folder}/ may not include ${CMAKE_MATCH_1}/")
+        endif()
+      endif()
+      if(folder STREQUAL "rules")
+        if(line MATCHES "<(Qt[A-Za-z]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "QtCore")
+          list(APPEND problems "${file}: ${line}: the rules use Qt Core only")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(problems)
+  list(JOIN problems "\n" text)
+  message(FATAL_ERROR "Includes across the layers:\n${text}")
+endif()
+file(TOUCH ${STAMP})
