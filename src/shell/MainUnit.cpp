@@ -121,9 +121,17 @@ void TMainForm::resizeEvent(QResizeEvent *e)
 void TMainForm::keepFrame()
 {
     // A fixed frame: restored, the window has the design's size, and dragging its edges does
-    // not change it. It is not fixed for the window manager, which then would not maximise it
-    // again; a size the window manager gives the restored window is taken back at once.
-    if (windowState() != Qt::WindowNoState || size() == restoredSize())
+    // not change it. The window manager is told only the smallest size, as it would not
+    // maximise a window of one fixed size again; a larger size it gives the restored window
+    // is taken back at once.
+    if (windowState() != Qt::WindowNoState) {
+        if (minimumSize() == restoredSize())
+            setMinimumSize(0, 0);
+        return;
+    }
+    if (minimumSize() != restoredSize())
+        setMinimumSize(restoredSize());
+    if (size() == restoredSize())
         return;
     QMetaObject::invokeMethod(
         this,
