@@ -247,7 +247,7 @@ private Q_SLOTS:
                                                                          .arg(frame.width())
                                                                          .arg(frame.height())));
 
-        // Dragging the bottom right corner outwards.
+        // Dragging the bottom right corner outwards and inwards.
         int resizes = 0;
         struct Counter : QObject
         {
@@ -261,15 +261,19 @@ private Q_SLOTS:
             }
         } counter(&resizes);
         MainForm->installEventFilter(&counter);
-        const QPoint corner = frame.bottomRight();
-        QVERIFY(xdotool(QStringList{"mousemove"} + numbers({corner.x(), corner.y()})));
-        QVERIFY(xdotool({"mousedown", "1"}));
-        QVERIFY(xdotool(QStringList{"mousemove"} + numbers({corner.x() + 20, corner.y() + 10})));
-        QVERIFY(xdotool(QStringList{"mousemove"} + numbers({corner.x() + 200, corner.y() + 150})));
-        QVERIFY(xdotool({"mouseup", "1"}));
-        // Whether or not the window manager stretches it first, it ends at its own size.
-        (void)QTest::qWaitFor([&] { return resizes > 0; }, 2000);
-        QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
+        for (const QPoint by : {QPoint(200, 150), QPoint(-200, -150)}) {
+            resizes = 0;
+            const QPoint corner = MainForm->windowHandle()->frameGeometry().bottomRight();
+            const QPoint start = corner + by / 10, end = corner + by;
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({corner.x(), corner.y()})));
+            QVERIFY(xdotool({"mousedown", "1"}));
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({start.x(), start.y()})));
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({end.x(), end.y()})));
+            QVERIFY(xdotool({"mouseup", "1"}));
+            // Whether or not the window manager changes it first, it ends at its own size.
+            (void)QTest::qWaitFor([&] { return resizes > 0; }, 2000);
+            QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
+        }
         MainForm->removeEventFilter(&counter);
 
         title = titleBar(MainForm);
