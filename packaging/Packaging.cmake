@@ -136,6 +136,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, \
-fonts-dejavu-core")
+fonts-dejavu-core, fonts-liberation, fonts-inter")
 
 include(CPack)

@@ -287,6 +287,50 @@ private Q_SLOTS:
             QVERIFY2(reached.contains(tile), qPrintable(tile->objectName()));
     }
 
+    // Tab and Shift+Tab go through the menu in reading order: the cross row by row, then the
+    // two buttons, and round again.
+    void tabFollowsReadingOrder_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<bool>("visitScreens"); // every screen once shown in the main window
+        const QStringList reading = {"imgSpring", "imgWinter",   "imgYear",        "imgSummer",
+                                     "imgAutumn", "ImgMagicBox", "ImgColoringBook"};
+        QStringList backwards(reading.rbegin(), reading.rend());
+        QTest::addRow("Tab") << int(Qt::Key_Tab) << reading + reading.mid(0, 1) << false;
+        QTest::addRow("Shift+Tab")
+            << int(Qt::Key_Backtab) << backwards + backwards.mid(0, 1) << false;
+        QTest::addRow("Tab after the screens")
+            << int(Qt::Key_Tab) << reading + reading.mid(0, 1) << true;
+    }
+    void tabFollowsReadingOrder()
+    {
+        QFETCH(int, key);
+        QFETCH(QStringList, order);
+        QFETCH(bool, visitScreens);
+        if (visitScreens) {
+            QTest::mouseClick(MenuForm->imgSpring, Qt::LeftButton);
+            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+            QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
+            QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
+            QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
+            QTest::mouseClick(ColoringBookForm->ImageBack, Qt::LeftButton);
+            QVERIFY(MenuForm->isVisible());
+        }
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        // Start from the tile before the first one expected, so that every step is a key press.
+        QWidget *start = MenuForm->findChild<QWidget *>(order.at(order.size() - 2));
+        start->setFocus(Qt::OtherFocusReason);
+        QStringList reached;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            reached << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QStringLiteral("(none)"));
+        }
+        QCOMPARE(reached, order);
+    }
+
     void keysClick_data()
     {
         QTest::addColumn<int>("key");

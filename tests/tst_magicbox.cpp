@@ -8,6 +8,7 @@
 #include "rules/Catalogue.h"
 #include "screens/MagicBoxUnit.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -31,6 +32,35 @@ struct FakeDialogs : FileDialogs
     {
         ++opened;
         return openAnswer;
+    }
+};
+
+// The real dialogs, prepared as the program prepares them; a test answers them in place of
+// the user and sees where each one started.
+struct AnsweredDialogs : FileDialogs
+{
+    struct Shown
+    {
+        QString folder;
+        QString proposed;
+        bool saving;
+    };
+    QList<Shown> shown;
+    QString answer;   // empty: the user cancels
+    QString wanderTo; // a folder the user opens before answering
+
+    bool exec(QFileDialog &dialog) override
+    {
+        const QStringList selected = dialog.selectedFiles();
+        shown.append({dialog.directory().absolutePath(),
+                      selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName(),
+                      dialog.acceptMode() == QFileDialog::AcceptSave});
+        if (!wanderTo.isEmpty())
+            dialog.setDirectory(wanderTo);
+        if (answer.isEmpty())
+            return false;
+        dialog.selectFile(answer);
+        return true;
     }
 };
 } // namespace
@@ -120,6 +150,45 @@ private Q_SLOTS:
     void cleanup() { host.reset(); }
 
     // The placements on a 1920 × 1080 screen with a host panel 1000 pixels high.
+    // Both dialogs start where a file was last chosen in this run, in the home folder at first;
+    // a cancelled dialog changes nothing. The save dialog proposes the name last saved to.
+    void dialogsStartInTheLastFolder()
+    {
+        QTemporaryDir a, b, c;
+        const QString theirs = b.filePath(QStringLiteral("theirs.txt"));
+        QVERIFY(QFile(theirs).open(QIODevice::WriteOnly));
+        AnsweredDialogs d;
+        QString saved;
+
+        QCOMPARE(d.openFileName(nullptr), QString()); // cancelled
+        d.answer = a.filePath(QStringLiteral("mine.txt"));
+        saved = d.saveFileName(nullptr, QStringLiteral("playlist1.txt"));
+        QCOMPARE(saved, d.answer);
+        d.answer = theirs;
+        QCOMPARE(d.openFileName(nullptr), theirs);
+        d.answer.clear();
+        d.wanderTo = c.path(); // looks around in another folder, then cancels
+        QCOMPARE(d.saveFileName(nullptr, saved), QString());
+        d.wanderTo.clear();
+        QCOMPARE(d.openFileName(nullptr), QString());
+
+        const QString home = QDir::home().absolutePath();
+        const QString first = QDir(a.path()).absolutePath(), second = QDir(b.path()).absolutePath();
+        QCOMPARE(d.shown.size(), 5);
+        const QList<std::tuple<QString, QString, bool>> expected = {
+            {home, QString(), false},   {home, QStringLiteral("playlist1.txt"), true},
+            {first, QString(), false},  {second, QStringLiteral("mine.txt"), true},
+            {second, QString(), false},
+        };
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const auto &[folder, proposed, saving] = expected.at(i);
+            QCOMPARE(d.shown.at(i).folder, folder);
+            QCOMPARE(d.shown.at(i).saving, saving);
+            if (saving)
+                QCOMPARE(d.shown.at(i).proposed, proposed);
+        }
+    }
+
     void placements()
     {
         QCOMPARE(form->imgList->geometry(), QRect(275, 130, 585, 780));

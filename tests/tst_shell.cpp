@@ -10,10 +10,13 @@
 #include "shell/MenuUnit.h"
 #include "shell/Program.h"
 
+#include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
@@ -49,10 +52,7 @@ class TestShell : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanupTestCase() { QDir::setCurrent(oldDir); }
     void cleanup() { program.reset(); }
 
@@ -215,6 +215,104 @@ private Q_SLOTS:
         QVERIFY(CreditForm->isHidden());
         MainForm->Ons1->trigger();
         QCOMPARE(CreditForm->pos(), moved);
+    }
+
+    // Restored, the window has the design's client size below its menu and keeps it, whatever
+    // size it is given; maximised again, the screens fill it and keep their layout.
+    void restoredWindow()
+    {
+        start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(MainForm->frameGeometry().size(), screen.size());
+        const QRect full = MenuForm->geometry();
+        MainForm->showNormal();
+        QTRY_COMPARE(MainForm->centralWidget()->size(), QSize(635, 299));
+        QCOMPARE(MainForm->size(), MainForm->restoredSize());
+        // As when the window manager stretches it by an edge.
+        MainForm->resize(1000, 700);
+        QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
+        MainForm->showMaximized();
+        QTRY_COMPARE(MainForm->frameGeometry().size(), screen.size());
+        QCOMPARE(MenuForm->geometry(), full);
+        QCOMPARE(MenuForm->menuPanel->pos(), QPoint(508, 240));
+        // Another screen shown while restored fills the window when it is maximised again.
+        MainForm->showNormal();
+        QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
+        MainForm->Jaro1->trigger();
+        MainForm->showMaximized();
+        QTRY_COMPARE(MainForm->frameGeometry().size(), screen.size());
+        QCOMPARE(PlaylistForm->geometry(), MainForm->Panel->contentsRect());
+        QCOMPARE(PlaylistForm->geometry(), full);
+    }
+
+    // "Ok" is the only way to hide the About box: Esc and the window manager's close leave it.
+    void aboutBoxHidesOnlyByOk_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("hides");
+        QTest::addRow("Esc") << "Esc" << false;
+        QTest::addRow("window manager's close") << "close" << false;
+        QTest::addRow("Ok by mouse") << "Ok" << true;
+        QTest::addRow("Enter on Ok") << "Enter" << true;
+    }
+    void aboutBoxHidesOnlyByOk()
+    {
+        QFETCH(QString, how);
+        start();
+        MainForm->Ons1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        if (how == QLatin1String("Esc")) {
+            QTest::keyClick(CreditForm, Qt::Key_Escape);
+        } else if (how == QLatin1String("close")) {
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::sendEvent(CreditForm, &close);
+            QVERIFY(!close.isAccepted());
+        } else if (how == QLatin1String("Ok")) {
+            QTest::mouseClick(CreditForm->Button1, Qt::LeftButton);
+        } else {
+            QTest::keyClick(CreditForm->Button1, Qt::Key_Return);
+        }
+        QTEST(CreditForm->isHidden(), "hides");
+    }
+
+    // With their texts and fonts the middle of every line lies between x = 232 and 241, as the
+    // design's lines do: measured from the label's size and from the ink it draws.
+    void aboutBoxLinesCentred()
+    {
+        start();
+        MainForm->Ons1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        // The faces with the metrics the texts were chosen for.
+        QCOMPARE(QFontInfo(CreditForm->Label2->font()).family(), QStringLiteral("Liberation Sans"));
+        const QFontInfo title(CreditForm->Label1->font());
+        QCOMPARE(title.family(), QStringLiteral("Inter Black"));
+        QVERIFY(title.weight() >= QFont::Bold);
+        QCOMPARE(title.pixelSize(), 19);
+
+        const QList<QLabel *> lines = {
+            CreditForm->Label1,  CreditForm->Label2, CreditForm->Label3,  CreditForm->Label4,
+            CreditForm->Label17, CreditForm->Label5, CreditForm->Label6,  CreditForm->Label7,
+            CreditForm->Label8,  CreditForm->Label9, CreditForm->Label10, CreditForm->Label11};
+        for (QLabel *line : lines) {
+            const QString what = line->text();
+            const double middle = line->x() + line->width() / 2.0;
+            QVERIFY2(middle >= 232 && middle <= 241, qPrintable(what));
+            // The ink: the columns of the label's picture that hold dark pixels.
+            const QImage ink = line->grab().toImage();
+            const qreal scale = ink.devicePixelRatio();
+            int left = ink.width(), right = -1;
+            for (int y = 0; y < ink.height(); ++y)
+                for (int x = 0; x < ink.width(); ++x)
+                    if (qGray(ink.pixel(x, y)) < 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            QVERIFY2(right >= left, qPrintable(what));
+            const double inkMiddle = line->x() + (left + right + 1) / 2.0 / scale;
+            QVERIFY2(inkMiddle >= 232 && inkMiddle <= 241,
+                     qPrintable(QStringLiteral("%1: %2").arg(what).arg(inkMiddle)));
+        }
     }
 
     // "&Ukončit" closes the main window as its close button does, which ends the program.

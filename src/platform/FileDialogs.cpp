@@ -6,39 +6,48 @@
 
 namespace {
 
-void prepare(QFileDialog &dialog)
+void prepare(QFileDialog &dialog, const QString &folder)
 {
-    dialog.setDirectory(QDir::home());
+    dialog.setDirectory(folder);
     dialog.setNameFilter(QStringLiteral("Text file (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
 }
 
-QString run(QFileDialog &dialog)
+} // namespace
+
+QString FileDialogs::folder() const
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return m_folder.isEmpty() ? QDir::homePath() : m_folder;
 }
 
-} // namespace
+bool FileDialogs::exec(QFileDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString FileDialogs::run(QFileDialog &dialog)
+{
+    if (!exec(dialog) || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    m_folder = QFileInfo(path).absolutePath();
+    return path;
+}
 
 QString FileDialogs::saveFileName(QWidget *parent, const QString &proposed)
 {
     QFileDialog dialog(parent);
-    prepare(dialog);
+    prepare(dialog, folder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QFileInfo info(proposed);
-    if (info.isAbsolute())
-        dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
+    dialog.selectFile(QFileInfo(proposed).fileName());
     return run(dialog);
 }
 
 QString FileDialogs::openFileName(QWidget *parent)
 {
     QFileDialog dialog(parent);
-    prepare(dialog);
+    prepare(dialog, folder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return run(dialog);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
 
-// The About box: modeless, above the main window, hidden again by "Ok".
+// The About box: modeless, above the main window, hidden again by "Ok" and by nothing else.
+// It reappears where it was when hidden, also when the user moved it with the window manager.
 class TCreditForm : public QDialog
 {
     Q_OBJECT
@@ -18,4 +22,15 @@ public:
     QLabel *Label17;
 
     void Button1Click();
+
+    void setVisible(bool visible) override;
+    // Esc and the window manager's close end up here: the box stays.
+    void reject() override;
+
+protected:
+    void hideEvent(QHideEvent *e) override;
+
+private:
+    // Where the box was when it was last hidden; none before its first showing.
+    std::optional<QPoint> m_place;
 };

@@ -10,8 +10,14 @@
 #include "shell/CreditUnit.h"
 #include "shell/Program.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QMenuBar>
+
+namespace {
+// The client area of the restored window in the design, the main menu not included.
+constexpr QSize restoredClientSize(635, 299);
+} // namespace
 
 const QStringList TMainForm::fontFiles = {
     QStringLiteral("crimson_text/CrimsonText-Roman.ttf"),
@@ -47,7 +53,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(635, 299);
 
     MainMenu = menuBar();
     Aplikace1 = MainMenu->addMenu(QStringLiteral("&Aplikace"));
@@ -74,6 +79,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     Ukonit1 = Aplikace1->addAction(QStringLiteral("&Ukončit"), this,
                                    handler(this, &TMainForm::Ukonit1Click));
     connect(Ons1, &QAction::triggered, this, handler(this, &TMainForm::Ons1Click));
+    // Where the window manager puts the window when it is restored; it starts maximised.
+    resize(restoredSize());
 
     FormCreate();
 }
@@ -91,6 +98,48 @@ void TMainForm::FormCreate()
 void TMainForm::FormDestroy()
 {
     m_fonts.reset();
+}
+
+QSize TMainForm::restoredSize() const
+{
+    return restoredClientSize + QSize(0, MainMenu->sizeHint().height());
+}
+
+void TMainForm::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        keepFrame();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    keepFrame();
+}
+
+void TMainForm::keepFrame()
+{
+    // A fixed frame: restored, the window has the design's size, and dragging its edges does
+    // not change it. The window manager is told only the smallest size, as it would not
+    // maximise a window of one fixed size again; a larger size it gives the restored window
+    // is taken back at once.
+    if (windowState() != Qt::WindowNoState) {
+        if (minimumSize() == restoredSize())
+            setMinimumSize(0, 0);
+        return;
+    }
+    if (minimumSize() != restoredSize())
+        setMinimumSize(restoredSize());
+    if (size() == restoredSize())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (windowState() == Qt::WindowNoState && size() != restoredSize())
+                resize(restoredSize());
+        },
+        Qt::QueuedConnection);
 }
 
 void TMainForm::Ukonit1Click()

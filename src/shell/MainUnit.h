@@ -56,10 +56,18 @@ public:
     void Kouzelnkrabika1Click();
     void Omalovnky1Click();
 
+    // The size of the restored window: the design's client area below the menu bar.
+    QSize restoredSize() const;
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     void FormCreate();
     void FormDestroy();
     void showSeason(int tag);
+    void keepFrame();
 
     std::unique_ptr<FontResources> m_fonts;
 };

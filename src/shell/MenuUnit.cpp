@@ -121,6 +121,13 @@ TMenuForm::TMenuForm(QWidget *parent) : Screen(parent)
             handler(this, &TMenuForm::ImgColoringBookClick));
 
     FormCreate();
+
+    // Tab goes through the tiles in reading order, not in the order they lie on each other;
+    // set in the main window, where the menu now lives.
+    const QList<QWidget *> reading = {imgSpring, imgWinter,   imgYear,        imgSummer,
+                                      imgAutumn, ImgMagicBox, ImgColoringBook};
+    for (qsizetype i = 1; i < reading.size(); ++i)
+        setTabOrder(reading[i - 1], reading[i]);
 }
 
 void TMenuForm::FormCreate()

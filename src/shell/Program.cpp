@@ -7,9 +7,6 @@
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 TMainForm *MainForm = nullptr;
 TMenuForm *MenuForm = nullptr;
 TPlaylistForm *PlaylistForm = nullptr;
@@ -56,8 +53,7 @@ Program::~Program()
 
 void Program::showMainWindow()
 {
-    // Also where no window manager maximises it, the window covers the screen.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        MainForm->setGeometry(screen->availableGeometry());
+    // The window keeps its restored size, so that the window manager has a place to restore
+    // it to with its title bar in sight.
     MainForm->showMaximized();
 }

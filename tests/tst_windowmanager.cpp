@@ -1,0 +1,298 @@
+#include "TestSupport.h"
+
+#include "shell/CreditUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
+#include "shell/Program.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// What a window manager does to the program's windows, on a real X server (Xvfb) with a real
+// window manager (openbox), driven by xdotool as a user's mouse and keyboard would. Skipped
+// where one of them is missing.
+namespace {
+
+// An X server of its own on a free display, with openbox on it; ended with the test.
+class XSession
+{
+public:
+    QString why; // empty when the session runs
+    QTemporaryDir home;
+
+    XSession()
+    {
+        for (const char *tool : {"Xvfb", "openbox", "xdotool"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+                why = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+                return;
+            }
+        // The server picks a free display and writes its number to the pipe.
+        int fds[2];
+        if (pipe(fds) != 0) {
+            why = QStringLiteral("no pipe");
+            return;
+        }
+        m_server = fork();
+        if (m_server == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
+                   "-nolisten", "tcp", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string display;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            display += c;
+        close(fds[0]);
+        if (display.empty()) {
+            why = QStringLiteral("Xvfb did not start");
+            return;
+        }
+        display = ":" + display;
+        setenv("DISPLAY", display.c_str(), 1);
+        // Openbox with its default settings, and a sign that it has started.
+        const std::string config = home.path().toStdString();
+        const std::string ready = config + "/ready";
+        m_manager = fork();
+        if (m_manager == 0) {
+            setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            const std::string startup = "touch " + ready;
+            execlp("openbox", "openbox", "--sm-disable", "--startup", startup.c_str(),
+                   static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && access(ready.c_str(), F_OK) != 0; ++i)
+            usleep(50000);
+        if (access(ready.c_str(), F_OK) != 0)
+            why = QStringLiteral("openbox did not start");
+    }
+    ~XSession()
+    {
+        for (pid_t pid : {m_manager, m_server})
+            if (pid > 0) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+    }
+
+private:
+    pid_t m_server = -1;
+    pid_t m_manager = -1;
+};
+
+XSession *session = nullptr;
+
+// Runs xdotool with the given arguments, as the user's hands.
+bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+QStringList numbers(std::initializer_list<int> values)
+{
+    QStringList out;
+    for (int v : values)
+        out << QString::number(v);
+    return out;
+}
+
+// Records which events of some types a widget has received.
+struct EventLog : QObject
+{
+    QList<int> seen;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close ||
+            (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape))
+            seen << e->type();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestWindowManager : public QObject
+{
+    Q_OBJECT
+
+    QString oldDir;
+    std::unique_ptr<Program> program;
+    QRect fullMenu;
+
+    // The middle of a window's title bar, on the screen.
+    static QPoint titleBar(QWidget *w)
+    {
+        const QRect frame = w->windowHandle()->frameGeometry();
+        return {frame.center().x(), frame.top() + w->windowHandle()->frameMargins().top() / 2};
+    }
+    // Whether the window manager has framed the window, as far as the program knows.
+    static bool framed(QWidget *w) { return w->windowHandle()->frameMargins().top() > 0; }
+    static bool maximised()
+    {
+        return (MainForm->windowState() & Qt::WindowMaximized) &&
+               MainForm->frameGeometry().size() == QSize(1920, 1080);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!session->why.isEmpty())
+            QSKIP(qPrintable(session->why));
+        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void init()
+    {
+        program = std::make_unique<Program>();
+        program->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QTRY_VERIFY(maximised());
+        QTRY_VERIFY(framed(MainForm));
+        fullMenu = MenuForm->geometry();
+    }
+    void cleanup() { program.reset(); }
+
+    // Moved with the window manager, by its title bar or on the program's request, hidden by
+    // "Ok" and shown again by "O nás": the box is where it was left.
+    void aboutBoxKeepsItsPlace_data()
+    {
+        QTest::addColumn<bool>("drag");
+        QTest::addRow("dragged by its title bar") << true;
+        QTest::addRow("moved by the window manager") << false;
+    }
+    void aboutBoxKeepsItsPlace()
+    {
+        QFETCH(bool, drag);
+        MainForm->Ons1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        // The window manager has framed it.
+        QTRY_VERIFY(framed(CreditForm));
+        QTRY_VERIFY(CreditForm->isActiveWindow());
+        const QPoint centred = CreditForm->geometry().topLeft();
+        const QPoint by(-300, -150);
+        if (drag) {
+            const QPoint from = titleBar(CreditForm), to = from + by;
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({from.x(), from.y()})));
+            QVERIFY(xdotool({"mousedown", "1"}));
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({from.x() - 20, from.y() - 10})));
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({to.x(), to.y()})));
+            QVERIFY(xdotool({"mouseup", "1"}));
+        } else {
+            const QPoint to = centred + by;
+            QVERIFY(xdotool(QStringList{"windowmove", QString::number(CreditForm->winId())} +
+                            numbers({to.x(), to.y()})));
+        }
+        QTRY_COMPARE(CreditForm->geometry().topLeft(), centred + by);
+        QTest::mouseClick(CreditForm->Button1, Qt::LeftButton);
+        QVERIFY(CreditForm->isHidden());
+        MainForm->Ons1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        QTRY_COMPARE(CreditForm->geometry().topLeft(), centred + by);
+    }
+
+    // Esc and the window manager's close (its Alt+F4) reach the box and leave it open.
+    void aboutBoxStaysOpen_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("event");
+        QTest::addRow("Esc") << "Escape" << int(QEvent::KeyPress);
+        QTest::addRow("window manager's close") << "alt+F4" << int(QEvent::Close);
+    }
+    void aboutBoxStaysOpen()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, event);
+        MainForm->Ons1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        QTRY_VERIFY(CreditForm->isActiveWindow());
+        EventLog log;
+        CreditForm->installEventFilter(&log);
+        QVERIFY(xdotool({QStringLiteral("key"), keys}));
+        QTRY_VERIFY(log.seen.contains(event));
+        QVERIFY(CreditForm->isVisible());
+        QVERIFY(!CreditForm->isHidden());
+    }
+
+    // Restored by a double click on its title bar, the window has the design's size with its
+    // title bar on the screen; its edges do not stretch it; a double click maximises it again
+    // and the picture menu fills it as before.
+    void restoredWindow()
+    {
+        QPoint title = titleBar(MainForm);
+        QVERIFY(xdotool(QStringList{"mousemove"} + numbers({title.x(), title.y()}) +
+                        QStringList{"click", "--repeat", "2", "1"}));
+        QTRY_VERIFY(!(MainForm->windowState() & Qt::WindowMaximized));
+        QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
+        QCOMPARE(MainForm->centralWidget()->size(), QSize(635, 299));
+        QTRY_VERIFY(framed(MainForm));
+        const QRect frame = MainForm->windowHandle()->frameGeometry();
+        QVERIFY2(QRect(0, 0, 1920, 1080).contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(frame.x())
+                                                                         .arg(frame.y())
+                                                                         .arg(frame.width())
+                                                                         .arg(frame.height())));
+
+        // Dragging the bottom right corner outwards and inwards.
+        int resizes = 0;
+        struct Counter : QObject
+        {
+            int *n;
+            explicit Counter(int *count) : n(count) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Resize)
+                    ++*n;
+                return false;
+            }
+        } counter(&resizes);
+        MainForm->installEventFilter(&counter);
+        for (const QPoint by : {QPoint(200, 150), QPoint(-200, -150)}) {
+            resizes = 0;
+            const QPoint corner = MainForm->windowHandle()->frameGeometry().bottomRight();
+            const QPoint start = corner + by / 10, end = corner + by;
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({corner.x(), corner.y()})));
+            QVERIFY(xdotool({"mousedown", "1"}));
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({start.x(), start.y()})));
+            QVERIFY(xdotool(QStringList{"mousemove"} + numbers({end.x(), end.y()})));
+            QVERIFY(xdotool({"mouseup", "1"}));
+            // Whether or not the window manager changes it first, it ends at its own size.
+            (void)QTest::qWaitFor([&] { return resizes > 0; }, 2000);
+            QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
+        }
+        MainForm->removeEventFilter(&counter);
+
+        title = titleBar(MainForm);
+        QVERIFY(xdotool(QStringList{"mousemove"} + numbers({title.x(), title.y()}) +
+                        QStringList{"click", "--repeat", "2", "1"}));
+        QTRY_VERIFY(maximised());
+        QTRY_COMPARE(MenuForm->geometry(), fullMenu);
+        QCOMPARE(MenuForm->menuPanel->pos(), QPoint(508, 240));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    XSession x;
+    session = &x;
+    qputenv("QT_QPA_PLATFORM", x.why.isEmpty() ? "xcb" : "offscreen");
+    Application app(argc, argv);
+    TestWindowManager tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_windowmanager.moc"
