@@ -117,7 +117,12 @@ private Q_SLOTS:
             });
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
         });
-        QVERIFY(FileDialogs().saveFileName(nullptr, path).isEmpty());
+        // The first dialog of a run starts in the home folder: here, the playlist's folder.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", dir.path().toLocal8Bit());
+        const QString chosen = FileDialogs().saveFileName(nullptr, path);
+        qputenv("HOME", home);
+        QVERIFY(chosen.isEmpty());
         QVERIFY2(question.contains(QStringLiteral("již existuje")), qPrintable(question));
         buttons.sort();
         QCOMPARE(buttons, QStringList({"Ano", "Ne"}));
