@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -71,9 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
         const QByteArray saved = written(first.items, first.encoding);
         const PlaylistFile::Contents second = readBack(saved);
-        FUZZ_CHECK(second.encoding == first.encoding, QStringLiteral("encoding %1 became %2")
-                                                          .arg(int(first.encoding))
-                                                          .arg(int(second.encoding)));
+        // The same encoding, but for two cases that read alike: Windows-1250 bytes that would
+        // read as UTF-8 are written as UTF-8 with its mark, and UTF-8 without a mark that the
+        // zero character cut down to plain ASCII reads back as Windows-1250.
+        Encoding expected = first.encoding;
+        if (first.encoding == Encoding::Ansi && saved.startsWith("\xEF\xBB\xBF"))
+            expected = Encoding::Utf8;
+        const bool ascii = std::all_of(saved.cbegin(), saved.cend(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (first.encoding == Encoding::Utf8NoMark && ascii)
+            expected = Encoding::Ansi;
+        FUZZ_CHECK(second.encoding == expected, QStringLiteral("encoding %1 became %2")
+                                                    .arg(int(first.encoding))
+                                                    .arg(int(second.encoding)));
 
         if (first.encoding == Encoding::Ansi) {
             // Every character read from Windows-1250 is written as a byte that reads back as

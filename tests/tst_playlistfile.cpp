@@ -198,6 +198,9 @@ private Q_SLOTS:
                                                             "eli\xe8ka\r\n\xbc"
                                                             "adov\xe1 kvapka\r\n"
                                                             "\xef \x9d \xf2 \xf9 \xf8\r\n");
+        QTest::addRow("Windows-1250 that would read as UTF-8: UTF-8 with its mark")
+            << L{QStringLiteral("Čš")} << Encoding::Ansi
+            << Utf8Mark + QStringLiteral("Čš\r\n").toUtf8();
         QTest::addRow("characters Windows-1250 lacks become ?")
             << L{QStringLiteral("ø Ж ") + Smile + QStringLiteral(" € ä")} << Encoding::Ansi
             << raw("? ? ? \x80 \xe4\r\n");

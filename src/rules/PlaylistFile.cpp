@@ -33,21 +33,27 @@ QByteArray markOf(Encoding encoding)
     return {};
 }
 
+// Text without a mark is UTF-8 when it is valid UTF-8 and not plain ASCII (which reads the same
+// either way and keeps being saved as it was on Windows).
+bool readsAsUtf8(const QByteArray &bytes)
+{
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return false;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes); // decodes only when made a QString
+    Q_UNUSED(decoded);
+    return !utf8.hasError();
+}
+
 Encoding detect(const QByteArray &bytes)
 {
     for (Encoding e : {Encoding::Utf8, Encoding::Utf16LE, Encoding::Utf16BE}) {
         if (bytes.startsWith(markOf(e)))
             return e;
     }
-    // Plain ASCII reads the same either way and keeps being saved as it was on Windows.
-    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        return Encoding::Ansi;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = utf8.decode(bytes); // decodes only when made a QString
-    Q_UNUSED(decoded);
-    return utf8.hasError() ? Encoding::Ansi : Encoding::Utf8NoMark;
+    return readsAsUtf8(bytes) ? Encoding::Utf8NoMark : Encoding::Ansi;
 }
 
 [[noreturn]] void refuse(const QString &fileName, const QString &cause)
@@ -175,6 +181,11 @@ QByteArray fileContent(const QStringList &items, Encoding encoding)
         bytes += encode(item, encoding);
         bytes += encode(QStringLiteral("\r\n"), encoding);
     }
+    // Windows-1250 bytes that happen to be valid UTF-8 ("Čš" is C8 9A) would be read back as
+    // UTF-8, as other characters. Such a text is written as UTF-8 with its mark, which this
+    // program and the old one both read as UTF-8.
+    if (encoding == Encoding::Ansi && readsAsUtf8(bytes))
+        return fileContent(items, Encoding::Utf8);
     return bytes;
 }
 
