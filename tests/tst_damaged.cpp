@@ -67,10 +67,7 @@ class TestDamaged : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanup() { QDir::setCurrent(oldDir); }
 
     void damagedTree_data()
@@ -78,23 +75,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QStringList>("messages"); // a part of each message shown, in order
         const QStringList catalogueSix(6, QStringLiteral("MP3/list.txt"));
+        // clang-format off
         QTest::addRow("no MP3 folder") << "no-mp3" << catalogueSix;
         QTest::addRow("empty catalogue") << "empty-catalogue" << QStringList();
         QTest::addRow("binary catalogue") << "binary-catalogue" << QStringList();
         QTest::addRow("300-line catalogue") << "long-catalogue" << QStringList();
         QTest::addRow("catalogue is a folder") << "catalogue-folder" << catalogueSix;
-        QTest::addRow("corrupt season picture")
-            << "corrupt-jpeg" << QStringList{"image/jaroobr.jpg"};
+        QTest::addRow("corrupt season picture") << "corrupt-jpeg" << QStringList{"image/jaroobr.jpg"};
         QTest::addRow("zero-byte recording") << "empty-mp3" << QStringList();
-        QTest::addRow("no image folder")
-            << "no-image"
-            << QStringList{"image/rokobr.jpg",    "image/jaroobr.jpg", "image/letoobr.jpg",
-                           "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg",
-                           "image/play.jpg"};
+        QTest::addRow("no image folder") << "no-image" << QStringList{"image/rokobr.jpg", "image/jaroobr.jpg", "image/letoobr.jpg", "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg", "image/play.jpg"};
         QTest::addRow("no fonts") << "no-fonts" << QStringList();
-        QTest::addRow("unreadable preview")
-            << "bad-preview" << QStringList{"coloringbook/preview/03"};
+        QTest::addRow("unreadable preview") << "bad-preview" << QStringList{"coloringbook/preview/03"};
         QTest::addRow("no colouring book") << "no-coloringbook" << QStringList();
+        // clang-format on
     }
     void damagedTree()
     {

@@ -257,11 +257,12 @@ private Q_SLOTS:
     void launcherPassesFolder_data()
     {
         QTest::addColumn<QString>("folder"); // made in a temporary directory; empty: none given
+        // clang-format off
         QTest::addRow("none: the sample book") << QString();
         QTest::addRow("a book folder") << "Pimpoly";
-        QTest::addRow("spaces, quotes, a dollar, Czech letters")
-            << "Říkanky pro \"Aničku\" $HOME 100%";
+        QTest::addRow("spaces, quotes, a dollar, Czech letters") << "Říkanky pro \"Aničku\" $HOME 100%";
         QTest::addRow("a backslash, apostrophes, a field code") << "a\\b 'c' %f";
+        // clang-format on
     }
     void launcherPassesFolder()
     {
@@ -417,14 +418,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");    // below the prefix
         QTest::addColumn<QString>("version"); // the line that names the version
-        QTest::addRow("changelog") << "share/doc/pimpoly/changelog.gz"
-                                   << "^pimpoly \\(" PIMPOLY_VERSION "\\) \\w+; urgency=\\w+$";
-        QTest::addRow("pimpoly(1)")
-            << "share/man/man1/pimpoly.1.gz"
-            << "^\\.TH PIMPOLY 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
-        QTest::addRow("pimpoly-check(1)")
-            << "share/man/man1/pimpoly-check.1.gz"
-            << "^\\.TH PIMPOLY-CHECK 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        // clang-format off
+        QTest::addRow("changelog") << "share/doc/pimpoly/changelog.gz" << "^pimpoly \\(" PIMPOLY_VERSION "\\) \\w+; urgency=\\w+$";
+        QTest::addRow("pimpoly(1)") << "share/man/man1/pimpoly.1.gz" << "^\\.TH PIMPOLY 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        QTest::addRow("pimpoly-check(1)") << "share/man/man1/pimpoly-check.1.gz" << "^\\.TH PIMPOLY-CHECK 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        // clang-format on
     }
     void compressedDocuments()
     {
@@ -493,29 +491,23 @@ private Q_SLOTS:
             QStringLiteral("^Usage: pimpoly-check \\[options\\] folder\\n(.*\\n)*Warnings and "
                            "notes do not "
                            "fail the check\\.\\n(.*\\n)*  -h, --help .*\\n  -v, --version .*\\n");
+        // clang-format off
         QTest::addRow("--help") << QStringList{"--help"} << 0 << help << "^$";
         QTest::addRow("-h") << QStringList{"-h"} << 0 << help << "^$";
-        QTest::addRow("--help with a folder")
-            << QStringList{"{book}", "--help"} << 0 << help << "^$";
+        QTest::addRow("--help with a folder") << QStringList{"{book}", "--help"} << 0 << help << "^$";
+        // clang-format on
         const QString version = QStringLiteral("^pimpoly-check " PIMPOLY_VERSION "\\n$");
+        // clang-format off
         QTest::addRow("--version") << QStringList{"--version"} << 0 << version << "^$";
         QTest::addRow("-v") << QStringList{"-v"} << 0 << version << "^$";
-        QTest::addRow("no folder") << QStringList{} << 2 << "^$"
-                                   << "^usage: pimpoly-check ";
-        QTest::addRow("two folders") << QStringList{"{book}", "{book}"} << 2 << "^$"
-                                     << "^usage: pimpoly-check ";
-        QTest::addRow("unknown option")
-            << QStringList{"--bogus", "{book}"} << 2 << "^$"
-            << "^pimpoly-check: Unknown option 'bogus'\\.\\nusage: pimpoly-check ";
-        QTest::addRow("not a folder") << QStringList{"{book}/MP3/list.txt"} << 2 << "^$"
-                                      << "^pimpoly-check: .*/MP3/list\\.txt is not a folder\\n$";
-        QTest::addRow("the sample book") << QStringList{"{book}"} << 0 << "^$"
-                                         << "^$";
-        QTest::addRow("after --") << QStringList{"--", "{book}"} << 0 << "^$"
-                                  << "^$";
-        QTest::addRow("an empty folder")
-            << QStringList{"{empty}"} << 1 << "(^|\\n)[^\\n]*/MP3/list\\.txt(:\\d+)?: "
-            << "^$";
+        QTest::addRow("no folder") << QStringList{} << 2 << "^$" << "^usage: pimpoly-check ";
+        QTest::addRow("two folders") << QStringList{"{book}", "{book}"} << 2 << "^$" << "^usage: pimpoly-check ";
+        QTest::addRow("unknown option") << QStringList{"--bogus", "{book}"} << 2 << "^$" << "^pimpoly-check: Unknown option 'bogus'\\.\\nusage: pimpoly-check ";
+        QTest::addRow("not a folder") << QStringList{"{book}/MP3/list.txt"} << 2 << "^$" << "^pimpoly-check: .*/MP3/list\\.txt is not a folder\\n$";
+        QTest::addRow("the sample book") << QStringList{"{book}"} << 0 << "^$" << "^$";
+        QTest::addRow("after --") << QStringList{"--", "{book}"} << 0 << "^$" << "^$";
+        QTest::addRow("an empty folder") << QStringList{"{empty}"} << 1 << "(^|\\n)[^\\n]*/MP3/list\\.txt(:\\d+)?: " << "^$";
+        // clang-format on
     }
     void checkerCommandLine()
     {
@@ -631,33 +623,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("attribute"); // empty: the element's text
         QTest::addColumn<QString>("value");
-        QTest::addRow("per-monitor DPI awareness") << "dpiAware"
-                                                   << ""
-                                                   << "True/PM";
-        QTest::addRow("common controls 6") << "assemblyIdentity"
-                                           << "version"
-                                           << "6.0.0.0";
-        QTest::addRow("common controls' name") << "assemblyIdentity"
-                                               << "name"
-                                               << "Microsoft.Windows.Common-Controls";
-        QTest::addRow("runs as the invoking user") << "requestedExecutionLevel"
-                                                   << "level"
-                                                   << "asInvoker";
-        QTest::addRow("Windows Vista") << "supportedOS"
-                                       << "Id"
-                                       << "{e2011457-1546-43c5-a5fe-008deee3d3f0}";
-        QTest::addRow("Windows 7") << "supportedOS"
-                                   << "Id"
-                                   << "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
-        QTest::addRow("Windows 8") << "supportedOS"
-                                   << "Id"
-                                   << "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}";
-        QTest::addRow("Windows 8.1") << "supportedOS"
-                                     << "Id"
-                                     << "{1f676c76-80e1-4239-95bb-83d0f6d0da78}";
-        QTest::addRow("Windows 10") << "supportedOS"
-                                    << "Id"
-                                    << "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+        // clang-format off
+        QTest::addRow("per-monitor DPI awareness") << "dpiAware" << "" << "True/PM";
+        QTest::addRow("common controls 6") << "assemblyIdentity" << "version" << "6.0.0.0";
+        QTest::addRow("common controls' name") << "assemblyIdentity" << "name" << "Microsoft.Windows.Common-Controls";
+        QTest::addRow("runs as the invoking user") << "requestedExecutionLevel" << "level" << "asInvoker";
+        QTest::addRow("Windows Vista") << "supportedOS" << "Id" << "{e2011457-1546-43c5-a5fe-008deee3d3f0}";
+        QTest::addRow("Windows 7") << "supportedOS" << "Id" << "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
+        QTest::addRow("Windows 8") << "supportedOS" << "Id" << "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}";
+        QTest::addRow("Windows 8.1") << "supportedOS" << "Id" << "{1f676c76-80e1-4239-95bb-83d0f6d0da78}";
+        QTest::addRow("Windows 10") << "supportedOS" << "Id" << "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+        // clang-format on
     }
     void windowsManifest()
     {

@@ -72,12 +72,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("save");
         QTest::addColumn<QStringList>("texts");
-        QTest::addRow("open a playlist")
-            << false
-            << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Otevřít", "Zrušit"});
-        QTest::addRow("save a playlist")
-            << true
-            << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Uložit", "Zrušit"});
+        // clang-format off
+        QTest::addRow("open a playlist") << false << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Otevřít", "Zrušit"});
+        QTest::addRow("save a playlist") << true << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Uložit", "Zrušit"});
+        // clang-format on
     }
     void fileDialogs()
     {

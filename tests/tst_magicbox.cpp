@@ -290,11 +290,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("start"); // −1: the other list has the selection
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("expected"); // −1: see the gesture
+        // clang-format off
         QTest::addRow("poems: click") << 1 << "click" << 0 << 5 << 5;
         QTest::addRow("poems: slide down") << 1 << "slide" << 2 << 9 << 9;
         QTest::addRow("poems: slide up") << 1 << "slide" << 9 << 3 << 3;
-        QTest::addRow("poems: slide past the lower edge")
-            << 1 << "past lower edge" << 0 << -1 << -1;
+        QTest::addRow("poems: slide past the lower edge") << 1 << "past lower edge" << 0 << -1 << -1;
         QTest::addRow("poems: right press") << 1 << "right" << 0 << 7 << 7;
         QTest::addRow("poems: Ctrl-click on the selected poem") << 1 << "ctrl-click" << 4 << 4 << 4;
         QTest::addRow("poems: Home") << 1 << "Home" << 20 << -1 << 0;
@@ -307,12 +307,12 @@ private Q_SLOTS:
         QTest::addRow("playlist: slide up") << 2 << "slide" << 8 << 1 << 1;
         QTest::addRow("playlist: right press") << 2 << "right" << -1 << 4 << 4;
         QTest::addRow("playlist: middle press") << 2 << "middle" << 2 << 6 << 6;
-        QTest::addRow("playlist: Ctrl-click on the selected item")
-            << 2 << "ctrl-click" << 2 << 2 << 2;
+        QTest::addRow("playlist: Ctrl-click on the selected item") << 2 << "ctrl-click" << 2 << 2 << 2;
         QTest::addRow("playlist: Down with nothing selected") << 2 << "Down" << -1 << -1 << 0;
         QTest::addRow("playlist: Home") << 2 << "Home" << 5 << -1 << 0;
         QTest::addRow("playlist: End") << 2 << "End" << 2 << -1 << 11;
         QTest::addRow("playlist: typing a letter") << 2 << "letter" << 1 << 9 << -1;
+        // clang-format on
     }
 
     void listGestures()

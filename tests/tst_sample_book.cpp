@@ -165,20 +165,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("alpha");
         for (int e = WholeYear; e <= Winter; ++e) {
             const TSeason s = seasonDefaults(e);
-            QTest::addRow("%s", qPrintable(s.MainImage))
-                << QStringLiteral("image/") + s.MainImage << QSize() << 1.134 << false;
+            // clang-format off
+            QTest::addRow("%s", qPrintable(s.MainImage)) << QStringLiteral("image/") + s.MainImage << QSize() << 1.134 << false;
             // Drawn into W x band height (about 100): proportions W : 100.
-            QTest::addRow("%s", qPrintable(s.BottomImage.Image))
-                << QStringLiteral("image/") + s.BottomImage.Image << QSize()
-                << s.BottomImage.Width / 100.0 << true;
+            QTest::addRow("%s", qPrintable(s.BottomImage.Image)) << QStringLiteral("image/") + s.BottomImage.Image << QSize() << s.BottomImage.Width / 100.0 << true;
+            // clang-format on
         }
+        // clang-format off
         QTest::addRow("play.jpg") << "image/play.jpg" << QSize(100, 100) << 1.0 << false;
-        QTest::addRow("replay_hover.jpg")
-            << "image/replay_hover.jpg" << QSize(100, 100) << 1.0 << false;
-        QTest::addRow("arrowLeft_hover.png")
-            << "image/arrowLeft_hover.png" << QSize(100, 46) << 100 / 46.0 << true;
-        QTest::addRow("colouring page")
-            << "coloringbook/02#2-3.png" << QSize() << 1035 / 750.0 << false;
+        QTest::addRow("replay_hover.jpg") << "image/replay_hover.jpg" << QSize(100, 100) << 1.0 << false;
+        QTest::addRow("arrowLeft_hover.png") << "image/arrowLeft_hover.png" << QSize(100, 46) << 100 / 46.0 << true;
+        QTest::addRow("colouring page") << "coloringbook/02#2-3.png" << QSize() << 1035 / 750.0 << false;
+        // clang-format on
     }
     void samplePictures()
     {
@@ -203,14 +201,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("builtin");
         QTest::addColumn<bool>("hover");
-        QTest::addRow("right") << "image/arrowRight.png"
-                               << "arrow_right.png" << false;
-        QTest::addRow("left") << "image/arrowLeft.png"
-                              << "arrow_left.png" << false;
-        QTest::addRow("right, hover") << "image/arrowRight_hover.png"
-                                      << "arrow_right.png" << true;
-        QTest::addRow("left, hover") << "image/arrowLeft_hover.png"
-                                     << "arrow_left.png" << true;
+        // clang-format off
+        QTest::addRow("right") << "image/arrowRight.png" << "arrow_right.png" << false;
+        QTest::addRow("left") << "image/arrowLeft.png" << "arrow_left.png" << false;
+        QTest::addRow("right, hover") << "image/arrowRight_hover.png" << "arrow_right.png" << true;
+        QTest::addRow("left, hover") << "image/arrowLeft_hover.png" << "arrow_left.png" << true;
+        // clang-format on
     }
     void arrowsLookBuiltIn()
     {
@@ -266,31 +262,15 @@ private Q_SLOTS:
         const QString caseOnly = QStringLiteral(
             "%1: warning: found only as \"%2\", whose letter case differs; Pimpoly finds it, but "
             "name it exactly so");
-        QTest::addRow("names differing in letter case")
-            << int(WindowsLetterCase)
-            << caseOnly.arg("MP3/list.txt", "ROOT/MP3/List.txt") + "\n" +
-                   caseOnly.arg("MP3/09 Poem 9.mp3", "ROOT/MP3/09 Poem 9.MP3") + "\n" +
-                   caseOnly.arg("image", "ROOT/Image");
-        QTest::addRow("Windows-1250 catalogue")
-            << int(AnsiCatalogue)
-            << "MP3/list.txt:1: note: not UTF-8 (from this line on): the whole catalogue is read "
-               "as Windows-1250, as Czech and Slovak Windows save \"ANSI\" text";
-        QTest::addRow("byte-order mark")
-            << int(ByteOrderMark)
-            << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other "
-               "programs may take it for part of the first name";
-        QTest::addRow("catalogue line with two fields")
-            << int(TwoFieldLine)
-            << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
-        QTest::addRow("missing recording")
-            << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";
-        QTest::addRow("one digit before the #") << int(OneDigitPageNumber)
-                                                << "coloringbook/preview/1#3-4.png: the name is "
-                                                   "not \"NN#page.ext\": two digits, \"#\", "
-                                                   "the page, a dot and the picture type";
-        QTest::addRow("stray text file among the previews")
-            << int(StrayTextFile)
-            << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
+        // clang-format off
+        QTest::addRow("names differing in letter case") << int(WindowsLetterCase) << caseOnly.arg("MP3/list.txt", "ROOT/MP3/List.txt") + "\n" + caseOnly.arg("MP3/09 Poem 9.mp3", "ROOT/MP3/09 Poem 9.MP3") + "\n" + caseOnly.arg("image", "ROOT/Image");
+        QTest::addRow("Windows-1250 catalogue") << int(AnsiCatalogue) << "MP3/list.txt:1: note: not UTF-8 (from this line on): the whole catalogue is read as Windows-1250, as Czech and Slovak Windows save \"ANSI\" text";
+        QTest::addRow("byte-order mark") << int(ByteOrderMark) << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other programs may take it for part of the first name";
+        QTest::addRow("catalogue line with two fields") << int(TwoFieldLine) << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
+        QTest::addRow("missing recording") << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";
+        QTest::addRow("one digit before the #") << int(OneDigitPageNumber) << "coloringbook/preview/1#3-4.png: the name is not \"NN#page.ext\": two digits, \"#\", the page, a dot and the picture type";
+        QTest::addRow("stray text file among the previews") << int(StrayTextFile) << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
+        // clang-format on
     }
     void brokenTrees()
     {
