@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "rules/Catalogue.h"
 #include "rules/ProgramError.h"
 
@@ -11,13 +13,11 @@ class TestCatalogue : public QObject
 
     QTemporaryDir dir;
 
+    // The catalogue's path; nothing when it could not be written.
     QString writeCatalogue(const QByteArray &bytes)
     {
         const QString path = dir.filePath(QStringLiteral("list.txt"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return path;
+        return writeFile(path, bytes) ? path : QString();
     }
 
     static QByteArray numberedLines(int count, const char *eol)

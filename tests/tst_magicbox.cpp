@@ -120,18 +120,11 @@ class TestMagicBox : public QObject
                 urls << call.mid(4);
         return urls;
     }
+    // A file in the test's folder; its path, or nothing when it could not be written.
     QString write(const QString &name, const QByteArray &bytes)
     {
-        QFile f(files.filePath(name));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return f.fileName();
-    }
-    QByteArray read(const QString &path)
-    {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        const QString path = files.filePath(name);
+        return writeFile(path, bytes) ? path : QString();
     }
 
 private Q_SLOTS:
@@ -156,7 +149,7 @@ private Q_SLOTS:
     {
         QTemporaryDir a, b, c;
         const QString theirs = b.filePath(QStringLiteral("theirs.txt"));
-        QVERIFY(QFile(theirs).open(QIODevice::WriteOnly));
+        QVERIFY(writeFile(theirs));
         AnsweredDialogs d;
         QString saved;
 
@@ -478,7 +471,7 @@ private Q_SLOTS:
         dialogs->saveAnswer = files.filePath(QStringLiteral("mine.txt"));
         form->ImgSaveClick();
         QCOMPARE(dialogs->proposed, QStringList{QStringLiteral("playlist1.txt")});
-        const QByteArray saved = read(dialogs->saveAnswer);
+        const QByteArray saved = readFile(dialogs->saveAnswer);
         QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(saved.count("\r\n"), 3);
         QVERIFY(saved.endsWith("\r\n"));
@@ -518,7 +511,7 @@ private Q_SLOTS:
         add(2);
         dialogs->saveAnswer = files.filePath(QStringLiteral("again.txt"));
         form->ImgSaveClick();
-        QCOMPARE(read(dialogs->saveAnswer), "\xEF\xBB\xBF" + entry(2).toUtf8() + "\r\n");
+        QCOMPARE(readFile(dialogs->saveAnswer), "\xEF\xBB\xBF" + entry(2).toUtf8() + "\r\n");
 
         // A Windows-1250 file with Czech names: every character right; saved back in 1250.
         const QString ansi =
@@ -528,7 +521,7 @@ private Q_SLOTS:
         form->ImgLoadClick();
         QCOMPARE(playlist(), QStringList{QStringLiteral("Příšerně žluťoučký kůň")});
         form->ImgSaveClick();
-        QCOMPARE(read(dialogs->saveAnswer),
+        QCOMPARE(readFile(dialogs->saveAnswer),
                  QByteArray("P\xf8\xed\x9a"
                             "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n"));
     }
@@ -546,7 +539,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(player->url)); // the recording of that very poem
         dialogs->saveAnswer = files.filePath(QStringLiteral("mine-again.txt"));
         form->ImgSaveClick();
-        QCOMPARE(read(dialogs->saveAnswer), (entry(2) + "\r\n" + entry(4) + "\r\n").toUtf8());
+        QCOMPARE(readFile(dialogs->saveAnswer), (entry(2) + "\r\n" + entry(4) + "\r\n").toUtf8());
     }
 
     // Showing again empties the playlist and selects the first poem; the buttons' state stays.

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "rules/PlaylistFile.h"
 #include "rules/ProgramError.h"
 
@@ -44,19 +46,6 @@ const QString Bee = QStringLiteral("Včielka / Včelička");
 const QString Drop = QStringLiteral("Ľadová kvapka");
 const QString Hooks = QStringLiteral("ď ť ň ů ř");
 const QString Smile = QStringLiteral("\U0001F600");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // File permissions do not bind root, and the tests run as root in the build containers: there
 // the file system is used as an ordinary user (nobody), who is given the folder, until this
@@ -219,9 +208,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
-        writeBytes(path, QByteArray(500, 'x'));
+        QVERIFY(writeFile(path, QByteArray(500, 'x')));
         PlaylistFile::save(path, {QStringLiteral("a")}, Encoding::Ansi);
-        QCOMPARE(fileBytes(path), QByteArray("a\r\n"));
+        QCOMPARE(readFile(path), QByteArray("a\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"playlist1.txt"});
     }
@@ -253,7 +242,7 @@ private Q_SLOTS:
             target = path + QStringLiteral("/playlist2.txt");
         }
         const QByteArray old = raw("star\xe9 \r\nV\xe8ielka\r\n");
-        writeBytes(kept, old);
+        QVERIFY(writeFile(kept, old));
         const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = QDir(dir.path()).entryList(all);
 
@@ -290,7 +279,7 @@ private Q_SLOTS:
         QVERIFY2(message.startsWith(QStringLiteral("Nelze uložit playlist „%1“").arg(target)),
                  qPrintable(message));
         QVERIFY2(message.contains(cause), qPrintable(message));
-        QCOMPARE(fileBytes(kept), old);
+        QCOMPARE(readFile(kept), old);
         QCOMPARE(QDir(dir.path()).entryList(all), before);
     }
 
@@ -320,7 +309,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
         const QByteArray old(300, 'x'); // longer than the new content
         if (fileThere)
-            writeBytes(path, old);
+            QVERIFY(writeFile(path, old));
         const ino_t oldInode = inodeOf(path);
         const auto writable = qScopeGuard([&dir] {
             QFile::setPermissions(dir.path(),
@@ -343,7 +332,7 @@ private Q_SLOTS:
         const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
         if (cause.isEmpty()) {
             QVERIFY2(message.isEmpty(), qPrintable(message));
-            QCOMPARE(fileBytes(path), Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8());
+            QCOMPARE(readFile(path), Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8());
             QCOMPARE(QDir(dir.path()).entryList(all), QStringList{"playlist1.txt"});
             if (fileThere)
                 QCOMPARE(inodeOf(path) == oldInode, sameFile);
