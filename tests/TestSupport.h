@@ -1,17 +1,15 @@
 #pragma once
 
 // Shared pieces of the GUI tests: the application with a recording error handler, a recording
-// media player, and content trees to run on.
+// media player and picture files, over the pieces that every test shares.
+
+#include "TestFiles.h"
 
 #include "platform/Application.h"
 #include "platform/MediaPlayer.h"
 #include "rules/ProgramError.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QImage>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
 
@@ -71,39 +69,6 @@ public:
     }
     void report(int state) { Q_EMIT PlayStateChange(state); }
 };
-
-// The sample book the build generates.
-inline QString sampleBook()
-{
-    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("PIMPOLY_TEST_BOOK"));
-}
-
-// Makes the sample book the working directory, as the program is started in it. False when the
-// build has not made the book; `previous` receives the folder to go back to.
-inline bool enterSampleBook(QString *previous = nullptr)
-{
-    if (!QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")))
-        return false;
-    if (previous)
-        *previous = QDir::currentPath();
-    return QDir::setCurrent(sampleBook());
-}
-
-// Copies a content tree, e.g. the sample book into a temporary folder that a test may damage.
-inline void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
-}
 
 // A small picture file of one colour.
 inline void writePicture(const QString &path, QSize size, QColor colour = Qt::gray)

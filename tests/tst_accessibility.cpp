@@ -81,69 +81,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("name");
-        QTest::addRow("whole-year tile") << "menu"
-                                         << "imgYear"
-                                         << "Celý rok";
-        QTest::addRow("spring tile") << "menu"
-                                     << "imgSpring"
-                                     << "Jaro";
-        QTest::addRow("summer tile") << "menu"
-                                     << "imgSummer"
-                                     << "Léto";
-        QTest::addRow("autumn tile") << "menu"
-                                     << "imgAutumn"
-                                     << "Podzim";
-        QTest::addRow("winter tile") << "menu"
-                                     << "imgWinter"
-                                     << "Zima";
-        QTest::addRow("magic box tile") << "menu"
-                                        << "ImgMagicBox"
-                                        << "Kouzelná krabička";
-        QTest::addRow("colouring book tile") << "menu"
-                                             << "ImgColoringBook"
-                                             << "Omalovánky";
-        QTest::addRow("season's back") << "season"
-                                       << "ImageBack"
-                                       << "Zpět na obrázkové menu";
-        QTest::addRow("play") << "season"
-                              << "ImgBtn1"
-                              << "Přehrát";
-        QTest::addRow("pause") << "season"
-                               << "ImgBtn2"
-                               << "Pozastavit";
-        QTest::addRow("stop") << "season"
-                              << "ImgBtn3"
-                              << "Zastavit";
-        QTest::addRow("loop, off") << "season"
-                                   << "ImgBtn4"
-                                   << "Opakovat — vypnuto";
-        QTest::addRow("magic box's back") << "magic box"
-                                          << "ImageBack"
-                                          << "Zpět na obrázkové menu";
-        QTest::addRow("magic box's play") << "magic box"
-                                          << "ImgBtn1"
-                                          << "Přehrát";
-        QTest::addRow("magic box's loop") << "magic box"
-                                          << "ImgBtn4"
-                                          << "Opakovat — vypnuto";
-        QTest::addRow("right arrow") << "magic box"
-                                     << "ImgArrowRight"
-                                     << "Přidat do playlistu";
-        QTest::addRow("left arrow") << "magic box"
-                                    << "ImgArrowLeft"
-                                    << "Odebrat z playlistu";
-        QTest::addRow("save") << "magic box"
-                              << "ImgSave"
-                              << "Uložit playlist";
-        QTest::addRow("load") << "magic box"
-                              << "ImgLoad"
-                              << "Načíst playlist";
-        QTest::addRow("colouring book's back") << "colouring book"
-                                               << "ImageBack"
-                                               << "Zpět na obrázkové menu";
-        QTest::addRow("print") << "colouring book"
-                               << "ImagePrint"
-                               << "Tisk";
+        // clang-format off
+        QTest::addRow("whole-year tile") << "menu" << "imgYear" << "Celý rok";
+        QTest::addRow("spring tile") << "menu" << "imgSpring" << "Jaro";
+        QTest::addRow("summer tile") << "menu" << "imgSummer" << "Léto";
+        QTest::addRow("autumn tile") << "menu" << "imgAutumn" << "Podzim";
+        QTest::addRow("winter tile") << "menu" << "imgWinter" << "Zima";
+        QTest::addRow("magic box tile") << "menu" << "ImgMagicBox" << "Kouzelná krabička";
+        QTest::addRow("colouring book tile") << "menu" << "ImgColoringBook" << "Omalovánky";
+        QTest::addRow("season's back") << "season" << "ImageBack" << "Zpět na obrázkové menu";
+        QTest::addRow("play") << "season" << "ImgBtn1" << "Přehrát";
+        QTest::addRow("pause") << "season" << "ImgBtn2" << "Pozastavit";
+        QTest::addRow("stop") << "season" << "ImgBtn3" << "Zastavit";
+        QTest::addRow("loop, off") << "season" << "ImgBtn4" << "Opakovat — vypnuto";
+        QTest::addRow("magic box's back") << "magic box" << "ImageBack" << "Zpět na obrázkové menu";
+        QTest::addRow("magic box's play") << "magic box" << "ImgBtn1" << "Přehrát";
+        QTest::addRow("magic box's loop") << "magic box" << "ImgBtn4" << "Opakovat — vypnuto";
+        QTest::addRow("right arrow") << "magic box" << "ImgArrowRight" << "Přidat do playlistu";
+        QTest::addRow("left arrow") << "magic box" << "ImgArrowLeft" << "Odebrat z playlistu";
+        QTest::addRow("save") << "magic box" << "ImgSave" << "Uložit playlist";
+        QTest::addRow("load") << "magic box" << "ImgLoad" << "Načíst playlist";
+        QTest::addRow("colouring book's back") << "colouring book" << "ImageBack" << "Zpět na obrázkové menu";
+        QTest::addRow("print") << "colouring book" << "ImagePrint" << "Tisk";
+        // clang-format on
     }
     void names()
     {
@@ -297,11 +257,11 @@ private Q_SLOTS:
         const QStringList reading = {"imgSpring", "imgWinter",   "imgYear",        "imgSummer",
                                      "imgAutumn", "ImgMagicBox", "ImgColoringBook"};
         QStringList backwards(reading.rbegin(), reading.rend());
+        // clang-format off
         QTest::addRow("Tab") << int(Qt::Key_Tab) << reading + reading.mid(0, 1) << false;
-        QTest::addRow("Shift+Tab")
-            << int(Qt::Key_Backtab) << backwards + backwards.mid(0, 1) << false;
-        QTest::addRow("Tab after the screens")
-            << int(Qt::Key_Tab) << reading + reading.mid(0, 1) << true;
+        QTest::addRow("Shift+Tab") << int(Qt::Key_Backtab) << backwards + backwards.mid(0, 1) << false;
+        QTest::addRow("Tab after the screens") << int(Qt::Key_Tab) << reading + reading.mid(0, 1) << true;
+        // clang-format on
     }
     void tabFollowsReadingOrder()
     {

@@ -80,16 +80,13 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("insideCard");
         QTest::addColumn<QColor>("colour");
 
-        QTest::addRow("summer yellow")
-            << QStringLiteral("menu_summer.png") << QPoint(24, 100) << QColor(0xF2E860);
-        QTest::addRow("spring green")
-            << QStringLiteral("menu_spring.png") << QPoint(20, 120) << QColor(0x76BE46);
-        QTest::addRow("winter light blue")
-            << QStringLiteral("menu_winter.png") << QPoint(20, 120) << QColor(0xB7E0F6);
-        QTest::addRow("autumn red")
-            << QStringLiteral("menu_autumn.png") << QPoint(28, 160) << QColor(0xEF423E);
-        QTest::addRow("whole year white")
-            << QStringLiteral("menu_year.png") << QPoint(20, 80) << QColor(Qt::white);
+        // clang-format off
+        QTest::addRow("summer yellow") << QStringLiteral("menu_summer.png") << QPoint(24, 100) << QColor(0xF2E860);
+        QTest::addRow("spring green") << QStringLiteral("menu_spring.png") << QPoint(20, 120) << QColor(0x76BE46);
+        QTest::addRow("winter light blue") << QStringLiteral("menu_winter.png") << QPoint(20, 120) << QColor(0xB7E0F6);
+        QTest::addRow("autumn red") << QStringLiteral("menu_autumn.png") << QPoint(28, 160) << QColor(0xEF423E);
+        QTest::addRow("whole year white") << QStringLiteral("menu_year.png") << QPoint(20, 80) << QColor(Qt::white);
+        // clang-format on
     }
 
     void menuTileColour()

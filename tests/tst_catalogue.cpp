@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "rules/Catalogue.h"
 #include "rules/ProgramError.h"
 
@@ -11,13 +13,11 @@ class TestCatalogue : public QObject
 
     QTemporaryDir dir;
 
+    // The catalogue's path; nothing when it could not be written.
     QString writeCatalogue(const QByteArray &bytes)
     {
         const QString path = dir.filePath(QStringLiteral("list.txt"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return path;
+        return writeFile(path, bytes) ? path : QString();
     }
 
     static QByteArray numberedLines(int count, const char *eol)
@@ -40,54 +40,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("slovak");
         QTest::addColumn<QString>("czech");
         QTest::addColumn<QString>("page");
-        QTest::addRow("four fields") << QByteArray("Ee / Ss / Cc / 12") << "Ee / Ss / Cc"
-                                     << "Ee"
-                                     << "Ss"
-                                     << "Cc"
-                                     << "12";
-        QTest::addRow("blank line") << QByteArray() << ""
-                                    << ""
-                                    << ""
-                                    << ""
-                                    << "";
-        QTest::addRow("no slash") << QByteArray("Abcdef") << ""
-                                  << ""
-                                  << ""
-                                  << ""
-                                  << "bcdef";
-        QTest::addRow("two fields") << QByteArray("Aaa / Bbb") << "Aaa"
-                                    << ""
-                                    << ""
-                                    << "aa"
-                                    << "Bbb";
-        QTest::addRow("three fields") << QByteArray("Aaa / Bbb / Ccc") << "Aaa / Bbb"
-                                      << ""
-                                      << "aa"
-                                      << "Bbb"
-                                      << "Ccc";
-        QTest::addRow("slash in the English name")
-            << QByteArray("Xx / Yy / Ss / Cc / 1") << "Xx / Yy / Ss / Cc"
-            << "/ Yy"
-            << "Ss"
-            << "Cc"
-            << "1";
-        QTest::addRow("diacritics")
-            << QByteArray("Bee / Včielka / Včelička / 14-15") << "Bee / Včielka / Včelička"
-            << "Bee"
-            << "Včielka"
-            << "Včelička"
-            << "14-15";
-        QTest::addRow("invalid UTF-8") << QByteArray("A\xff / S / C / 2") << "A\uFFFD / S / C"
-                                       << "A\uFFFD"
-                                       << "S"
-                                       << "C"
-                                       << "2";
-        QTest::addRow("U+FEFF starting a field is kept")
-            << QByteArray("\xEF\xBB\xBF"
-                          "Rain / Dážď / \xEF\xBB\xBF"
-                          "Déšť / 6")
-            << QStringLiteral("\uFEFFRain / Dážď / \uFEFFDéšť") << QStringLiteral("\uFEFFRain")
-            << "Dážď" << QStringLiteral("\uFEFFDéšť") << "6";
+        // clang-format off
+        QTest::addRow("four fields") << QByteArray("Ee / Ss / Cc / 12") << "Ee / Ss / Cc" << "Ee" << "Ss" << "Cc" << "12";
+        QTest::addRow("blank line") << QByteArray() << "" << "" << "" << "" << "";
+        QTest::addRow("no slash") << QByteArray("Abcdef") << "" << "" << "" << "" << "bcdef";
+        QTest::addRow("two fields") << QByteArray("Aaa / Bbb") << "Aaa" << "" << "" << "aa" << "Bbb";
+        QTest::addRow("three fields") << QByteArray("Aaa / Bbb / Ccc") << "Aaa / Bbb" << "" << "aa" << "Bbb" << "Ccc";
+        QTest::addRow("slash in the English name") << QByteArray("Xx / Yy / Ss / Cc / 1") << "Xx / Yy / Ss / Cc" << "/ Yy" << "Ss" << "Cc" << "1";
+        QTest::addRow("diacritics") << QByteArray("Bee / Včielka / Včelička / 14-15") << "Bee / Včielka / Včelička" << "Bee" << "Včielka" << "Včelička" << "14-15";
+        QTest::addRow("invalid UTF-8") << QByteArray("A\xff / S / C / 2") << "A\uFFFD / S / C" << "A\uFFFD" << "S" << "C" << "2";
+        QTest::addRow("U+FEFF starting a field is kept") << QByteArray("\xEF\xBB\xBF" "Rain / Dážď / \xEF\xBB\xBF" "Déšť / 6") << QStringLiteral("\uFEFFRain / Dážď / \uFEFFDéšť") << QStringLiteral("\uFEFFRain") << "Dážď" << QStringLiteral("\uFEFFDéšť") << "6";
+        // clang-format on
     }
     void splitLine()
     {
@@ -112,15 +75,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QList<QByteArray>>("expected");
         using L = QList<QByteArray>;
+        // clang-format off
         QTest::addRow("CR LF") << QByteArray("a\r\nb\r\n") << L{"a", "b"};
         QTest::addRow("LF") << QByteArray("a\nb\n") << L{"a", "b"};
         QTest::addRow("no final break") << QByteArray("a\r\nb") << L{"a", "b"};
         QTest::addRow("blank line in between") << QByteArray("a\r\n\r\nb") << L{"a", "", "b"};
         QTest::addRow("lone CR") << QByteArray("a\rb") << L{"a", "b"};
-        QTest::addRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF"
-                                                               "a\r\n")
-                                                 << L{"a"};
+        QTest::addRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF" "a\r\n") << L{"a"};
         QTest::addRow("empty") << QByteArray() << L{};
+        // clang-format on
     }
     void lines()
     {
@@ -253,26 +216,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("path"); // empty: no recording
-        QTest::addRow("leading zero") << 7 << "Xyz?"
-                                      << "MP3/07 Xyz.mp3";
-        QTest::addRow("no zero from 10") << 10 << "Rain"
-                                         << "MP3/10 Rain.mp3";
-        QTest::addRow("one ?") << 3 << "Who is it? Me"
-                               << "MP3/03 Who is it.mp3";
-        QTest::addRow("two ?") << 95 << "Who? Where?"
-                               << "MP3/95 Who? Where.mp3";
-        QTest::addRow("space before ? stays") << 12 << "Ready ?"
-                                              << "MP3/12 Ready .mp3";
-        QTest::addRow("slash after the cut") << 5 << "/ Yy"
-                                             << "";
-        QTest::addRow("parent folder") << 5 << "x/../../etc/passwd"
-                                       << "";
-        QTest::addRow("slash only after the last ?") << 5 << "Up? ../x"
-                                                     << "MP3/05 Up.mp3";
-        QTest::addRow("backslash") << 5 << "..\\..\\x"
-                                   << "";
-        QTest::addRow("dots alone stay inside") << 5 << ".."
-                                                << "MP3/05 ...mp3";
+        // clang-format off
+        QTest::addRow("leading zero") << 7 << "Xyz?" << "MP3/07 Xyz.mp3";
+        QTest::addRow("no zero from 10") << 10 << "Rain" << "MP3/10 Rain.mp3";
+        QTest::addRow("one ?") << 3 << "Who is it? Me" << "MP3/03 Who is it.mp3";
+        QTest::addRow("two ?") << 95 << "Who? Where?" << "MP3/95 Who? Where.mp3";
+        QTest::addRow("space before ? stays") << 12 << "Ready ?" << "MP3/12 Ready .mp3";
+        QTest::addRow("slash after the cut") << 5 << "/ Yy" << "";
+        QTest::addRow("parent folder") << 5 << "x/../../etc/passwd" << "";
+        QTest::addRow("slash only after the last ?") << 5 << "Up? ../x" << "MP3/05 Up.mp3";
+        QTest::addRow("backslash") << 5 << "..\\..\\x" << "";
+        QTest::addRow("dots alone stay inside") << 5 << ".." << "MP3/05 ...mp3";
+        // clang-format on
     }
     void audioPath()
     {

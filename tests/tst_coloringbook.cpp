@@ -163,8 +163,8 @@ private Q_SLOTS:
     // panels of earlier showings are used again: showing after showing makes no new controls.
     void manyPagesAndReshowing()
     {
-        for (int n = 4; n <= 40; ++n)
-            addPage(QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n + 1));
+        for (const QString &name : numberedPages(4, 40, 1))
+            addPage(name);
         open();
         QCOMPARE(form->ImagePanel.size(), 40);
         QCOMPARE(labels().last(), QStringLiteral("strana 41"));
@@ -213,19 +213,16 @@ private Q_SLOTS:
         QFETCH(QStringList, broken);
         QFETCH(bool, leaveAtOnce);
         QFETCH(int, endsAt);
-        for (int n = 4; n <= 30; ++n)
-            addPage(QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n));
+        for (const QString &name : numberedPages(4, 30))
+            addPage(name);
         if (scrolled) {
             open();
             form->ScrollBox1->verticalScrollBar()->setValue(
                 form->ScrollBox1->verticalScrollBar()->maximum());
             leave();
         }
-        for (const QString &name : broken) {
-            QFile file(QStringLiteral("coloringbook/preview/") + name);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("not a picture");
-        }
+        for (const QString &name : broken)
+            QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/") + name));
         ErrorRecorder errors;
         open();
         if (leaveAtOnce)
@@ -256,10 +253,7 @@ private Q_SLOTS:
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(third, &enter);
         leave();
-        QFile broken(QStringLiteral("coloringbook/preview/03#4.png"));
-        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        broken.write("not a picture");
-        broken.close();
+        QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/03#4.png")));
         ErrorRecorder errors;
         open();
         QCOMPARE(errors.messages.size(), 1);
@@ -275,10 +269,7 @@ private Q_SLOTS:
     // Files that desktops leave behind are not pages.
     void hiddenFilesAndFoldersSkipped()
     {
-        QFile junk(QStringLiteral("coloringbook/preview/.DS_Store"));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("junk");
-        junk.close();
+        QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/.DS_Store")));
         QDir().mkpath(QStringLiteral("coloringbook/preview/old"));
         ErrorRecorder errors;
         open();
@@ -291,10 +282,7 @@ private Q_SLOTS:
     // A file the loader cannot read ends the grid there, with the error shown.
     void unreadablePreview()
     {
-        QFile text(QStringLiteral("coloringbook/preview/02#x.txt"));
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("not a picture");
-        text.close();
+        QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/02#x.txt")));
         ErrorRecorder errors;
         open();
         QCOMPARE(errors.messages.size(), 1);
@@ -327,8 +315,8 @@ private Q_SLOTS:
     // The wheel scrolls the grid by the system's lines of 8 pixels, only over the grid.
     void wheel()
     {
-        for (int n = 4; n <= 30; ++n)
-            addPage(QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n));
+        for (const QString &name : numberedPages(4, 30))
+            addPage(name);
         open();
         QScrollBar *bar = form->ScrollBox1->verticalScrollBar();
         QVERIFY(bar->maximum() > 100);

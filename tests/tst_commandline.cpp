@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "TestFiles.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,11 +15,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("empty"))));
-        QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("book/Mp3"))));
-        QFile list(tmp.filePath(QStringLiteral("book/Mp3/LIST.txt")));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        QFile file(tmp.filePath(QStringLiteral("list.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(writeFile(tmp.filePath(QStringLiteral("book/Mp3/LIST.txt"))));
+        QVERIFY(writeFile(tmp.filePath(QStringLiteral("list.txt"))));
     }
 
     void arguments_data()
@@ -46,19 +44,15 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QStringList, error);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(tmp.path());
-        p.start(QStringLiteral(PIMPOLY_EXECUTABLE), arguments);
-        QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        const QString said = QString::fromUtf8(p.readAllStandardOutput());
-        const QString complained = QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(p.exitCode(), status);
+        ProcessSetup terminal;
+        terminal.environment.remove(QStringLiteral("DISPLAY"));
+        terminal.environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        terminal.environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        terminal.workingDirectory = tmp.path();
+        const ProcessRun p = runProcess(QStringLiteral(PIMPOLY_EXECUTABLE), arguments, terminal);
+        const QString &said = p.out;
+        const QString &complained = p.err;
+        QCOMPARE(p.exitCode, status);
         QVERIFY2(out.isEmpty() ? said.isEmpty() : said.startsWith(out), qPrintable(said));
         if (error.isEmpty()) {
             QCOMPARE(complained, QString());

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "rules/ContentTree.h"
 
 #include <QDir>
@@ -13,12 +15,8 @@ class TestContentTree : public QObject
     // Makes the files (and their folders) of `paths` below `root`.
     static void makeTree(const QString &root, const QStringList &paths)
     {
-        for (const QString &p : paths) {
-            const QString full = root + QLatin1Char('/') + p;
-            QVERIFY(QDir().mkpath(QFileInfo(full).absolutePath()));
-            QFile f(full);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
+        for (const QString &p : paths)
+            QVERIFY(writeFile(root + QLatin1Char('/') + p));
     }
 
 private Q_SLOTS:

@@ -12,22 +12,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-void removeTree(const QString &path)
-{
-    QVERIFY(QDir(path).removeRecursively());
-}
-
-} // namespace
-
 // Content trees damaged the ways they get damaged on USB sticks: the program shows what it
 // must, stays silent where it should, and every screen can still be opened and left.
 class TestDamaged : public QObject
@@ -67,10 +51,7 @@ class TestDamaged : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanup() { QDir::setCurrent(oldDir); }
 
     void damagedTree_data()
@@ -78,23 +59,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QStringList>("messages"); // a part of each message shown, in order
         const QStringList catalogueSix(6, QStringLiteral("MP3/list.txt"));
+        // clang-format off
         QTest::addRow("no MP3 folder") << "no-mp3" << catalogueSix;
         QTest::addRow("empty catalogue") << "empty-catalogue" << QStringList();
         QTest::addRow("binary catalogue") << "binary-catalogue" << QStringList();
         QTest::addRow("300-line catalogue") << "long-catalogue" << QStringList();
         QTest::addRow("catalogue is a folder") << "catalogue-folder" << catalogueSix;
-        QTest::addRow("corrupt season picture")
-            << "corrupt-jpeg" << QStringList{"image/jaroobr.jpg"};
+        QTest::addRow("corrupt season picture") << "corrupt-jpeg" << QStringList{"image/jaroobr.jpg"};
         QTest::addRow("zero-byte recording") << "empty-mp3" << QStringList();
-        QTest::addRow("no image folder")
-            << "no-image"
-            << QStringList{"image/rokobr.jpg",    "image/jaroobr.jpg", "image/letoobr.jpg",
-                           "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg",
-                           "image/play.jpg"};
+        QTest::addRow("no image folder") << "no-image" << QStringList{"image/rokobr.jpg", "image/jaroobr.jpg", "image/letoobr.jpg", "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg", "image/play.jpg"};
         QTest::addRow("no fonts") << "no-fonts" << QStringList();
-        QTest::addRow("unreadable preview")
-            << "bad-preview" << QStringList{"coloringbook/preview/03"};
+        QTest::addRow("unreadable preview") << "bad-preview" << QStringList{"coloringbook/preview/03"};
         QTest::addRow("no colouring book") << "no-coloringbook" << QStringList();
+        // clang-format on
     }
     void damagedTree()
     {
@@ -105,46 +82,39 @@ private Q_SLOTS:
         copyTree(sampleBook(), tree);
         const QString list = tree + QStringLiteral("/MP3/list.txt");
         if (damage == QLatin1String("no-mp3")) {
-            removeTree(tree + QStringLiteral("/MP3"));
+            QVERIFY(QDir(tree + QStringLiteral("/MP3")).removeRecursively());
         } else if (damage == QLatin1String("empty-catalogue")) {
-            writeFile(list, {});
+            QVERIFY(writeFile(list));
         } else if (damage == QLatin1String("binary-catalogue")) {
             QRandomGenerator random(1234);
             QByteArray bytes(20000, Qt::Uninitialized);
             for (char &c : bytes)
                 c = char(random.bounded(256));
-            writeFile(list, bytes);
+            QVERIFY(writeFile(list, bytes));
         } else if (damage == QLatin1String("long-catalogue")) {
-            QFile f(list);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const QByteArray once = f.readAll();
-            f.close();
-            writeFile(list, once + once + once + once.left(once.size() / 5));
+            const QByteArray once = readFile(list);
+            QVERIFY(writeFile(list, once + once + once + once.left(once.size() / 5)));
         } else if (damage == QLatin1String("catalogue-folder")) {
             QVERIFY(QFile::remove(list));
             QVERIFY(QDir().mkpath(list));
         } else if (damage == QLatin1String("corrupt-jpeg")) {
             const QString jpeg = tree + QStringLiteral("/image/jaroobr.jpg");
-            QFile f(jpeg);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QByteArray bytes = f.read(64);
-            f.close();
-            writeFile(jpeg, bytes + QByteArray(500, '\x5a'));
+            QVERIFY(writeFile(jpeg, readFile(jpeg).left(64) + QByteArray(500, '\x5a')));
         } else if (damage == QLatin1String("empty-mp3")) {
             for (const QString &mp3 : QDir(tree + QStringLiteral("/MP3")).entryList({"*.mp3"}))
-                writeFile(tree + QStringLiteral("/MP3/") + mp3, {});
+                QVERIFY(writeFile(tree + QStringLiteral("/MP3/") + mp3));
         } else if (damage == QLatin1String("no-image")) {
-            removeTree(tree + QStringLiteral("/image"));
+            QVERIFY(QDir(tree + QStringLiteral("/image")).removeRecursively());
         } else if (damage == QLatin1String("no-fonts")) {
-            removeTree(tree + QStringLiteral("/crimson_text"));
+            QVERIFY(QDir(tree + QStringLiteral("/crimson_text")).removeRecursively());
         } else if (damage == QLatin1String("bad-preview")) {
             const QStringList previews = QDir(tree + QStringLiteral("/coloringbook/preview"))
                                              .entryList(QDir::Files, QDir::Name);
             QVERIFY(previews.size() > 3);
-            writeFile(tree + QStringLiteral("/coloringbook/preview/") + previews[2],
-                      "\x89PNG\r\n\x1a\n but the rest is gone");
+            QVERIFY(writeFile(tree + QStringLiteral("/coloringbook/preview/") + previews[2],
+                              "\x89PNG\r\n\x1a\n but the rest is gone"));
         } else if (damage == QLatin1String("no-coloringbook")) {
-            removeTree(tree + QStringLiteral("/coloringbook"));
+            QVERIFY(QDir(tree + QStringLiteral("/coloringbook")).removeRecursively());
         }
         if (QTest::currentTestFailed())
             return;

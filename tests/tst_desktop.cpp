@@ -3,7 +3,6 @@
 
 #include <QDirIterator>
 #include <QImageReader>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -20,25 +19,15 @@ class TestDesktop : public QObject
     const QString build = QStringLiteral(PIMPOLY_BUILD_DIR);
     const QString source = QStringLiteral(PIMPOLY_SOURCE_DIR);
 
-    struct Run
+    // A tool run to its end, with all it said in `out`.
+    static ProcessRun run(const QString &program, const QStringList &args,
+                          const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
-        int exitCode = -1;
-        QString output;
-    };
-
-    static Run run(const QString &program, const QStringList &args,
-                   const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        Run r;
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-            return r;
-        r.exitCode = p.exitCode();
-        r.output = QString::fromLocal8Bit(p.readAll());
-        return r;
+        ProcessSetup setup;
+        setup.environment = env;
+        setup.mergedChannels = true;
+        setup.timeout = 120000;
+        return runProcess(program, args, setup);
     }
 
     // Every element of an XML file, by local name: its attributes and text, in file order.
@@ -130,10 +119,10 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(build + QStringLiteral("/src/pimpoly")).isExecutable(),
                  "the program is not built");
         QVERIFY(installation.isValid());
-        const Run install =
+        const ProcessRun install =
             run(QStringLiteral(PIMPOLY_CMAKE), {QStringLiteral("--install"), build,
                                                 QStringLiteral("--prefix"), installedPrefix()});
-        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        QVERIFY2(install.exitCode == 0, qPrintable(install.out));
     }
 
     // The menu entry starts the program in the installed book, wherever the prefix puts it,
@@ -158,10 +147,10 @@ private Q_SLOTS:
         env.remove(QStringLiteral("DESTDIR"));
         if (staged)
             env.insert(QStringLiteral("DESTDIR"), tmp.path());
-        const Run install =
+        const ProcessRun install =
             run(QStringLiteral(PIMPOLY_CMAKE),
                 {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix}, env);
-        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        QVERIFY2(install.exitCode == 0, qPrintable(install.out));
         const QString root = staged ? tmp.path() + prefix : prefix;
 
         QVERIFY(QFileInfo(root + QStringLiteral("/bin/pimpoly")).isExecutable());
@@ -181,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Pimpoly"));
         QVERIFY(!entry.value(QStringLiteral("Comment[cs]")).isEmpty());
         // The install log names the entry, as it names every other file.
-        QVERIFY2(install.output.contains(desktopFile), qPrintable(install.output));
+        QVERIFY2(install.out.contains(desktopFile), qPrintable(install.out));
 
         // The icon the entry names, in every size of the hicolor theme.
         const QString icon = entry.value(QStringLiteral("Icon"));
@@ -213,13 +202,13 @@ private Q_SLOTS:
         QCOMPARE(release->attributes.value(QStringLiteral("version")),
                  QStringLiteral(PIMPOLY_VERSION));
 
-        const Run desktopCheck = run(QStringLiteral("desktop-file-validate"), {desktopFile});
-        QVERIFY2(desktopCheck.exitCode == 0 && desktopCheck.output.isEmpty(),
-                 qPrintable(desktopCheck.output));
-        const Run metainfoCheck = run(QStringLiteral("appstreamcli"),
-                                      {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                       QStringLiteral("--strict"), metainfoFile});
-        QVERIFY2(metainfoCheck.exitCode == 0, qPrintable(metainfoCheck.output));
+        const ProcessRun desktopCheck = run(QStringLiteral("desktop-file-validate"), {desktopFile});
+        QVERIFY2(desktopCheck.exitCode == 0 && desktopCheck.out.isEmpty(),
+                 qPrintable(desktopCheck.out));
+        const ProcessRun metainfoCheck = run(
+            QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                             QStringLiteral("--strict"), metainfoFile});
+        QVERIFY2(metainfoCheck.exitCode == 0, qPrintable(metainfoCheck.out));
     }
 
     // The installed program starts in the entry's folder and stays up without a word.
@@ -230,25 +219,13 @@ private Q_SLOTS:
         QCOMPARE(command.size(), 1);
 
         QTemporaryDir runtime;
-        QVERIFY(QFile::setPermissions(runtime.path(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(entry.value(QStringLiteral("Path")));
-        program.start(installedPrefix() + QStringLiteral("/bin/") + command.first(), {});
-        QVERIFY(program.waitForStarted());
-        const bool ended = program.waitForFinished(4000);
-        QString said = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(!ended, qPrintable(said));
-        program.kill();
-        program.waitForFinished();
-        said += QString::fromLocal8Bit(program.readAllStandardError());
-        QStringList lines = said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        // The offscreen platform's note about itself, not the program's.
-        lines.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
-        QCOMPARE(lines, QStringList());
+        ProcessSetup menu;
+        QVERIFY(giveRuntimeFolder(menu.environment, runtime));
+        menu.workingDirectory = entry.value(QStringLiteral("Path"));
+        const StayedUp program = startAndLeave(
+            installedPrefix() + QStringLiteral("/bin/") + command.first(), {}, menu, 4000);
+        QVERIFY2(program.stayedUp, qPrintable(program.account));
+        QCOMPARE(program.said, QStringList());
     }
 
     // A folder given to the entry (dropped on the launcher, "Open with" in a file manager) reaches
@@ -257,11 +234,12 @@ private Q_SLOTS:
     void launcherPassesFolder_data()
     {
         QTest::addColumn<QString>("folder"); // made in a temporary directory; empty: none given
+        // clang-format off
         QTest::addRow("none: the sample book") << QString();
         QTest::addRow("a book folder") << "Pimpoly";
-        QTest::addRow("spaces, quotes, a dollar, Czech letters")
-            << "Říkanky pro \"Aničku\" $HOME 100%";
+        QTest::addRow("spaces, quotes, a dollar, Czech letters") << "Říkanky pro \"Aničku\" $HOME 100%";
         QTest::addRow("a backslash, apostrophes, a field code") << "a\\b 'c' %f";
+        // clang-format on
     }
     void launcherPassesFolder()
     {
@@ -279,12 +257,11 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(standIns));
         const QString recordPath = tmp.filePath(QStringLiteral("record"));
         QFile standIn(standIns + QStringLiteral("/pimpoly"));
-        QVERIFY(standIn.open(QIODevice::WriteOnly));
-        standIn.write(QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$PWD\" \"$@\" > '%1.part' && "
-                                     "mv '%1.part' '%1'\n")
-                          .arg(recordPath)
-                          .toUtf8());
-        standIn.close();
+        QVERIFY(writeFile(standIn.fileName(),
+                          QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$PWD\" \"$@\" > '%1.part' && "
+                                         "mv '%1.part' '%1'\n")
+                              .arg(recordPath)
+                              .toUtf8()));
         QVERIFY(standIn.setPermissions(standIn.permissions() | QFile::ExeOwner));
         const QStringList expected =
             QStringList{installedPrefix() + QStringLiteral("/share/pimpoly")} + given;
@@ -306,11 +283,9 @@ private Q_SLOTS:
                     .isExecutable());
         QCOMPARE(QStandardPaths::findExecutable(command.first(), {standIns}), standIn.fileName());
 
-        QProcess program;
-        program.setWorkingDirectory(entry.value(QStringLiteral("Path")));
-        program.start(standIn.fileName(), command.mid(1));
-        QVERIFY(program.waitForFinished());
-        QCOMPARE(program.exitCode(), 0);
+        ProcessSetup menu;
+        menu.workingDirectory = entry.value(QStringLiteral("Path"));
+        QCOMPARE(runProcess(standIn.fileName(), command.mid(1), menu).exitCode, 0);
         QCOMPARE(recorded(), expected);
 
         // GLib's launcher, which file managers use for "Open with", starts the same.
@@ -322,9 +297,10 @@ private Q_SLOTS:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"),
                    standIns + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-        const Run gio = run(QStringLiteral("gio"),
-                            QStringList{QStringLiteral("launch"), installedEntry()} + given, env);
-        QVERIFY2(gio.exitCode == 0, qPrintable(gio.output));
+        const ProcessRun gio =
+            run(QStringLiteral("gio"),
+                QStringList{QStringLiteral("launch"), installedEntry()} + given, env);
+        QVERIFY2(gio.exitCode == 0, qPrintable(gio.out));
         // The launcher does not wait for what it started.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recordPath), 30000);
         QCOMPARE(recorded(), expected);
@@ -339,11 +315,11 @@ private Q_SLOTS:
         QVERIFY(tmp.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DESTDIR"), tmp.path());
-        const Run install = run(QStringLiteral(PIMPOLY_CMAKE),
-                                {QStringLiteral("--install"), build, QStringLiteral("--prefix"),
-                                 QStringLiteral("/usr")},
-                                env);
-        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        const ProcessRun install = run(QStringLiteral(PIMPOLY_CMAKE),
+                                       {QStringLiteral("--install"), build,
+                                        QStringLiteral("--prefix"), QStringLiteral("/usr")},
+                                       env);
+        QVERIFY2(install.exitCode == 0, qPrintable(install.out));
 
         QFile file(tmp.filePath(QStringLiteral("usr/share/doc/pimpoly/copyright")));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -417,14 +393,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");    // below the prefix
         QTest::addColumn<QString>("version"); // the line that names the version
-        QTest::addRow("changelog") << "share/doc/pimpoly/changelog.gz"
-                                   << "^pimpoly \\(" PIMPOLY_VERSION "\\) \\w+; urgency=\\w+$";
-        QTest::addRow("pimpoly(1)")
-            << "share/man/man1/pimpoly.1.gz"
-            << "^\\.TH PIMPOLY 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
-        QTest::addRow("pimpoly-check(1)")
-            << "share/man/man1/pimpoly-check.1.gz"
-            << "^\\.TH PIMPOLY-CHECK 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        // clang-format off
+        QTest::addRow("changelog") << "share/doc/pimpoly/changelog.gz" << "^pimpoly \\(" PIMPOLY_VERSION "\\) \\w+; urgency=\\w+$";
+        QTest::addRow("pimpoly(1)") << "share/man/man1/pimpoly.1.gz" << "^\\.TH PIMPOLY 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        QTest::addRow("pimpoly-check(1)") << "share/man/man1/pimpoly-check.1.gz" << "^\\.TH PIMPOLY-CHECK 1 \"[^\"]+\" \"pimpoly " PIMPOLY_VERSION "\"";
+        // clang-format on
     }
     void compressedDocuments()
     {
@@ -438,10 +411,11 @@ private Q_SLOTS:
         QCOMPARE(quint8(gz[3]) & 0x08, 0);                            // no file name
         QCOMPARE(qFromLittleEndian<quint32>(gz.constData() + 4), 0u); // no time
         QCOMPARE(quint8(gz[8]), quint8(2));                           // the best compression
-        const Run text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), file.fileName()});
+        const ProcessRun text =
+            run(QStringLiteral("gzip"), {QStringLiteral("-dc"), file.fileName()});
         QCOMPARE(text.exitCode, 0);
         const QRegularExpression line(version, QRegularExpression::MultilineOption);
-        QVERIFY2(line.match(text.output).hasMatch(), qPrintable(text.output.left(300)));
+        QVERIFY2(line.match(text.out).hasMatch(), qPrintable(text.out.left(300)));
     }
 
     // The manual pages format without a word from man and groff (Debian's check runs the same
@@ -465,20 +439,21 @@ private Q_SLOTS:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
         env.insert(QStringLiteral("MANROFFSEQ"), QString());
-        QProcess man;
-        man.setProcessEnvironment(env);
-        man.start(QStringLiteral("man"),
-                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
-                   QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
-        QVERIFY(man.waitForFinished());
-        QCOMPARE(man.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
-        QVERIFY(!man.readAllStandardOutput().isEmpty());
+        ProcessSetup manual;
+        manual.environment = env;
+        const ProcessRun man =
+            runProcess(QStringLiteral("man"),
+                       {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                        QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page},
+                       manual);
+        QCOMPARE(man.exitCode, 0);
+        QCOMPARE(man.err, QString());
+        QVERIFY(!man.out.isEmpty());
 
-        const Run whatis = run(QStringLiteral("lexgrog"), {page}, env);
+        const ProcessRun whatis = run(QStringLiteral("lexgrog"), {page}, env);
         QCOMPARE(whatis.exitCode, 0);
-        QVERIFY2(whatis.output.contains(QStringLiteral(": \"") + name + QStringLiteral(" - ")),
-                 qPrintable(whatis.output));
+        QVERIFY2(whatis.out.contains(QStringLiteral(": \"") + name + QStringLiteral(" - ")),
+                 qPrintable(whatis.out));
     }
 
     // pimpoly-check's command line: help and version, wrong use, and a check. In the arguments,
@@ -493,29 +468,23 @@ private Q_SLOTS:
             QStringLiteral("^Usage: pimpoly-check \\[options\\] folder\\n(.*\\n)*Warnings and "
                            "notes do not "
                            "fail the check\\.\\n(.*\\n)*  -h, --help .*\\n  -v, --version .*\\n");
+        // clang-format off
         QTest::addRow("--help") << QStringList{"--help"} << 0 << help << "^$";
         QTest::addRow("-h") << QStringList{"-h"} << 0 << help << "^$";
-        QTest::addRow("--help with a folder")
-            << QStringList{"{book}", "--help"} << 0 << help << "^$";
+        QTest::addRow("--help with a folder") << QStringList{"{book}", "--help"} << 0 << help << "^$";
+        // clang-format on
         const QString version = QStringLiteral("^pimpoly-check " PIMPOLY_VERSION "\\n$");
+        // clang-format off
         QTest::addRow("--version") << QStringList{"--version"} << 0 << version << "^$";
         QTest::addRow("-v") << QStringList{"-v"} << 0 << version << "^$";
-        QTest::addRow("no folder") << QStringList{} << 2 << "^$"
-                                   << "^usage: pimpoly-check ";
-        QTest::addRow("two folders") << QStringList{"{book}", "{book}"} << 2 << "^$"
-                                     << "^usage: pimpoly-check ";
-        QTest::addRow("unknown option")
-            << QStringList{"--bogus", "{book}"} << 2 << "^$"
-            << "^pimpoly-check: Unknown option 'bogus'\\.\\nusage: pimpoly-check ";
-        QTest::addRow("not a folder") << QStringList{"{book}/MP3/list.txt"} << 2 << "^$"
-                                      << "^pimpoly-check: .*/MP3/list\\.txt is not a folder\\n$";
-        QTest::addRow("the sample book") << QStringList{"{book}"} << 0 << "^$"
-                                         << "^$";
-        QTest::addRow("after --") << QStringList{"--", "{book}"} << 0 << "^$"
-                                  << "^$";
-        QTest::addRow("an empty folder")
-            << QStringList{"{empty}"} << 1 << "(^|\\n)[^\\n]*/MP3/list\\.txt(:\\d+)?: "
-            << "^$";
+        QTest::addRow("no folder") << QStringList{} << 2 << "^$" << "^usage: pimpoly-check ";
+        QTest::addRow("two folders") << QStringList{"{book}", "{book}"} << 2 << "^$" << "^usage: pimpoly-check ";
+        QTest::addRow("unknown option") << QStringList{"--bogus", "{book}"} << 2 << "^$" << "^pimpoly-check: Unknown option 'bogus'\\.\\nusage: pimpoly-check ";
+        QTest::addRow("not a folder") << QStringList{"{book}/MP3/list.txt"} << 2 << "^$" << "^pimpoly-check: .*/MP3/list\\.txt is not a folder\\n$";
+        QTest::addRow("the sample book") << QStringList{"{book}"} << 0 << "^$" << "^$";
+        QTest::addRow("after --") << QStringList{"--", "{book}"} << 0 << "^$" << "^$";
+        QTest::addRow("an empty folder") << QStringList{"{empty}"} << 1 << "(^|\\n)[^\\n]*/MP3/list\\.txt(:\\d+)?: " << "^$";
+        // clang-format on
     }
     void checkerCommandLine()
     {
@@ -530,24 +499,20 @@ private Q_SLOTS:
                       installedPrefix() + QStringLiteral("/share/pimpoly"));
             a.replace(QStringLiteral("{empty}"), empty.path());
         }
-        QProcess checker;
-        checker.start(installedPrefix() + QStringLiteral("/bin/pimpoly-check"), args);
-        QVERIFY(checker.waitForFinished());
-        QCOMPARE(checker.exitStatus(), QProcess::NormalExit);
-        const QString said = QString::fromLocal8Bit(checker.readAllStandardOutput());
-        const QString complained = QString::fromLocal8Bit(checker.readAllStandardError());
-        QVERIFY2(QRegularExpression(out).match(said).hasMatch(), qPrintable(said));
-        QVERIFY2(QRegularExpression(err).match(complained).hasMatch(), qPrintable(complained));
-        QCOMPARE(checker.exitCode(), exitCode);
+        const ProcessRun checker =
+            runProcess(installedPrefix() + QStringLiteral("/bin/pimpoly-check"), args);
+        QVERIFY2(QRegularExpression(out).match(checker.out).hasMatch(), qPrintable(checker.out));
+        QVERIFY2(QRegularExpression(err).match(checker.err).hasMatch(), qPrintable(checker.err));
+        QCOMPARE(checker.exitCode, exitCode);
     }
 
     // Every option that pimpoly-check's help lists has its place in the manual page.
     void checkerOptionsInManualPage()
     {
-        const Run help = run(installedPrefix() + QStringLiteral("/bin/pimpoly-check"),
-                             {QStringLiteral("--help")});
+        const ProcessRun help = run(installedPrefix() + QStringLiteral("/bin/pimpoly-check"),
+                                    {QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
-        const Run page =
+        const ProcessRun page =
             run(QStringLiteral("gzip"),
                 {QStringLiteral("-dc"), installedPrefix() + QStringLiteral("/share/man/man1/") +
                                             QStringLiteral("pimpoly-check.1.gz")});
@@ -555,12 +520,12 @@ private Q_SLOTS:
         const QRegularExpression option(QStringLiteral("^  (-\\w), (--[\\w-]+) "),
                                         QRegularExpression::MultilineOption);
         int options = 0;
-        for (auto it = option.globalMatch(help.output); it.hasNext(); ++options) {
+        for (auto it = option.globalMatch(help.out); it.hasNext(); ++options) {
             const QRegularExpressionMatch m = it.next();
             // As the page's OPTIONS section writes them: .BR \-h ", " \-\-help
             QString entry = QStringLiteral(".BR %1 \", \" %2").arg(m.captured(1), m.captured(2));
             entry.replace(QLatin1Char('-'), QLatin1String("\\-"));
-            QVERIFY2(page.output.contains(entry), qPrintable(entry));
+            QVERIFY2(page.out.contains(entry), qPrintable(entry));
         }
         QVERIFY(options > 0);
     }
@@ -631,33 +596,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("attribute"); // empty: the element's text
         QTest::addColumn<QString>("value");
-        QTest::addRow("per-monitor DPI awareness") << "dpiAware"
-                                                   << ""
-                                                   << "True/PM";
-        QTest::addRow("common controls 6") << "assemblyIdentity"
-                                           << "version"
-                                           << "6.0.0.0";
-        QTest::addRow("common controls' name") << "assemblyIdentity"
-                                               << "name"
-                                               << "Microsoft.Windows.Common-Controls";
-        QTest::addRow("runs as the invoking user") << "requestedExecutionLevel"
-                                                   << "level"
-                                                   << "asInvoker";
-        QTest::addRow("Windows Vista") << "supportedOS"
-                                       << "Id"
-                                       << "{e2011457-1546-43c5-a5fe-008deee3d3f0}";
-        QTest::addRow("Windows 7") << "supportedOS"
-                                   << "Id"
-                                   << "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
-        QTest::addRow("Windows 8") << "supportedOS"
-                                   << "Id"
-                                   << "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}";
-        QTest::addRow("Windows 8.1") << "supportedOS"
-                                     << "Id"
-                                     << "{1f676c76-80e1-4239-95bb-83d0f6d0da78}";
-        QTest::addRow("Windows 10") << "supportedOS"
-                                    << "Id"
-                                    << "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+        // clang-format off
+        QTest::addRow("per-monitor DPI awareness") << "dpiAware" << "" << "True/PM";
+        QTest::addRow("common controls 6") << "assemblyIdentity" << "version" << "6.0.0.0";
+        QTest::addRow("common controls' name") << "assemblyIdentity" << "name" << "Microsoft.Windows.Common-Controls";
+        QTest::addRow("runs as the invoking user") << "requestedExecutionLevel" << "level" << "asInvoker";
+        QTest::addRow("Windows Vista") << "supportedOS" << "Id" << "{e2011457-1546-43c5-a5fe-008deee3d3f0}";
+        QTest::addRow("Windows 7") << "supportedOS" << "Id" << "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
+        QTest::addRow("Windows 8") << "supportedOS" << "Id" << "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}";
+        QTest::addRow("Windows 8.1") << "supportedOS" << "Id" << "{1f676c76-80e1-4239-95bb-83d0f6d0da78}";
+        QTest::addRow("Windows 10") << "supportedOS" << "Id" << "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+        // clang-format on
     }
     void windowsManifest()
     {
@@ -666,8 +615,9 @@ private Q_SLOTS:
         QFETCH(QString, value);
         const QString manifest = windowsFile(QStringLiteral("pimpoly.manifest"));
         if (!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) {
-            const Run lint = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), manifest});
-            QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
+            const ProcessRun lint =
+                run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), manifest});
+            QVERIFY2(lint.exitCode == 0, qPrintable(lint.out));
         }
         QString error;
         const QList<XmlElement> elements = xmlElements(manifest, &error);

@@ -72,12 +72,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("save");
         QTest::addColumn<QStringList>("texts");
-        QTest::addRow("open a playlist")
-            << false
-            << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Otevřít", "Zrušit"});
-        QTest::addRow("save a playlist")
-            << true
-            << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Uložit", "Zrušit"});
+        // clang-format off
+        QTest::addRow("open a playlist") << false << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Otevřít", "Zrušit"});
+        QTest::addRow("save a playlist") << true << QStringList({"Hledat v:", "Název souboru:", "Soubory typu:", "Uložit", "Zrušit"});
+        // clang-format on
     }
     void fileDialogs()
     {
@@ -101,9 +99,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
-        QFile existing(path);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.close();
+        QVERIFY(writeFile(path));
 
         QString question;
         QStringList buttons;

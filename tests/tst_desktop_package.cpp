@@ -22,36 +22,21 @@ class TestDesktopPackage : public QObject
     const QString build = QStringLiteral(PIMPOLY_BUILD_DIR);
     const QString entryPath = QStringLiteral("/usr/share/applications/cz.pimpoly.Pimpoly.desktop");
 
-    struct Run
+    // A tool run to its end, with all it said in `out`; the package tools ask nothing.
+    static ProcessRun run(const QString &program, const QStringList &args,
+                          const QString &workingDirectory = {})
     {
-        int exitCode = -1;
-        QString output;
-    };
-
-    static Run run(const QString &program, const QStringList &args,
-                   const QString &workingDirectory = {}, int timeout = 600000)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DEBIAN_FRONTEND"), QStringLiteral("noninteractive"));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setWorkingDirectory(workingDirectory);
-        p.start(program, args);
-        Run r;
-        if (!p.waitForFinished(timeout) || p.exitStatus() != QProcess::NormalExit) {
-            p.kill();
-            p.waitForFinished();
-            r.output = QString::fromLocal8Bit(p.readAll());
-            return r;
-        }
-        r.exitCode = p.exitCode();
-        r.output = QString::fromLocal8Bit(p.readAll());
-        return r;
+        ProcessSetup setup;
+        setup.environment.insert(QStringLiteral("DEBIAN_FRONTEND"),
+                                 QStringLiteral("noninteractive"));
+        setup.mergedChannels = true;
+        setup.workingDirectory = workingDirectory;
+        setup.timeout = 600000;
+        return runProcess(program, args, setup);
     }
 
     // apt-get, waiting for whoever else holds the package manager's lock.
-    static Run aptGet(const QStringList &args)
+    static ProcessRun aptGet(const QStringList &args)
     {
         return run(QStringLiteral("apt-get"),
                    QStringList{QStringLiteral("-y"), QStringLiteral("-q"), QStringLiteral("-o"),
@@ -61,11 +46,11 @@ class TestDesktopPackage : public QObject
 
     static QSet<QString> installedPackages()
     {
-        const Run r = run(
+        const ProcessRun r = run(
             QStringLiteral("dpkg-query"),
             {QStringLiteral("-W"), QStringLiteral("-f=${db:Status-Abbrev} ${binary:Package}\\n")});
         QSet<QString> out;
-        for (const QString &line : r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             if (line.startsWith(QLatin1String("ii ")))
                 out.insert(line.section(QLatin1Char(' '), -1));
         return out;
@@ -133,45 +118,45 @@ private Q_SLOTS:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        const Run cpack =
+        const ProcessRun cpack =
             run(QStringLiteral(PIMPOLY_CPACK),
                 {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
                  build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), work.path()},
                 build);
-        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out));
         const QStringList debs =
             QDir(work.path()).entryList({QStringLiteral("pimpoly_*.deb")}, QDir::Files);
         QCOMPARE(debs.size(), 1);
         const QString deb = work.filePath(debs.first());
 
         // The package's own description of itself.
-        const Run fields =
+        const ProcessRun fields =
             run(QStringLiteral("dpkg-deb"),
                 {QStringLiteral("-f"), deb, QStringLiteral("Package"), QStringLiteral("Version"),
                  QStringLiteral("Section"), QStringLiteral("Depends")});
-        QVERIFY2(fields.exitCode == 0, qPrintable(fields.output));
-        QVERIFY2(fields.output.contains(QStringLiteral("Package: pimpoly\n")),
-                 qPrintable(fields.output));
-        QVERIFY2(fields.output.contains(QStringLiteral("Version: " PIMPOLY_VERSION "\n")),
-                 qPrintable(fields.output));
-        QVERIFY2(fields.output.contains(QStringLiteral("Section: education\n")),
-                 qPrintable(fields.output));
+        QVERIFY2(fields.exitCode == 0, qPrintable(fields.out));
+        QVERIFY2(fields.out.contains(QStringLiteral("Package: pimpoly\n")), qPrintable(fields.out));
+        QVERIFY2(fields.out.contains(QStringLiteral("Version: " PIMPOLY_VERSION "\n")),
+                 qPrintable(fields.out));
+        QVERIFY2(fields.out.contains(QStringLiteral("Section: education\n")),
+                 qPrintable(fields.out));
         for (const char *dependency :
              {"libqt6widgets6", "libqt6multimedia6", "libqt6printsupport6", "fonts-dejavu-core",
               "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good", "qt6-translations-l10n"})
-            QVERIFY2(fields.output.contains(QLatin1String(dependency)), dependency);
+            QVERIFY2(fields.out.contains(QLatin1String(dependency)), dependency);
 
         // Debian's own check of the package finds neither an error nor a warning; its notes
         // ("I:" lines) are allowed.
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty(),
                  "lintian is missing: run scripts/install-deps");
-        const Run lintian = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"),
-                                                            QStringLiteral("error,warning"), deb});
+        const ProcessRun lintian =
+            run(QStringLiteral("lintian"),
+                {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), deb});
         QStringList complaints;
-        for (const QString &line : lintian.output.split(QLatin1Char('\n')))
+        for (const QString &line : lintian.out.split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
                 complaints << line;
-        QVERIFY2(lintian.exitCode == 0 && complaints.isEmpty(), qPrintable(lintian.output));
+        QVERIFY2(lintian.exitCode == 0 && complaints.isEmpty(), qPrintable(lintian.out));
 
         // Install it; whatever happens next, remove it and what it brought along.
         const QSet<QString> before = installedPackages();
@@ -181,8 +166,8 @@ private Q_SLOTS:
             if (!broughtAlong.isEmpty())
                 aptGet(QStringList{QStringLiteral("purge")} + broughtAlong.values());
         });
-        const Run install = aptGet({QStringLiteral("install"), deb});
-        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        const ProcessRun install = aptGet({QStringLiteral("install"), deb});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.out));
         QVERIFY(pimpolyInstalled());
 
         // Started as the menu starts it: the entry's command in the entry's folder.
@@ -197,29 +182,16 @@ private Q_SLOTS:
 
         // A desktop session has its runtime folder; without one Qt would say so on stderr.
         QTemporaryDir runtime;
-        QVERIFY(QFile::setPermissions(runtime.path(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QVERIFY(giveRuntimeFolder(env, runtime));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(folder);
-        program.start(command, {});
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        ProcessSetup menu;
+        menu.environment = env;
+        menu.workingDirectory = folder;
         // Up with its picture menu and waiting for the user: still running after a while.
-        const bool ended = program.waitForFinished(5000);
-        const QString early = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(
-            !ended,
-            qPrintable(QStringLiteral("ended with %1: %2").arg(program.exitCode()).arg(early)));
-        program.kill();
-        program.waitForFinished();
-        QStringList said = (early + QString::fromLocal8Bit(program.readAllStandardError()))
-                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        // The offscreen platform's note about itself, not the program's.
-        said.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
-        QCOMPARE(said, QStringList());
+        const StayedUp program = startAndLeave(command, {}, menu, 5000);
+        QVERIFY2(program.stayedUp, qPrintable(program.account));
+        QCOMPARE(program.said, QStringList());
 
         // On a desktop of its own (an X server without a screen), the picture menu comes up:
         // its magic box and colouring book pictures are on the screen.
@@ -276,8 +248,8 @@ private Q_SLOTS:
 
         // Removed, the machine has the packages it had before.
         removal.dismiss();
-        const Run remove = aptGet({QStringLiteral("remove"), QStringLiteral("pimpoly")});
-        QVERIFY2(remove.exitCode == 0, qPrintable(remove.output));
+        const ProcessRun remove = aptGet({QStringLiteral("remove"), QStringLiteral("pimpoly")});
+        QVERIFY2(remove.exitCode == 0, qPrintable(remove.out));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/bin/pimpoly")));
         QVERIFY(!QFileInfo::exists(entryPath));
         QVERIFY(!QFileInfo::exists(folder));

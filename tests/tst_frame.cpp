@@ -15,10 +15,7 @@ class TestFrame : public QObject
     QString oldDir;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanupTestCase() { QDir::setCurrent(oldDir); }
 
     void titleFitting()

@@ -281,13 +281,13 @@ private Q_SLOTS:
     void hintShowsPlainText_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("bold markup") << "<b>Rain</b>";
         QTest::newRow("brackets and ampersand") << "Hickety & <Pickety> / Hipi &amp; kipi";
         QTest::newRow("two spaces after a tag") << "<i>Rain,  rain, go away</i>";
-        QTest::newRow("long, after a tag")
-            << "<p>Hickety, Pickety, My Black Hen / Hipi-kipi, moja čierna sliepočka / "
-               "Slepička, která snáší vejce pro pány z Prahy i z Brna";
+        QTest::newRow("long, after a tag") << "<p>Hickety, Pickety, My Black Hen / Hipi-kipi, moja čierna sliepočka / Slepička, která snáší vejce pro pány z Prahy i z Brna";
         QTest::newRow("plain") << "Ladybird / Lienka / Beruška";
+        // clang-format on
     }
 
     void hintShowsPlainText()

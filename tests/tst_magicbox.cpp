@@ -120,18 +120,11 @@ class TestMagicBox : public QObject
                 urls << call.mid(4);
         return urls;
     }
+    // A file in the test's folder; its path, or nothing when it could not be written.
     QString write(const QString &name, const QByteArray &bytes)
     {
-        QFile f(files.filePath(name));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return f.fileName();
-    }
-    QByteArray read(const QString &path)
-    {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        const QString path = files.filePath(name);
+        return writeFile(path, bytes) ? path : QString();
     }
 
 private Q_SLOTS:
@@ -156,7 +149,7 @@ private Q_SLOTS:
     {
         QTemporaryDir a, b, c;
         const QString theirs = b.filePath(QStringLiteral("theirs.txt"));
-        QVERIFY(QFile(theirs).open(QIODevice::WriteOnly));
+        QVERIFY(writeFile(theirs));
         AnsweredDialogs d;
         QString saved;
 
@@ -290,11 +283,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("start"); // −1: the other list has the selection
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("expected"); // −1: see the gesture
+        // clang-format off
         QTest::addRow("poems: click") << 1 << "click" << 0 << 5 << 5;
         QTest::addRow("poems: slide down") << 1 << "slide" << 2 << 9 << 9;
         QTest::addRow("poems: slide up") << 1 << "slide" << 9 << 3 << 3;
-        QTest::addRow("poems: slide past the lower edge")
-            << 1 << "past lower edge" << 0 << -1 << -1;
+        QTest::addRow("poems: slide past the lower edge") << 1 << "past lower edge" << 0 << -1 << -1;
         QTest::addRow("poems: right press") << 1 << "right" << 0 << 7 << 7;
         QTest::addRow("poems: Ctrl-click on the selected poem") << 1 << "ctrl-click" << 4 << 4 << 4;
         QTest::addRow("poems: Home") << 1 << "Home" << 20 << -1 << 0;
@@ -307,12 +300,12 @@ private Q_SLOTS:
         QTest::addRow("playlist: slide up") << 2 << "slide" << 8 << 1 << 1;
         QTest::addRow("playlist: right press") << 2 << "right" << -1 << 4 << 4;
         QTest::addRow("playlist: middle press") << 2 << "middle" << 2 << 6 << 6;
-        QTest::addRow("playlist: Ctrl-click on the selected item")
-            << 2 << "ctrl-click" << 2 << 2 << 2;
+        QTest::addRow("playlist: Ctrl-click on the selected item") << 2 << "ctrl-click" << 2 << 2 << 2;
         QTest::addRow("playlist: Down with nothing selected") << 2 << "Down" << -1 << -1 << 0;
         QTest::addRow("playlist: Home") << 2 << "Home" << 5 << -1 << 0;
         QTest::addRow("playlist: End") << 2 << "End" << 2 << -1 << 11;
         QTest::addRow("playlist: typing a letter") << 2 << "letter" << 1 << 9 << -1;
+        // clang-format on
     }
 
     void listGestures()
@@ -478,7 +471,7 @@ private Q_SLOTS:
         dialogs->saveAnswer = files.filePath(QStringLiteral("mine.txt"));
         form->ImgSaveClick();
         QCOMPARE(dialogs->proposed, QStringList{QStringLiteral("playlist1.txt")});
-        const QByteArray saved = read(dialogs->saveAnswer);
+        const QByteArray saved = readFile(dialogs->saveAnswer);
         QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(saved.count("\r\n"), 3);
         QVERIFY(saved.endsWith("\r\n"));
@@ -518,7 +511,7 @@ private Q_SLOTS:
         add(2);
         dialogs->saveAnswer = files.filePath(QStringLiteral("again.txt"));
         form->ImgSaveClick();
-        QCOMPARE(read(dialogs->saveAnswer), "\xEF\xBB\xBF" + entry(2).toUtf8() + "\r\n");
+        QCOMPARE(readFile(dialogs->saveAnswer), "\xEF\xBB\xBF" + entry(2).toUtf8() + "\r\n");
 
         // A Windows-1250 file with Czech names: every character right; saved back in 1250.
         const QString ansi =
@@ -528,7 +521,7 @@ private Q_SLOTS:
         form->ImgLoadClick();
         QCOMPARE(playlist(), QStringList{QStringLiteral("Příšerně žluťoučký kůň")});
         form->ImgSaveClick();
-        QCOMPARE(read(dialogs->saveAnswer),
+        QCOMPARE(readFile(dialogs->saveAnswer),
                  QByteArray("P\xf8\xed\x9a"
                             "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n"));
     }
@@ -546,7 +539,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(player->url)); // the recording of that very poem
         dialogs->saveAnswer = files.filePath(QStringLiteral("mine-again.txt"));
         form->ImgSaveClick();
-        QCOMPARE(read(dialogs->saveAnswer), (entry(2) + "\r\n" + entry(4) + "\r\n").toUtf8());
+        QCOMPARE(readFile(dialogs->saveAnswer), (entry(2) + "\r\n" + entry(4) + "\r\n").toUtf8());
     }
 
     // Showing again empties the playlist and selects the first poem; the buttons' state stays.

@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -24,22 +23,18 @@ class TestMediaPlayer : public QObject
     QTemporaryDir dir;
     QString clip; // half a second of a tone
 
-    static bool run(const QString &program, const QStringList &args)
-    {
-        QProcess p;
-        p.start(program, args);
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
-               p.exitCode() == 0;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
         const QString wav = dir.filePath(QStringLiteral("tone.wav"));
         clip = dir.filePath(QStringLiteral("tone.mp3"));
-        QVERIFY(run(QStringLiteral("sox"),
-                    {"-n", "-r", "22050", "-c", "1", wav, "synth", "0.5", "sine", "440"}));
-        QVERIFY(run(QStringLiteral("lame"), {"--quiet", "-b", "64", wav, clip}));
+        const ProcessRun sox =
+            runProcess(QStringLiteral("sox"),
+                       {"-n", "-r", "22050", "-c", "1", wav, "synth", "0.5", "sine", "440"});
+        QVERIFY2(sox.exitCode == 0, qPrintable(sox.err));
+        const ProcessRun lame =
+            runProcess(QStringLiteral("lame"), {"--quiet", "-b", "64", wav, clip});
+        QVERIFY2(lame.exitCode == 0, qPrintable(lame.err));
         QDir::setCurrent(dir.path());
     }
 
@@ -145,11 +140,8 @@ private Q_SLOTS:
     void unplayableRecordings()
     {
         QFETCH(QString, file);
-        QFile(QStringLiteral("empty.mp3")).open(QIODevice::WriteOnly);
-        QFile text(QStringLiteral("text.mp3"));
-        text.open(QIODevice::WriteOnly);
-        text.write("this is not a recording\n");
-        text.close();
+        QVERIFY(writeFile(QStringLiteral("empty.mp3")));
+        QVERIFY(writeFile(QStringLiteral("text.mp3"), "this is not a recording\n"));
         QtMediaPlayer player;
         player.setURL(file);
         player.stop();

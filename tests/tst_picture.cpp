@@ -189,10 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, why);
         QDir(dir.path()).mkpath(QStringLiteral("folder.png"));
-        QFile text(dir.filePath(QStringLiteral("text.jpg")));
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("not a picture");
-        text.close();
+        QVERIFY(writeJunk(dir.filePath(QStringLiteral("text.jpg"))));
         const QString path = dir.filePath(name);
         writePicture(file("fine.png"), {4, 4});
         const PicturePrefetch prefetch({path, file("fine.png")});

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "rules/PlaylistFile.h"
 #include "rules/ProgramError.h"
 
@@ -44,19 +46,6 @@ const QString Bee = QStringLiteral("Včielka / Včelička");
 const QString Drop = QStringLiteral("Ľadová kvapka");
 const QString Hooks = QStringLiteral("ď ť ň ů ř");
 const QString Smile = QStringLiteral("\U0001F600");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // File permissions do not bind root, and the tests run as root in the build containers: there
 // the file system is used as an ordinary user (nobody), who is given the folder, until this
@@ -109,61 +98,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         using L = QStringList;
 
-        QTest::addRow("no mark: Slovak and Czech in Windows-1250")
-            << raw("V\xe8ielka / V\xe8"
-                   "eli\xe8ka\r\n\xbc"
-                   "adov\xe1 kvapka\r\n"
-                   "\xef \x9d \xf2 \xf9 \xf8\r\n")
-            << L{Bee, Drop, Hooks} << Encoding::Ansi << QString();
-        QTest::addRow("no mark: valid UTF-8 is UTF-8, as editors here save it")
-            << (Bee + "\n" + Drop + "\n").toUtf8() << L{Bee, Drop} << Encoding::Utf8NoMark
-            << QString();
-        QTest::addRow("no mark: one byte that is not UTF-8 makes it all Windows-1250")
-            << raw("\xc5\xbd \xe8") << L{QStringLiteral("Ĺ˝ č")} << Encoding::Ansi << QString();
-        QTest::addRow("no mark: plain ASCII stays Windows-1250")
-            << raw("Rain\r\nSnow") << L{"Rain", "Snow"} << Encoding::Ansi << QString();
-        QTest::addRow("UTF-8 mark skipped") << Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8()
-                                            << L{Bee, Drop} << Encoding::Utf8 << QString();
-        QTest::addRow("UTF-16LE mark skipped")
-            << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true) << L{Drop, Smile}
-            << Encoding::Utf16LE << QString();
-        QTest::addRow("UTF-16BE mark skipped")
-            << Utf16BEMark + utf16(Hooks + "\r\n" + Smile + "\r\n", false) << L{Hooks, Smile}
-            << Encoding::Utf16BE << QString();
-        QTest::addRow("a second mark is text")
-            << Utf8Mark + Utf8Mark + "a" << L{QStringLiteral("\uFEFFa")} << Encoding::Utf8
-            << QString();
+        // clang-format off
+        QTest::addRow("no mark: Slovak and Czech in Windows-1250") << raw("V\xe8ielka / V\xe8" "eli\xe8ka\r\n\xbc" "adov\xe1 kvapka\r\n\xef \x9d \xf2 \xf9 \xf8\r\n") << L{Bee, Drop, Hooks} << Encoding::Ansi << QString();
+        QTest::addRow("no mark: valid UTF-8 is UTF-8, as editors here save it") << (Bee + "\n" + Drop + "\n").toUtf8() << L{Bee, Drop} << Encoding::Utf8NoMark << QString();
+        QTest::addRow("no mark: one byte that is not UTF-8 makes it all Windows-1250") << raw("\xc5\xbd \xe8") << L{QStringLiteral("Ĺ˝ č")} << Encoding::Ansi << QString();
+        QTest::addRow("no mark: plain ASCII stays Windows-1250") << raw("Rain\r\nSnow") << L{"Rain", "Snow"} << Encoding::Ansi << QString();
+        QTest::addRow("UTF-8 mark skipped") << Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8() << L{Bee, Drop} << Encoding::Utf8 << QString();
+        QTest::addRow("UTF-16LE mark skipped") << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true) << L{Drop, Smile} << Encoding::Utf16LE << QString();
+        QTest::addRow("UTF-16BE mark skipped") << Utf16BEMark + utf16(Hooks + "\r\n" + Smile + "\r\n", false) << L{Hooks, Smile} << Encoding::Utf16BE << QString();
+        QTest::addRow("a second mark is text") << Utf8Mark + Utf8Mark + "a" << L{QStringLiteral("\uFEFFa")} << Encoding::Utf8 << QString();
 
         QTest::addRow("CR LF") << raw("a\r\nb\r\n") << L{"a", "b"} << Encoding::Ansi << QString();
         QTest::addRow("lone CR") << raw("a\rb\r") << L{"a", "b"} << Encoding::Ansi << QString();
         QTest::addRow("lone LF") << raw("a\nb\n") << L{"a", "b"} << Encoding::Ansi << QString();
-        QTest::addRow("LF CR is two line ends")
-            << raw("a\n\rb") << L{"a", "", "b"} << Encoding::Ansi << QString();
-        QTest::addRow("no break after the last line")
-            << raw("a\r\nb") << L{"a", "b"} << Encoding::Ansi << QString();
-        QTest::addRow("empty line in between")
-            << raw("a\r\n\r\nb\r\n") << L{"a", "", "b"} << Encoding::Ansi << QString();
-        QTest::addRow("empty line at the end")
-            << raw("a\r\n\r\n") << L{"a", ""} << Encoding::Ansi << QString();
+        QTest::addRow("LF CR is two line ends") << raw("a\n\rb") << L{"a", "", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("no break after the last line") << raw("a\r\nb") << L{"a", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("empty line in between") << raw("a\r\n\r\nb\r\n") << L{"a", "", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("empty line at the end") << raw("a\r\n\r\n") << L{"a", ""} << Encoding::Ansi << QString();
         QTest::addRow("only a line break") << raw("\r\n") << L{""} << Encoding::Ansi << QString();
         QTest::addRow("empty file") << QByteArray() << L{} << Encoding::Ansi << QString();
         QTest::addRow("only a mark") << Utf16BEMark << L{} << Encoding::Utf16BE << QString();
-        QTest::addRow("zero character ends the text")
-            << raw("a\r\nb\0c\r\nd\r\n") << L{"a", "b"} << Encoding::Ansi << QString();
-        QTest::addRow("zero character in UTF-16")
-            << Utf16LEMark + utf16(QStringLiteral("a\r\nb") + QChar(0) + "c\r\n", true)
-            << L{"a", "b"} << Encoding::Utf16LE << QString();
+        QTest::addRow("zero character ends the text") << raw("a\r\nb\0c\r\nd\r\n") << L{"a", "b"} << Encoding::Ansi << QString();
+        QTest::addRow("zero character in UTF-16") << Utf16LEMark + utf16(QStringLiteral("a\r\nb") + QChar(0) + "c\r\n", true) << L{"a", "b"} << Encoding::Utf16LE << QString();
 
-        QTest::addRow("UTF-8 mark, invalid byte")
-            << Utf8Mark + raw("ok\r\nV\xe8ielka\r\n") << L{} << Encoding::Utf8 << "UTF-8";
-        QTest::addRow("UTF-8 mark, sequence cut off at the end")
-            << Utf8Mark + raw("ok\r\n\xc5") << L{} << Encoding::Utf8 << "UTF-8";
-        QTest::addRow("UTF-16 with an odd number of bytes")
-            << Utf16LEMark + utf16(QStringLiteral("ab"), true) + "c" << L{} << Encoding::Utf16LE
-            << "UTF-16";
-        QTest::addRow("UTF-16 with half a surrogate pair")
-            << Utf16BEMark + utf16(Smile.left(1) + "a\r\n", false) << L{} << Encoding::Utf16BE
-            << "UTF-16";
+        QTest::addRow("UTF-8 mark, invalid byte") << Utf8Mark + raw("ok\r\nV\xe8ielka\r\n") << L{} << Encoding::Utf8 << "UTF-8";
+        QTest::addRow("UTF-8 mark, sequence cut off at the end") << Utf8Mark + raw("ok\r\n\xc5") << L{} << Encoding::Utf8 << "UTF-8";
+        QTest::addRow("UTF-16 with an odd number of bytes") << Utf16LEMark + utf16(QStringLiteral("ab"), true) + "c" << L{} << Encoding::Utf16LE << "UTF-16";
+        QTest::addRow("UTF-16 with half a surrogate pair") << Utf16BEMark + utf16(Smile.left(1) + "a\r\n", false) << L{} << Encoding::Utf16BE << "UTF-16";
+        // clang-format on
     }
     void read()
     {
@@ -193,29 +155,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         using L = QStringList;
 
-        QTest::addRow("Windows-1250 without a mark") << L{Bee, Drop, Hooks} << Encoding::Ansi
-                                                     << raw("V\xe8ielka / V\xe8"
-                                                            "eli\xe8ka\r\n\xbc"
-                                                            "adov\xe1 kvapka\r\n"
-                                                            "\xef \x9d \xf2 \xf9 \xf8\r\n");
-        QTest::addRow("Windows-1250 that would read as UTF-8: UTF-8 with its mark")
-            << L{QStringLiteral("Čš")} << Encoding::Ansi
-            << Utf8Mark + QStringLiteral("Čš\r\n").toUtf8();
-        QTest::addRow("characters Windows-1250 lacks become ?")
-            << L{QStringLiteral("ø Ж ") + Smile + QStringLiteral(" € ä")} << Encoding::Ansi
-            << raw("? ? ? \x80 \xe4\r\n");
-        QTest::addRow("empty items keep their line")
-            << L{"", "a", ""} << Encoding::Ansi << raw("\r\na\r\n\r\n");
+        // clang-format off
+        QTest::addRow("Windows-1250 without a mark") << L{Bee, Drop, Hooks} << Encoding::Ansi << raw("V\xe8ielka / V\xe8" "eli\xe8ka\r\n\xbc" "adov\xe1 kvapka\r\n\xef \x9d \xf2 \xf9 \xf8\r\n");
+        QTest::addRow("Windows-1250 that would read as UTF-8: UTF-8 with its mark") << L{QStringLiteral("Čš")} << Encoding::Ansi << Utf8Mark + QStringLiteral("Čš\r\n").toUtf8();
+        QTest::addRow("characters Windows-1250 lacks become ?") << L{QStringLiteral("ø Ж ") + Smile + QStringLiteral(" € ä")} << Encoding::Ansi << raw("? ? ? \x80 \xe4\r\n");
+        QTest::addRow("empty items keep their line") << L{"", "a", ""} << Encoding::Ansi << raw("\r\na\r\n\r\n");
         QTest::addRow("no items, no mark: an empty file") << L{} << Encoding::Ansi << QByteArray();
         QTest::addRow("no items: only the mark") << L{} << Encoding::Utf16LE << Utf16LEMark;
-        QTest::addRow("UTF-8") << L{Drop, Smile} << Encoding::Utf8
-                               << Utf8Mark + (Drop + "\r\n" + Smile + "\r\n").toUtf8();
-        QTest::addRow("UTF-8 without a mark")
-            << L{Drop, Smile} << Encoding::Utf8NoMark << (Drop + "\r\n" + Smile + "\r\n").toUtf8();
-        QTest::addRow("UTF-16LE") << L{Drop, Smile} << Encoding::Utf16LE
-                                  << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true);
-        QTest::addRow("UTF-16BE") << L{Drop, Smile} << Encoding::Utf16BE
-                                  << Utf16BEMark + utf16(Drop + "\r\n" + Smile + "\r\n", false);
+        QTest::addRow("UTF-8") << L{Drop, Smile} << Encoding::Utf8 << Utf8Mark + (Drop + "\r\n" + Smile + "\r\n").toUtf8();
+        QTest::addRow("UTF-8 without a mark") << L{Drop, Smile} << Encoding::Utf8NoMark << (Drop + "\r\n" + Smile + "\r\n").toUtf8();
+        QTest::addRow("UTF-16LE") << L{Drop, Smile} << Encoding::Utf16LE << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true);
+        QTest::addRow("UTF-16BE") << L{Drop, Smile} << Encoding::Utf16BE << Utf16BEMark + utf16(Drop + "\r\n" + Smile + "\r\n", false);
+        // clang-format on
     }
     void write()
     {
@@ -258,9 +209,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
-        writeBytes(path, QByteArray(500, 'x'));
+        QVERIFY(writeFile(path, QByteArray(500, 'x')));
         PlaylistFile::save(path, {QStringLiteral("a")}, Encoding::Ansi);
-        QCOMPARE(fileBytes(path), QByteArray("a\r\n"));
+        QCOMPARE(readFile(path), QByteArray("a\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"playlist1.txt"});
     }
@@ -270,13 +221,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("cause");
-        QTest::addRow("neither folder nor file writable") << "readonly"
-                                                          << "jen pro čtení";
+        // clang-format off
+        QTest::addRow("neither folder nor file writable") << "readonly" << "jen pro čtení";
         QTest::addRow("file size limit reached while writing") << "fsize" << QString();
-        QTest::addRow("a folder at the target path") << "folder"
-                                                     << "složka";
-        QTest::addRow("the parent is a file") << "parent"
-                                              << "soubor místo složky";
+        QTest::addRow("a folder at the target path") << "folder" << "složka";
+        QTest::addRow("the parent is a file") << "parent" << "soubor místo složky";
+        // clang-format on
     }
     void failedSaveKeepsOldFile()
     {
@@ -293,7 +243,7 @@ private Q_SLOTS:
             target = path + QStringLiteral("/playlist2.txt");
         }
         const QByteArray old = raw("star\xe9 \r\nV\xe8ielka\r\n");
-        writeBytes(kept, old);
+        QVERIFY(writeFile(kept, old));
         const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = QDir(dir.path()).entryList(all);
 
@@ -330,7 +280,7 @@ private Q_SLOTS:
         QVERIFY2(message.startsWith(QStringLiteral("Nelze uložit playlist „%1“").arg(target)),
                  qPrintable(message));
         QVERIFY2(message.contains(cause), qPrintable(message));
-        QCOMPARE(fileBytes(kept), old);
+        QCOMPARE(readFile(kept), old);
         QCOMPARE(QDir(dir.path()).entryList(all), before);
     }
 
@@ -343,12 +293,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fileThere");
         QTest::addColumn<QString>("cause"); // empty: the save succeeds
         QTest::addColumn<bool>("sameFile"); // rewritten in place rather than replaced
+        // clang-format off
         QTest::addRow("writable folder, file there") << true << true << QString() << false;
         QTest::addRow("writable folder, new file") << true << false << QString() << false;
-        QTest::addRow("read-only folder, writable file there")
-            << false << true << QString() << true;
-        QTest::addRow("read-only folder, new file")
-            << false << false << "oprávnění k zápisu do složky" << false;
+        QTest::addRow("read-only folder, writable file there") << false << true << QString() << true;
+        QTest::addRow("read-only folder, new file") << false << false << "oprávnění k zápisu do složky" << false;
+        // clang-format on
     }
     void saveByFolder()
     {
@@ -360,7 +310,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
         const QByteArray old(300, 'x'); // longer than the new content
         if (fileThere)
-            writeBytes(path, old);
+            QVERIFY(writeFile(path, old));
         const ino_t oldInode = inodeOf(path);
         const auto writable = qScopeGuard([&dir] {
             QFile::setPermissions(dir.path(),
@@ -383,7 +333,7 @@ private Q_SLOTS:
         const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
         if (cause.isEmpty()) {
             QVERIFY2(message.isEmpty(), qPrintable(message));
-            QCOMPARE(fileBytes(path), Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8());
+            QCOMPARE(readFile(path), Utf8Mark + (Bee + "\r\n" + Drop + "\r\n").toUtf8());
             QCOMPARE(QDir(dir.path()).entryList(all), QStringList{"playlist1.txt"});
             if (fileThere)
                 QCOMPARE(inodeOf(path) == oldInode, sameFile);
@@ -400,10 +350,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("cause");
-        QTest::addRow("missing file") << "chybí.txt"
-                                      << "neexistuje";
-        QTest::addRow("a folder") << "složka.txt"
-                                  << "složka";
+        // clang-format off
+        QTest::addRow("missing file") << "chybí.txt" << "neexistuje";
+        QTest::addRow("a folder") << "složka.txt" << "složka";
+        // clang-format on
     }
     void loadFailure()
     {

@@ -1,5 +1,7 @@
 // Printing through the real CUPS scheduler: a page goes to the default printer, which
 // scripts/cups-test-queue makes a cups-pdf queue, and the PDF that comes out is examined.
+#include "TestFiles.h"
+
 #include "platform/PagePrinter.h"
 #include "rules/ProgramError.h"
 
@@ -11,7 +13,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -53,26 +54,6 @@ int printInChild()
     }
 }
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Run r;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = process.exitCode();
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
-}
-
 struct Job
 {
     int id = 0;
@@ -92,7 +73,8 @@ class TestPrintCups : public QObject
     // local socket when it has one.
     static QString printerUri(const QString &queue)
     {
-        const QString server = run(QStringLiteral("lpstat"), {QStringLiteral("-H")}).out.trimmed();
+        const QString server =
+            runProcess(QStringLiteral("lpstat"), {QStringLiteral("-H")}).out.trimmed();
         const QString host = server.startsWith(u'/')
                                  ? QString::fromLatin1(QUrl::toPercentEncoding(server))
                              : server.isEmpty() ? QStringLiteral("localhost")
@@ -108,28 +90,25 @@ class TestPrintCups : public QObject
     QList<Job> jobs(const QString &queue)
     {
         const QString testFile = dir.filePath(QStringLiteral("get-jobs.test"));
-        QFile f(testFile);
-        if (!f.exists()) {
-            f.open(QIODevice::WriteOnly);
-            f.write("{\n"
-                    "  OPERATION Get-Jobs\n"
-                    "  GROUP operation-attributes-tag\n"
-                    "  ATTR charset attributes-charset utf-8\n"
-                    "  ATTR naturalLanguage attributes-natural-language en\n"
-                    "  ATTR uri printer-uri $uri\n"
-                    "  ATTR name requesting-user-name $user\n"
-                    "  ATTR keyword which-jobs all\n"
-                    "  ATTR keyword requested-attributes "
-                    "job-id,job-state,job-name,job-uuid\n"
-                    "  STATUS successful-ok\n"
-                    "  DISPLAY job-id\n"
-                    "  DISPLAY job-state\n"
-                    "  DISPLAY job-name\n"
-                    "}\n");
-            f.close();
-        }
-        const Run r =
-            run(QStringLiteral("ipptool"), {QStringLiteral("-c"), printerUri(queue), testFile});
+        if (!QFile::exists(testFile) &&
+            !writeFile(testFile, "{\n"
+                                 "  OPERATION Get-Jobs\n"
+                                 "  GROUP operation-attributes-tag\n"
+                                 "  ATTR charset attributes-charset utf-8\n"
+                                 "  ATTR naturalLanguage attributes-natural-language en\n"
+                                 "  ATTR uri printer-uri $uri\n"
+                                 "  ATTR name requesting-user-name $user\n"
+                                 "  ATTR keyword which-jobs all\n"
+                                 "  ATTR keyword requested-attributes "
+                                 "job-id,job-state,job-name,job-uuid\n"
+                                 "  STATUS successful-ok\n"
+                                 "  DISPLAY job-id\n"
+                                 "  DISPLAY job-state\n"
+                                 "  DISPLAY job-name\n"
+                                 "}\n"))
+            qWarning("cannot write %s", qPrintable(testFile));
+        const ProcessRun r = runProcess(QStringLiteral("ipptool"),
+                                        {QStringLiteral("-c"), printerUri(queue), testFile});
         if (r.exitCode != 0) {
             qWarning("ipptool: %s%s", qPrintable(r.out), qPrintable(r.err));
             return {};
@@ -163,7 +142,7 @@ class TestPrintCups : public QObject
 
     static bool schedulerRuns()
     {
-        return run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).out.trimmed() ==
+        return runProcess(QStringLiteral("lpstat"), {QStringLiteral("-r")}).out.trimmed() ==
                QLatin1String("scheduler is running");
     }
 
@@ -187,7 +166,8 @@ private Q_SLOTS:
                   "default queue (scripts/cups-test-queue start sets one up; scripts/test "
                   "does that by itself)");
         const QString queue = printer.printerName();
-        const QString device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue}).out;
+        const QString device =
+            runProcess(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue}).out;
         if (!device.contains(QLatin1String("cups-pdf:/")))
             QSKIP(qPrintable(QStringLiteral("the default printer %1 is not a cups-pdf queue, and "
                                             "this test prints only into PDF files")
@@ -249,7 +229,7 @@ private Q_SLOTS:
         const auto removePdf = qScopeGuard([&pdf] { QFile::remove(pdf); });
 
         // One page.
-        const Run info = run(QStringLiteral("pdfinfo"), {pdf});
+        const ProcessRun info = runProcess(QStringLiteral("pdfinfo"), {pdf});
         QCOMPARE(info.exitCode, 0);
         const QRegularExpression pages(QStringLiteral("^Pages:\\s*(\\d+)$"),
                                        QRegularExpression::MultilineOption);
@@ -268,9 +248,9 @@ private Q_SLOTS:
         const double sheet = layout.fullRect(QPageLayout::Point).width();
         const QRectF printable = layout.paintRect(QPageLayout::Point);
         const QString png = dir.filePath(QStringLiteral("page"));
-        QCOMPARE(run(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                      QStringLiteral("-singlefile"), pdf, png})
+        QCOMPARE(runProcess(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), pdf, png})
                      .exitCode,
                  0);
         const QImage rendered(png + QStringLiteral(".png"));
@@ -333,19 +313,17 @@ private Q_SLOTS:
         const bool watchQueue = !printer.isNull() && schedulerRuns();
         const int before = watchQueue ? lastJobId(jobs(printer.printerName())) : 0;
 
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PIMPOLY_PRINT_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("CUPS_SERVER"), dir.filePath(QStringLiteral("no-scheduler")));
-        env.remove(QStringLiteral("PRINTER"));
-        env.remove(QStringLiteral("LPDEST"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath());
-        QVERIFY(child.waitForFinished(60000));
-        const QString message = QString::fromUtf8(child.readAllStandardOutput());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 3,
-                 qPrintable(QStringLiteral("exit code %1, %2").arg(child.exitCode()).arg(message)));
+        ProcessSetup noScheduler;
+        noScheduler.environment.insert(QStringLiteral("PIMPOLY_PRINT_CHILD"), QStringLiteral("1"));
+        noScheduler.environment.insert(QStringLiteral("CUPS_SERVER"),
+                                       dir.filePath(QStringLiteral("no-scheduler")));
+        noScheduler.environment.remove(QStringLiteral("PRINTER"));
+        noScheduler.environment.remove(QStringLiteral("LPDEST"));
+        const ProcessRun child =
+            runProcess(QCoreApplication::applicationFilePath(), {}, noScheduler);
+        const QString &message = child.out;
+        QVERIFY2(child.exitCode == 3,
+                 qPrintable(QStringLiteral("exit code %1, %2").arg(child.exitCode).arg(message)));
         QVERIFY2(message.contains(QStringLiteral("„%1“").arg(Title)), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("výchozí tiskárna")), qPrintable(message));
 

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "rules/Catalogue.h"
 #include "rules/Season.h"
 
@@ -8,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,31 +21,9 @@ class TestSampleBook : public QObject
 
     QString book;
 
-    struct CheckResult
+    static ProcessRun runCheck(const QString &folder)
     {
-        int exitCode = -1;
-        QStringList lines;
-    };
-
-    static CheckResult runCheck(const QString &folder)
-    {
-        QProcess p;
-        p.start(QStringLiteral(PIMPOLY_CHECK), {folder});
-        CheckResult r;
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-            return r;
-        r.exitCode = p.exitCode();
-        r.lines = QString::fromLocal8Bit(p.readAllStandardOutput())
-                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return r;
-    }
-
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
+        return runProcess(QStringLiteral(PIMPOLY_CHECK), {folder});
     }
 
     static QByteArray picture(const char *format)
@@ -89,15 +68,15 @@ class TestSampleBook : public QObject
             if (fault == WindowsLetterCase && n == 9)
                 recording.replace(QStringLiteral(".mp3"), QStringLiteral(".MP3"));
             if (!(fault == MissingRecording && n == 7))
-                write(root + QLatin1Char('/') + recording, "ID3");
+                QVERIFY(writeFile(root + QLatin1Char('/') + recording, "ID3"));
         }
         if (fault == AnsiCatalogue)
             list = QStringEncoder("windows-1250").encode(QString::fromUtf8(list));
         if (fault == ByteOrderMark)
             list.prepend("\xEF\xBB\xBF");
-        write(root + (fault == WindowsLetterCase ? QStringLiteral("/MP3/List.txt")
-                                                 : QStringLiteral("/MP3/list.txt")),
-              list);
+        QVERIFY(writeFile(root + (fault == WindowsLetterCase ? QStringLiteral("/MP3/List.txt")
+                                                             : QStringLiteral("/MP3/list.txt")),
+                          list));
         QStringList images = {
             "play.jpg",       "play_hover.jpg",       "pause.jpg",     "pause_hover.jpg",
             "stop.jpg",       "stop_hover.jpg",       "replay.jpg",    "replay_hover.jpg",
@@ -105,19 +84,20 @@ class TestSampleBook : public QObject
         for (int e = WholeYear; e <= Winter; ++e)
             images << seasonDefaults(e).MainImage << seasonDefaults(e).BottomImage.Image;
         for (const QString &name : images)
-            write(root + QStringLiteral("/image/") + name,
-                  picture(name.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG"));
+            QVERIFY(writeFile(root + QStringLiteral("/image/") + name,
+                              picture(name.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG")));
         for (const char *font :
              {"Roman", "BoldItalic", "Italic", "Bold", "Semibold", "SemiboldItalic"})
-            write(root +
-                      QStringLiteral("/crimson_text/CrimsonText-%1.ttf").arg(QLatin1String(font)),
-                  "font");
+            QVERIFY(writeFile(
+                root + QStringLiteral("/crimson_text/CrimsonText-%1.ttf").arg(QLatin1String(font)),
+                "font"));
         const QString page =
             fault == OneDigitPageNumber ? QStringLiteral("1#3-4.png") : QStringLiteral("01#1.png");
-        write(root + QStringLiteral("/coloringbook/") + page, picture("PNG"));
-        write(root + QStringLiteral("/coloringbook/preview/") + page, picture("PNG"));
+        QVERIFY(writeFile(root + QStringLiteral("/coloringbook/") + page, picture("PNG")));
+        QVERIFY(writeFile(root + QStringLiteral("/coloringbook/preview/") + page, picture("PNG")));
         if (fault == StrayTextFile)
-            write(root + QStringLiteral("/coloringbook/preview/notes.txt"), "my notes");
+            QVERIFY(
+                writeFile(root + QStringLiteral("/coloringbook/preview/notes.txt"), "my notes"));
         if (fault == WindowsLetterCase)
             QVERIFY(QDir(root).rename(QStringLiteral("image"), QStringLiteral("Image")));
     }
@@ -125,7 +105,7 @@ class TestSampleBook : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        book = qEnvironmentVariable("PIMPOLY_TEST_BOOK");
+        book = sampleBook();
         QVERIFY2(QFileInfo(book + QStringLiteral("/MP3/list.txt")).isFile(),
                  "the build generates the sample book before the tests");
     }
@@ -133,8 +113,8 @@ private Q_SLOTS:
     // The generated book holds everything the program relies on.
     void sampleBookPassesTheCheck()
     {
-        const CheckResult r = runCheck(book);
-        QCOMPARE(r.lines, QStringList());
+        const ProcessRun r = runCheck(book);
+        QCOMPARE(r.outLines(), QStringList());
         QCOMPARE(r.exitCode, 0);
     }
 
@@ -165,20 +145,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("alpha");
         for (int e = WholeYear; e <= Winter; ++e) {
             const TSeason s = seasonDefaults(e);
-            QTest::addRow("%s", qPrintable(s.MainImage))
-                << QStringLiteral("image/") + s.MainImage << QSize() << 1.134 << false;
+            // clang-format off
+            QTest::addRow("%s", qPrintable(s.MainImage)) << QStringLiteral("image/") + s.MainImage << QSize() << 1.134 << false;
             // Drawn into W x band height (about 100): proportions W : 100.
-            QTest::addRow("%s", qPrintable(s.BottomImage.Image))
-                << QStringLiteral("image/") + s.BottomImage.Image << QSize()
-                << s.BottomImage.Width / 100.0 << true;
+            QTest::addRow("%s", qPrintable(s.BottomImage.Image)) << QStringLiteral("image/") + s.BottomImage.Image << QSize() << s.BottomImage.Width / 100.0 << true;
+            // clang-format on
         }
+        // clang-format off
         QTest::addRow("play.jpg") << "image/play.jpg" << QSize(100, 100) << 1.0 << false;
-        QTest::addRow("replay_hover.jpg")
-            << "image/replay_hover.jpg" << QSize(100, 100) << 1.0 << false;
-        QTest::addRow("arrowLeft_hover.png")
-            << "image/arrowLeft_hover.png" << QSize(100, 46) << 100 / 46.0 << true;
-        QTest::addRow("colouring page")
-            << "coloringbook/02#2-3.png" << QSize() << 1035 / 750.0 << false;
+        QTest::addRow("replay_hover.jpg") << "image/replay_hover.jpg" << QSize(100, 100) << 1.0 << false;
+        QTest::addRow("arrowLeft_hover.png") << "image/arrowLeft_hover.png" << QSize(100, 46) << 100 / 46.0 << true;
+        QTest::addRow("colouring page") << "coloringbook/02#2-3.png" << QSize() << 1035 / 750.0 << false;
+        // clang-format on
     }
     void samplePictures()
     {
@@ -203,14 +181,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("builtin");
         QTest::addColumn<bool>("hover");
-        QTest::addRow("right") << "image/arrowRight.png"
-                               << "arrow_right.png" << false;
-        QTest::addRow("left") << "image/arrowLeft.png"
-                              << "arrow_left.png" << false;
-        QTest::addRow("right, hover") << "image/arrowRight_hover.png"
-                                      << "arrow_right.png" << true;
-        QTest::addRow("left, hover") << "image/arrowLeft_hover.png"
-                                     << "arrow_left.png" << true;
+        // clang-format off
+        QTest::addRow("right") << "image/arrowRight.png" << "arrow_right.png" << false;
+        QTest::addRow("left") << "image/arrowLeft.png" << "arrow_left.png" << false;
+        QTest::addRow("right, hover") << "image/arrowRight_hover.png" << "arrow_right.png" << true;
+        QTest::addRow("left, hover") << "image/arrowLeft_hover.png" << "arrow_left.png" << true;
+        // clang-format on
     }
     void arrowsLookBuiltIn()
     {
@@ -266,31 +242,15 @@ private Q_SLOTS:
         const QString caseOnly = QStringLiteral(
             "%1: warning: found only as \"%2\", whose letter case differs; Pimpoly finds it, but "
             "name it exactly so");
-        QTest::addRow("names differing in letter case")
-            << int(WindowsLetterCase)
-            << caseOnly.arg("MP3/list.txt", "ROOT/MP3/List.txt") + "\n" +
-                   caseOnly.arg("MP3/09 Poem 9.mp3", "ROOT/MP3/09 Poem 9.MP3") + "\n" +
-                   caseOnly.arg("image", "ROOT/Image");
-        QTest::addRow("Windows-1250 catalogue")
-            << int(AnsiCatalogue)
-            << "MP3/list.txt:1: note: not UTF-8 (from this line on): the whole catalogue is read "
-               "as Windows-1250, as Czech and Slovak Windows save \"ANSI\" text";
-        QTest::addRow("byte-order mark")
-            << int(ByteOrderMark)
-            << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other "
-               "programs may take it for part of the first name";
-        QTest::addRow("catalogue line with two fields")
-            << int(TwoFieldLine)
-            << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
-        QTest::addRow("missing recording")
-            << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";
-        QTest::addRow("one digit before the #") << int(OneDigitPageNumber)
-                                                << "coloringbook/preview/1#3-4.png: the name is "
-                                                   "not \"NN#page.ext\": two digits, \"#\", "
-                                                   "the page, a dot and the picture type";
-        QTest::addRow("stray text file among the previews")
-            << int(StrayTextFile)
-            << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
+        // clang-format off
+        QTest::addRow("names differing in letter case") << int(WindowsLetterCase) << caseOnly.arg("MP3/list.txt", "ROOT/MP3/List.txt") + "\n" + caseOnly.arg("MP3/09 Poem 9.mp3", "ROOT/MP3/09 Poem 9.MP3") + "\n" + caseOnly.arg("image", "ROOT/Image");
+        QTest::addRow("Windows-1250 catalogue") << int(AnsiCatalogue) << "MP3/list.txt:1: note: not UTF-8 (from this line on): the whole catalogue is read as Windows-1250, as Czech and Slovak Windows save \"ANSI\" text";
+        QTest::addRow("byte-order mark") << int(ByteOrderMark) << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other programs may take it for part of the first name";
+        QTest::addRow("catalogue line with two fields") << int(TwoFieldLine) << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
+        QTest::addRow("missing recording") << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";
+        QTest::addRow("one digit before the #") << int(OneDigitPageNumber) << "coloringbook/preview/1#3-4.png: the name is not \"NN#page.ext\": two digits, \"#\", the page, a dot and the picture type";
+        QTest::addRow("stray text file among the previews") << int(StrayTextFile) << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
+        // clang-format on
     }
     void brokenTrees()
     {
@@ -298,11 +258,11 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         makeTree(dir.path(), Fault(fault));
-        const CheckResult r = runCheck(dir.path());
+        const ProcessRun r = runCheck(dir.path());
         QStringList lines = expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (QString &line : lines)
             line = dir.path() + QLatin1Char('/') + line.replace(QStringLiteral("ROOT"), dir.path());
-        QCOMPARE(r.lines, lines);
+        QCOMPARE(r.outLines(), lines);
         const bool problem = !lines.isEmpty() &&
                              !expected.contains(QStringLiteral(": warning: ")) &&
                              !expected.contains(QStringLiteral(": note: "));

@@ -478,10 +478,8 @@ private Q_SLOTS:
         program.reset();
         const QString tree = scratch.filePath(QStringLiteral("short"));
         copyTree(sampleBook(), tree);
-        QFile list(tree + QStringLiteral("/MP3/list.txt"));
-        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        list.write("One / Jeden / Jedna / 1\r\nTwo / Dva / Dva / 2\r\n");
-        list.close();
+        QVERIFY(writeFile(tree + QStringLiteral("/MP3/list.txt"),
+                          "One / Jeden / Jedna / 1\r\nTwo / Dva / Dva / 2\r\n"));
         QDir::setCurrent(tree);
         start();
         ErrorRecorder errors;

@@ -15,7 +15,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -76,23 +75,18 @@ private Q_SLOTS:
         book = tmp.filePath(QStringLiteral("PIMPOLY CD"));
         copyTree(sampleBook(), book);
 
-        QFile list(book + QStringLiteral("/MP3/list.txt"));
-        QVERIFY(list.open(QIODevice::ReadOnly));
-        catalogue = QString::fromUtf8(list.readAll()).split(QStringLiteral("\r\n"));
-        list.close();
-        QVERIFY(list.remove());
+        const QString list = book + QStringLiteral("/MP3/list.txt");
+        catalogue = QString::fromUtf8(readFile(list)).split(QStringLiteral("\r\n"));
+        QVERIFY(QFile::remove(list));
         QStringList ansiLines = catalogue;
         QStringList line5 = fields(ansiLines[4]);
         const QString oldName = line5[0];
         line5[0] = accented;
         ansiLines[4] = line5.join(QStringLiteral(" / "));
         QStringEncoder ansi("windows-1250");
-        QFile out(book + QStringLiteral("/MP3/List.TXT"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
         const QByteArray bytes = ansi.encode(ansiLines.join(QStringLiteral("\r\n")));
         QVERIFY(!ansi.hasError());
-        out.write(bytes);
-        out.close();
+        QVERIFY(writeFile(book + QStringLiteral("/MP3/List.TXT"), bytes));
         QCOMPARE(int(Catalogue::encodingOf(bytes)), int(Catalogue::Encoding::Windows1250));
         catalogue[4] = ansiLines[4];
 
@@ -129,17 +123,15 @@ private Q_SLOTS:
     // The program itself, started as `pimpoly BOOK` from another folder, stays up silently.
     void realProgramStarts()
     {
-        QProcess p;
-        p.setWorkingDirectory(tmp.path());
-        p.start(QStringLiteral(PIMPOLY_EXECUTABLE), {book});
-        QVERIFY(p.waitForStarted());
-        QVERIFY2(!p.waitForFinished(3000), p.readAllStandardError().constData());
-        p.kill();
-        p.waitForFinished();
-        QStringList said =
-            QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-        said.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
-        QCOMPARE(said, QStringList());
+        // In a desktop session, which gives it a runtime folder.
+        QTemporaryDir runtime;
+        ProcessSetup elsewhere;
+        QVERIFY(giveRuntimeFolder(elsewhere.environment, runtime));
+        elsewhere.workingDirectory = tmp.path();
+        const StayedUp p =
+            startAndLeave(QStringLiteral(PIMPOLY_EXECUTABLE), {book}, elsewhere, 3000);
+        QVERIFY2(p.stayedUp, qPrintable(p.account));
+        QCOMPARE(p.said, QStringList());
     }
 
     // Every screen shows with the right diacritics, and each poem loads its own recording.
