@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "platform/ListBox.h"
@@ -7,7 +8,6 @@
 #include "screens/PlaylistUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ void removeTree(const QString &path)
 
 // Content trees damaged the ways they get damaged on USB sticks: the program shows what it
 // must, stays silent where it should, and every screen can still be opened and left.
-class TestDamaged : public QObject
+class TestDamaged : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -44,18 +44,18 @@ class TestDamaged : public QObject
             QTest::mouseClick(tile, Qt::LeftButton);
             QVERIFY(PlaylistForm->isVisible());
             PlaylistForm->ListBox1->setItemIndex(PlaylistForm->ListBox1->count() - 1);
-            asHandler([] { PlaylistForm->ListBox1Click(); });
+            asHandler([this] { PlaylistForm->ListBox1Click(); });
             QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
             QVERIFY(MenuForm->isVisible() && PlaylistForm->isHidden());
         }
         QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
         QVERIFY(MagicBoxForm->isVisible());
-        asHandler([] {
+        asHandler([this] {
             MagicBoxForm->ImgArrowRightClick();
             MagicBoxForm->ListBox2->setItemIndex(0);
         });
-        asHandler([] { MagicBoxForm->ListBox2Click(); });
-        asHandler([] { MagicBoxForm->ImgArrowLeftClick(); });
+        asHandler([this] { MagicBoxForm->ListBox2Click(); });
+        asHandler([this] { MagicBoxForm->ImgArrowLeftClick(); });
         QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
         QVERIFY(MenuForm->isVisible() && MagicBoxForm->isHidden());
         QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
@@ -67,10 +67,7 @@ class TestDamaged : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
-    }
+    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanup() { QDir::setCurrent(oldDir); }
 
     void damagedTree_data()
@@ -153,6 +150,7 @@ private Q_SLOTS:
         ErrorRecorder errors;
         {
             Program program;
+            windowsOf(program);
             program.showMainWindow();
             QVERIFY(QTest::qWaitForWindowExposed(MainForm));
             visitEveryScreen();
