@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "frame/PlaybackBlock.h"
@@ -8,7 +9,6 @@
 #include "screens/PlaylistUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 // What a screen reader and the keyboard get of the picture buttons on the real screens, on the
 // sample book: Czech names, the button role, a press action, and Tab, Space and Enter.
-class TestAccessibility : public QObject
+class TestAccessibility : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -36,12 +36,13 @@ class TestAccessibility : public QObject
     void start()
     {
         program = std::make_unique<Program>();
+        windowsOf(*program);
         program->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     }
 
     // Brings a screen up by the main menu, as the user does.
-    static QWidget *open(const QString &screen)
+    QWidget *open(const QString &screen)
     {
         if (screen == QLatin1String("season")) {
             MainForm->Jaro1->trigger();

@@ -1,4 +1,5 @@
 #include "platform/Colour.h"
+#include "ProgramWindows.h"
 #include "ScreenHost.h"
 #include "TestSupport.h"
 
@@ -8,7 +9,6 @@
 #include "screens/ColoringBookUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,7 +32,7 @@ struct RecordingPrinter : PagePrinter
 } // namespace
 
 // The colouring book's grid, preview, wheel and print button, on small page folders.
-class TestColoringBook : public QObject
+class TestColoringBook : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -378,6 +378,7 @@ private Q_SLOTS:
         QVERIFY2(enterSampleBook(), "the sample book is missing");
         ErrorRecorder errors;
         Program program;
+        windowsOf(program);
         program.showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "platform/ListBox.h"
@@ -7,14 +8,13 @@
 #include "screens/PlaylistUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 // Content trees damaged the ways they get damaged on USB sticks: the program shows what it
 // must, stays silent where it should, and every screen can still be opened and left.
-class TestDamaged : public QObject
+class TestDamaged : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -28,18 +28,18 @@ class TestDamaged : public QObject
             QTest::mouseClick(tile, Qt::LeftButton);
             QVERIFY(PlaylistForm->isVisible());
             PlaylistForm->ListBox1->setItemIndex(PlaylistForm->ListBox1->count() - 1);
-            asHandler([] { PlaylistForm->ListBox1Click(); });
+            asHandler([this] { PlaylistForm->ListBox1Click(); });
             QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
             QVERIFY(MenuForm->isVisible() && PlaylistForm->isHidden());
         }
         QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
         QVERIFY(MagicBoxForm->isVisible());
-        asHandler([] {
+        asHandler([this] {
             MagicBoxForm->ImgArrowRightClick();
             MagicBoxForm->ListBox2->setItemIndex(0);
         });
-        asHandler([] { MagicBoxForm->ListBox2Click(); });
-        asHandler([] { MagicBoxForm->ImgArrowLeftClick(); });
+        asHandler([this] { MagicBoxForm->ListBox2Click(); });
+        asHandler([this] { MagicBoxForm->ImgArrowLeftClick(); });
         QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
         QVERIFY(MenuForm->isVisible() && MagicBoxForm->isHidden());
         QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
@@ -123,6 +123,7 @@ private Q_SLOTS:
         ErrorRecorder errors;
         {
             Program program;
+            windowsOf(program);
             program.showMainWindow();
             QVERIFY(QTest::qWaitForWindowExposed(MainForm));
             visitEveryScreen();

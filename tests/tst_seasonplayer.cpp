@@ -1,5 +1,6 @@
 #include "ListGestures.h"
 #include "platform/Colour.h"
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "frame/PlaybackBlock.h"
@@ -11,7 +12,6 @@
 #include "screens/PlaylistUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QLabel>
 #include <QMediaPlayer>
@@ -20,7 +20,7 @@
 using namespace ListGestures;
 
 // The season player on the sample book, with the real media player.
-class TestSeasonPlayer : public QObject
+class TestSeasonPlayer : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -31,6 +31,7 @@ class TestSeasonPlayer : public QObject
     void start()
     {
         program = std::make_unique<Program>();
+        windowsOf(*program);
         program->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     }
@@ -43,9 +44,9 @@ class TestSeasonPlayer : public QObject
         const char *names[] = {"imgYear", "imgSpring", "imgSummer", "imgAutumn", "imgWinter"};
         return QLatin1String(names[tag]);
     }
-    static QColor bandColour() { return PlaylistForm->TopPanel->palette().color(QPalette::Window); }
+    QColor bandColour() { return PlaylistForm->TopPanel->palette().color(QPalette::Window); }
 
-    static QMediaPlayer *mediaPlayer()
+    QMediaPlayer *mediaPlayer()
     {
         auto *player = qobject_cast<QtMediaPlayer *>(PlaylistForm->block->WindowsMediaPlayer);
         return player ? player->player() : nullptr;
@@ -60,7 +61,7 @@ class TestSeasonPlayer : public QObject
     }
     // The highlighted poem is the one whose names, page, hint and recording are shown (the
     // hint once a poem was chosen: the showing sets none).
-    static void agree(int tag, bool chosen = true)
+    void agree(int tag, bool chosen = true)
     {
         ListBox *list = PlaylistForm->ListBox1;
         const int p = list->ItemIndex();

@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "platform/ListBox.h"
@@ -8,7 +9,6 @@
 #include "shell/CreditUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -23,7 +23,7 @@
 
 // The program's start, its main window and menu, the picture menu and the About box, on the
 // sample book.
-class TestShell : public QObject
+class TestShell : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -35,12 +35,13 @@ class TestShell : public QObject
     void start()
     {
         program = std::make_unique<Program>();
+        windowsOf(*program);
         program->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     }
 
     // Which screens of the host panel are visible, from the back to the front.
-    static QStringList visibleScreens()
+    QStringList visibleScreens()
     {
         QStringList out;
         for (QObject *child : MainForm->Panel->children()) {
@@ -339,6 +340,48 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(MenuForm->lbTitle->font()).family(), QStringLiteral("Crimson Text"));
         program.reset();
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
+    }
+
+    // At the end the windows go once each, in reverse order of their making: the main window
+    // last, so that the font family it removes stays while any other window goes. So also
+    // after every screen has been shown in the host panel and stacked there in another order.
+    void windowsGoInReverseOrder_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("as started") << false;
+        QTest::addRow("every window shown") << true;
+    }
+    void windowsGoInReverseOrder()
+    {
+        QFETCH(bool, shown);
+        start();
+        if (shown) {
+            QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
+            MainForm->Kouzelnkrabika1->trigger();
+            MainForm->Jaro1->trigger();
+            MainForm->Omalovnky1->trigger();
+            MainForm->Ons1->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY(CreditForm->isVisible());
+        }
+        QStringList gone;
+        QList<bool> fontsThere;
+        const std::pair<QWidget *, const char *> windows[] = {
+            {MainForm, "MainForm"},
+            {MenuForm, "MenuForm"},
+            {PlaylistForm, "PlaylistForm"},
+            {MagicBoxForm, "MagicBoxForm"},
+            {ColoringBookForm, "ColoringBookForm"},
+            {CreditForm, "CreditForm"}};
+        for (const auto &[window, name] : windows)
+            connect(window, &QObject::destroyed, this, [&gone, &fontsThere, name = name] {
+                gone << QLatin1String(name);
+                fontsThere << QFontDatabase::families().contains(QStringLiteral("Crimson Text"));
+            });
+        program.reset();
+        QCOMPARE(gone, QStringList({"CreditForm", "ColoringBookForm", "MagicBoxForm",
+                                    "PlaylistForm", "MenuForm", "MainForm"}));
+        QCOMPARE(fontsThere, QList<bool>({true, true, true, true, true, false}));
     }
 
     void missingFontFolderStartsSilently()

@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "platform/ListBox.h"
@@ -7,7 +8,6 @@
 #include "screens/PlaylistUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QApplication>
 
@@ -33,7 +33,7 @@ int cyclesWanted()
 } // namespace
 
 // The program left open for a long time: cycles through every screen must not grow it.
-class TestSoak : public QObject
+class TestSoak : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ class TestSoak : public QObject
                               MenuForm->imgAutumn, MenuForm->imgWinter}) {
             QTest::mouseClick(tile, Qt::LeftButton);
             PlaylistForm->ListBox1->setItemIndex(3);
-            asHandler([] { PlaylistForm->ListBox1Click(); });
+            asHandler([this] { PlaylistForm->ListBox1Click(); });
             QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
         }
         QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
@@ -78,6 +78,7 @@ private Q_SLOTS:
         ErrorRecorder errors;
         {
             Program program;
+            windowsOf(program);
             program.showMainWindow();
             QVERIFY(QTest::qWaitForWindowExposed(MainForm));
             const int cycles = cyclesWanted();

@@ -1,9 +1,9 @@
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "shell/CreditUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -126,7 +126,7 @@ struct EventLog : QObject
 
 } // namespace
 
-class TestWindowManager : public QObject
+class TestWindowManager : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -142,7 +142,7 @@ class TestWindowManager : public QObject
     }
     // Whether the window manager has framed the window, as far as the program knows.
     static bool framed(QWidget *w) { return w->windowHandle()->frameMargins().top() > 0; }
-    static bool maximised()
+    bool maximised()
     {
         return (MainForm->windowState() & Qt::WindowMaximized) &&
                MainForm->frameGeometry().size() == QSize(1920, 1080);
@@ -159,6 +159,7 @@ private Q_SLOTS:
     void init()
     {
         program = std::make_unique<Program>();
+        windowsOf(*program);
         program->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         QTRY_VERIFY(maximised());

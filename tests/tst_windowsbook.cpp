@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include "frame/PlaybackBlock.h"
@@ -10,7 +11,6 @@
 #include "screens/PlaylistUnit.h"
 #include "shell/MainUnit.h"
 #include "shell/MenuUnit.h"
-#include "shell/Program.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -21,7 +21,7 @@
 // A book as it comes on a disc made on Windows: folders and files in other letter case, the
 // recordings ending in .MP3, the catalogue saved as "ANSI" (Windows-1250), an English name with
 // an accented letter. The program is given it as its book from another working directory.
-class TestWindowsBook : public QObject
+class TestWindowsBook : public QObject, ProgramWindows
 {
     Q_OBJECT
 
@@ -145,6 +145,7 @@ private Q_SLOTS:
 
         ErrorRecorder errors;
         program = std::make_unique<Program>();
+        windowsOf(*program);
         program->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Crimson Text")));

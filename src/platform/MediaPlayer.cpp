@@ -6,18 +6,11 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMediaPlayer>
 #include <QPluginLoader>
 #include <QUrl>
-
-namespace {
-// Posted at low priority, like a widget's request to paint, and so handled after the paint
-// asked for before it.
-const QEvent::Type OpenRequest = QEvent::Type(QEvent::registerEventType());
-} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent) : MediaPlayer(parent) {}
 
@@ -107,25 +100,11 @@ void QtMediaPlayer::setURL(const QString &path)
     m_url = path;
     if (!available())
         return;
-    if (!m_pending) {
-        m_pending = true;
-        QCoreApplication::postEvent(this, new QEvent(OpenRequest), Qt::LowEventPriority);
-    }
+    m_open.request();
 }
 
-void QtMediaPlayer::customEvent(QEvent *e)
+void QtMediaPlayer::open()
 {
-    if (e->type() == OpenRequest)
-        openPending();
-    else
-        MediaPlayer::customEvent(e);
-}
-
-void QtMediaPlayer::openPending()
-{
-    if (!m_pending)
-        return;
-    m_pending = false;
     m_player->setSource(m_url.isEmpty() ? QUrl()
                                         : QUrl::fromLocalFile(QDir::current().absoluteFilePath(
                                               ContentTree::resolve(m_url))));
@@ -134,14 +113,14 @@ void QtMediaPlayer::openPending()
 void QtMediaPlayer::play()
 {
     checkAvailable();
-    openPending();
+    m_open.flush();
     m_player->play();
 }
 
 void QtMediaPlayer::pause()
 {
     checkAvailable();
-    openPending();
+    m_open.flush();
     m_player->pause();
 }
 
@@ -165,7 +144,7 @@ void QtMediaPlayer::setMode(const QString &mode, bool on)
 void QtMediaPlayer::close()
 {
     m_url.clear();
-    m_pending = false;
+    m_open.cancel();
     if (!available())
         return;
     m_player->stop();

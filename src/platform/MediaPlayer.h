@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AfterPaint.h"
+
 #include <QObject>
 #include <QString>
 
@@ -70,16 +72,16 @@ public:
 
 private:
     bool available();
-    // A new recording is opened once the event loop has nothing more urgent to do: after the
-    // screen that asked for it has painted, so that the screen does not wait for the media
-    // framework to read the file. Play and pause open it at once.
-    void openPending();
-    void customEvent(QEvent *e) override;
+    // Points the Qt Multimedia player at the recording.
+    void open();
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
     std::optional<bool> m_backend; // looked for once, on first use
     QString m_url;
     bool m_loop = false;
-    bool m_pending = false;
+    // A new recording is opened after the paint already asked for, so that the screen that
+    // asked for it does not wait for the media framework to read the file. Play and pause open
+    // it at once.
+    AfterPaint m_open{[this] { open(); }};
 };

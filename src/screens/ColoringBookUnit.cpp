@@ -23,7 +23,6 @@ namespace {
 
 const QString &PreviewFolder = ContentTree::PreviewFolder;
 const QString PageFolder = ContentTree::PageFolder + QLatin1Char('/');
-const QEvent::Type ReadLaterEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 void setBackground(QWidget *w, TColor colour)
 {
@@ -95,7 +94,8 @@ void Thumbnail::focusInEvent(QFocusEvent *e)
 
 TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidget *parent)
     : ContentScreen(FrameKind::ColoringBook, parent),
-      m_printer(printer ? std::move(printer) : std::make_unique<PagePrinter>())
+      m_printer(printer ? std::move(printer) : std::make_unique<PagePrinter>()),
+      m_readLater([this] { Application::runHandler([this] { readLaterPictures(); }); })
 {
     setObjectName(QStringLiteral("ColoringBookForm"));
     ImgList2 = new Picture(Panel);
@@ -226,7 +226,7 @@ void TColoringBookForm::buildGrid()
         panel->pageLabel->show();
     }
     if (!m_unread.isEmpty())
-        QCoreApplication::postEvent(this, new QEvent(ReadLaterEvent), Qt::LowEventPriority);
+        m_readLater.request();
 }
 
 void TColoringBookForm::readLaterPictures()
@@ -257,14 +257,6 @@ void TColoringBookForm::endGridAt(int n)
     ImagePanel.resize(n);
     ScrollBox1->widget()->resize(
         Layout::thumbGridSize(n, Layout::thumbColumns(ScrollBox1->width())));
-}
-
-void TColoringBookForm::customEvent(QEvent *event)
-{
-    if (event->type() == ReadLaterEvent)
-        Application::runHandler([this] { readLaterPictures(); });
-    else
-        ContentScreen::customEvent(event);
 }
 
 void TColoringBookForm::Image1Click(int tag)
@@ -323,6 +315,7 @@ bool TColoringBookForm::eventFilter(QObject *watched, QEvent *event)
 void TColoringBookForm::FormHide()
 {
     m_unread.clear();
+    m_readLater.cancel();
     ImagePrint->hide();
     ImagePreview->clear();
     ImageFileName.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ScreenFrame.h"
+#include "platform/AfterPaint.h"
 #include "platform/Picture.h"
 
 #include <QList>
@@ -66,7 +67,6 @@ protected:
     void FormHide() override;
     void FormPaint() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void customEvent(QEvent *event) override;
 
 private:
     void FormCreate();
@@ -83,6 +83,8 @@ private:
     QList<Thumbnail *> m_thumbnails;
     // Thumbnails of this showing whose pictures are still to be read: number and file.
     QList<std::pair<int, QString>> m_unread;
+    // They are read just after the screen's first paint; leaving the screen drops that read.
+    AfterPaint m_readLater;
     // Measures page labels; never shown.
     QLabel *m_measure;
 };

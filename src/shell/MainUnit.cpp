@@ -4,10 +4,6 @@
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/CreditUnit.h"
 #include "shell/Program.h"
 
 #include <QEvent>
@@ -42,7 +38,7 @@ void HostPanel::resizeEvent(QResizeEvent *e)
             screen->setGeometry(contentsRect());
 }
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(Program &program) : m_program(program)
 {
     setWindowTitle(QStringLiteral("Pimpoly"));
     QIcon icon;
@@ -149,14 +145,15 @@ void TMainForm::Ukonit1Click()
 
 void TMainForm::Ons1Click()
 {
-    CreditForm->show();
-    CreditForm->raise();
-    CreditForm->activateWindow();
+    TCreditForm &credit = m_program.CreditForm;
+    credit.show();
+    credit.raise();
+    credit.activateWindow();
 }
 
 void TMainForm::showSeason(int tag)
 {
-    Navigation::showScreen(PlaylistForm, PlaylistForm, tag);
+    Navigation::showScreen(&m_program.PlaylistForm, &m_program.PlaylistForm, tag);
 }
 
 void TMainForm::Celrok1Click()
@@ -186,10 +183,10 @@ void TMainForm::Zima1Click()
 
 void TMainForm::Kouzelnkrabika1Click()
 {
-    Navigation::showScreen(MagicBoxForm, MagicBoxForm, 5);
+    Navigation::showScreen(&m_program.MagicBoxForm, &m_program.MagicBoxForm, 5);
 }
 
 void TMainForm::Omalovnky1Click()
 {
-    Navigation::showScreen(ColoringBookForm, ColoringBookForm, 6);
+    Navigation::showScreen(&m_program.ColoringBookForm, &m_program.ColoringBookForm, 6);
 }

@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class FontResources;
+class Program;
 
 // The host panel: every screen is its child and fills it.
 class HostPanel : public QFrame
@@ -25,7 +26,8 @@ class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    // The main menu leads to the screens and the About box of `program`, made after this window.
+    explicit TMainForm(Program &program);
     ~TMainForm() override;
 
     QMenuBar *MainMenu;
@@ -69,5 +71,6 @@ private:
     void showSeason(int tag);
     void keepFrame();
 
+    Program &m_program;
     std::unique_ptr<FontResources> m_fonts;
 };

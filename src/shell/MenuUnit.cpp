@@ -7,10 +7,6 @@
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/MainUnit.h"
 #include "shell/Program.h"
 
 #include <QLabel>
@@ -78,7 +74,8 @@ const Tile tiles[] = {
 
 } // namespace
 
-TMenuForm::TMenuForm(QWidget *parent) : Screen(parent)
+TMenuForm::TMenuForm(QWidget *hostPanel, Program &program)
+    : m_hostPanel(hostPanel), m_program(program)
 {
     setObjectName(QStringLiteral("MenuForm"));
     Panel1 = new QFrame(this);
@@ -132,9 +129,9 @@ TMenuForm::TMenuForm(QWidget *parent) : Screen(parent)
 
 void TMenuForm::FormCreate()
 {
-    Navigation::setHost(MainForm->Panel, this);
-    setParent(MainForm->Panel);
-    setGeometry(MainForm->Panel->contentsRect());
+    Navigation::setHost(m_hostPanel, this);
+    setParent(m_hostPanel);
+    setGeometry(m_hostPanel->contentsRect());
     show();
     raise();
 
@@ -153,15 +150,15 @@ void TMenuForm::menuClick(QObject *sender)
                                       QStringLiteral("imgSummer"), QStringLiteral("imgAutumn"),
                                       QStringLiteral("imgWinter")};
     const int season = int(names.indexOf(sender->objectName()));
-    Navigation::showScreen(this, PlaylistForm, season);
+    Navigation::showScreen(this, &m_program.PlaylistForm, season);
 }
 
 void TMenuForm::ImgMagicBoxClick()
 {
-    Navigation::showScreen(this, MagicBoxForm, 5);
+    Navigation::showScreen(this, &m_program.MagicBoxForm, 5);
 }
 
 void TMenuForm::ImgColoringBookClick()
 {
-    Navigation::showScreen(this, ColoringBookForm, 6);
+    Navigation::showScreen(this, &m_program.ColoringBookForm, 6);
 }

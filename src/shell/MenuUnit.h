@@ -5,6 +5,7 @@
 class QLabel;
 class QFrame;
 class Picture;
+class Program;
 
 // The picture menu: the title and a cross of five season tiles, with the magic box and the
 // colouring book below. Laid out once, when it is created.
@@ -12,7 +13,9 @@ class TMenuForm : public Screen
 {
     Q_OBJECT
 public:
-    explicit TMenuForm(QWidget *parent = nullptr);
+    // The menu shows itself in `hostPanel` and leads to the content screens of `program`, made
+    // after it.
+    TMenuForm(QWidget *hostPanel, Program &program);
 
     QFrame *Panel1;
     QLabel *lbTitle;
@@ -31,4 +34,7 @@ public:
 
 private:
     void FormCreate();
+
+    QWidget *m_hostPanel;
+    Program &m_program;
 };

@@ -1,40 +1,31 @@
 #pragma once
 
-#include <memory>
+#include "screens/ColoringBookUnit.h"
+#include "screens/MagicBoxUnit.h"
+#include "screens/PlaylistUnit.h"
+#include "shell/CreditUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MenuUnit.h"
 
-class TMainForm;
-class TMenuForm;
-class TPlaylistForm;
-class TMagicBoxForm;
-class TColoringBookForm;
-class TCreditForm;
-
-// The program's six windows, each created once at start and alive until it ends.
-extern TMainForm *MainForm;
-extern TMenuForm *MenuForm;
-extern TPlaylistForm *PlaylistForm;
-extern TMagicBoxForm *MagicBoxForm;
-extern TColoringBookForm *ColoringBookForm;
-extern TCreditForm *CreditForm;
-
-// Creates the six windows in order (the main window first) and destroys them in reverse order,
-// the main window last.
+// The program's six windows, each created once at start and alive until the program ends.
+// The program owns them, and nothing else deletes them: they are members, declared in the order
+// of creation, so that they are destroyed in reverse order. Every window that lives inside the
+// main window (the screens in its host panel, the About box above it) is gone before the main
+// window, which removes the fonts at the very end.
 class Program
 {
 public:
     Program();
-    ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
     // Shows the main window maximised, with the picture menu inside.
     void showMainWindow();
 
-private:
-    std::unique_ptr<TMainForm> m_main;
-    std::unique_ptr<TMenuForm> m_menu;
-    std::unique_ptr<TPlaylistForm> m_playlist;
-    std::unique_ptr<TMagicBoxForm> m_magicBox;
-    std::unique_ptr<TColoringBookForm> m_coloringBook;
-    std::unique_ptr<TCreditForm> m_credit;
+    TMainForm MainForm;
+    TMenuForm MenuForm;
+    TPlaylistForm PlaylistForm;
+    TMagicBoxForm MagicBoxForm;
+    TColoringBookForm ColoringBookForm;
+    TCreditForm CreditForm;
 };

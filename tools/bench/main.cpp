@@ -101,7 +101,7 @@ int startChild(int argc, char **argv, bool floor)
     }
     app.loadCzechQtTexts();
     Program program;
-    FirstPaint watch(MenuForm->menuPanel);
+    FirstPaint watch(program.MenuForm.menuPanel);
     program.showMainWindow();
     return app.exec();
 }
@@ -291,7 +291,7 @@ int main(int argc, char **argv)
         QStringList pictures;
         std::function<QWidget *()> screen;
     };
-    const auto playlistPanel = [] { return static_cast<QWidget *>(PlaylistForm->Panel); };
+    const auto playlistPanel = [&] { return static_cast<QWidget *>(program.PlaylistForm.Panel); };
     const auto seasonPictures = [](const char *main, const char *motif) {
         return QStringList{QStringLiteral("image/") + QLatin1String(main),
                            QStringLiteral("image/") + QLatin1String(motif),
@@ -305,23 +305,23 @@ int main(int argc, char **argv)
          QDir(QStringLiteral("coloringbook/preview")).entryList(QDir::Files, QDir::Name))
         previews << QStringLiteral("coloringbook/preview/") + p;
     const Showing showings[] = {
-        {"show: whole year", [] { MenuForm->menuClick(MenuForm->imgYear); },
-         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("rokobr.jpg", "motivrok.png"),
-         playlistPanel},
-        {"show: spring", [] { MenuForm->menuClick(MenuForm->imgSpring); },
-         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("jaroobr.jpg", "motivjaro.png"),
-         playlistPanel},
-        {"show: winter", [] { MenuForm->menuClick(MenuForm->imgWinter); },
-         [] { PlaylistForm->ImageBackClick(); }, seasonPictures("zimaobr.jpg", "motivzima.png"),
-         playlistPanel},
+        {"show: whole year", [&] { program.MenuForm.menuClick(program.MenuForm.imgYear); },
+         [&] { program.PlaylistForm.ImageBackClick(); },
+         seasonPictures("rokobr.jpg", "motivrok.png"), playlistPanel},
+        {"show: spring", [&] { program.MenuForm.menuClick(program.MenuForm.imgSpring); },
+         [&] { program.PlaylistForm.ImageBackClick(); },
+         seasonPictures("jaroobr.jpg", "motivjaro.png"), playlistPanel},
+        {"show: winter", [&] { program.MenuForm.menuClick(program.MenuForm.imgWinter); },
+         [&] { program.PlaylistForm.ImageBackClick(); },
+         seasonPictures("zimaobr.jpg", "motivzima.png"), playlistPanel},
         {"show: magic box",
-         [] { MenuForm->ImgMagicBoxClick(); },
-         [] { MagicBoxForm->ImageBackClick(); },
+         [&] { program.MenuForm.ImgMagicBoxClick(); },
+         [&] { program.MagicBoxForm.ImageBackClick(); },
          {QStringLiteral("image/replay.jpg")},
-         [] { return static_cast<QWidget *>(MagicBoxForm->Panel); }},
-        {"show: colouring book, 33 pages", [] { MenuForm->ImgColoringBookClick(); },
-         [] { ColoringBookForm->ImageBackClick(); }, previews,
-         [] { return static_cast<QWidget *>(ColoringBookForm->Panel); }},
+         [&] { return static_cast<QWidget *>(program.MagicBoxForm.Panel); }},
+        {"show: colouring book, 33 pages", [&] { program.MenuForm.ImgColoringBookClick(); },
+         [&] { program.ColoringBookForm.ImageBackClick(); }, previews,
+         [&] { return static_cast<QWidget *>(program.ColoringBookForm.Panel); }},
     };
     for (const Showing &s : showings) {
         QList<double> shown, floor;
@@ -359,12 +359,12 @@ int main(int argc, char **argv)
     }
 
     // Playback latency on the real player.
-    MenuForm->menuClick(MenuForm->imgSpring);
+    program.MenuForm.menuClick(program.MenuForm.imgSpring);
     QList<double> load, playing;
     for (int i = 0; i < runs; ++i) {
-        PlaylistForm->ListBox1->setItemIndex(i % PlaylistForm->ListBox1->count());
-        load << timeMs([] { PlaylistForm->LoadPoem(); });
-        auto *player = static_cast<QtMediaPlayer *>(PlaylistForm->block->WindowsMediaPlayer);
+        program.PlaylistForm.ListBox1->setItemIndex(i % program.PlaylistForm.ListBox1->count());
+        load << timeMs([&] { program.PlaylistForm.LoadPoem(); });
+        auto *player = static_cast<QtMediaPlayer *>(program.PlaylistForm.block->WindowsMediaPlayer);
         QElapsedTimer t;
         t.start();
         player->play();
@@ -376,7 +376,7 @@ int main(int argc, char **argv)
     }
     row("LoadPoem (GStreamer backend)", median(load), 0);
     row("play to playing (GStreamer backend)", median(playing), 0);
-    PlaylistForm->ImageBackClick();
+    program.PlaylistForm.ImageBackClick();
 
     long rss100 = 0;
     for (int i = 0; i < 1000; ++i) {
