@@ -83,6 +83,32 @@ inline QStringList numberedPages(int first, int last, int shift = 0)
     return names;
 }
 
+// Sets an environment variable (or unsets it, for a null value) until the end of the scope, and
+// then puts back what was there.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name), m_old(qgetenv(name))
+    {
+        set(value);
+    }
+    ~ScopedEnvironment() { set(m_old); }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    void set(const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, value);
+    }
+    const char *m_name;
+    QByteArray m_old;
+};
+
 // How a process is run.
 struct ProcessSetup
 {

@@ -367,14 +367,7 @@ private Q_SLOTS:
     // starts, and the colouring book, which needs no sound, works as ever and reports nothing.
     void withoutMediaBackend()
     {
-        const QByteArray old = qgetenv("QT_MEDIA_BACKEND");
-        const auto restore = qScopeGuard([&old] {
-            if (old.isNull())
-                qunsetenv("QT_MEDIA_BACKEND");
-            else
-                qputenv("QT_MEDIA_BACKEND", old);
-        });
-        qputenv("QT_MEDIA_BACKEND", "none");
+        const ScopedEnvironment noBackend("QT_MEDIA_BACKEND", "none");
         QVERIFY2(enterSampleBook(), "the sample book is missing");
         ErrorRecorder errors;
         Program program;

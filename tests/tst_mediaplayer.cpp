@@ -165,17 +165,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, backend);
         QFETCH(bool, present);
-        const QByteArray old = qgetenv("QT_MEDIA_BACKEND");
-        const auto restore = qScopeGuard([&old] {
-            if (old.isNull())
-                qunsetenv("QT_MEDIA_BACKEND");
-            else
-                qputenv("QT_MEDIA_BACKEND", old);
-        });
-        if (backend.isNull())
-            qunsetenv("QT_MEDIA_BACKEND");
-        else
-            qputenv("QT_MEDIA_BACKEND", backend);
+        const ScopedEnvironment chosen("QT_MEDIA_BACKEND", backend);
         QCOMPARE(QtMediaPlayer::backendPresent(), present);
 
         QtMediaPlayer player;

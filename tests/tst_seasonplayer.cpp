@@ -411,14 +411,7 @@ private Q_SLOTS:
     // time it is opened; choosing poems shows their names and pages, play says it cannot play.
     void withoutMediaBackend()
     {
-        const QByteArray old = qgetenv("QT_MEDIA_BACKEND");
-        const auto restore = qScopeGuard([&old] {
-            if (old.isNull())
-                qunsetenv("QT_MEDIA_BACKEND");
-            else
-                qputenv("QT_MEDIA_BACKEND", old);
-        });
-        qputenv("QT_MEDIA_BACKEND", "none");
+        const ScopedEnvironment noBackend("QT_MEDIA_BACKEND", "none");
         // A program started now looks for its player afresh.
         program.reset();
         start();
