@@ -4,6 +4,7 @@
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
+#include "rules/Season.h"
 #include "screens/ColoringBookUnit.h"
 #include "screens/MagicBoxUnit.h"
 #include "screens/PlaylistUnit.h"
@@ -161,35 +162,35 @@ void TMainForm::showSeason(int tag)
 
 void TMainForm::Celrok1Click()
 {
-    showSeason(0);
+    showSeason(WholeYear);
 }
 
 void TMainForm::Jaro1Click()
 {
-    showSeason(1);
+    showSeason(Spring);
 }
 
 void TMainForm::Lto1Click()
 {
-    showSeason(2);
+    showSeason(Summer);
 }
 
 void TMainForm::Podzim1Click()
 {
-    showSeason(3);
+    showSeason(Autumn);
 }
 
 void TMainForm::Zima1Click()
 {
-    showSeason(4);
+    showSeason(Winter);
 }
 
 void TMainForm::Kouzelnkrabika1Click()
 {
-    Navigation::showScreen(MagicBoxForm, MagicBoxForm, 5);
+    Navigation::showScreen(MagicBoxForm, MagicBoxForm, MagicBox);
 }
 
 void TMainForm::Omalovnky1Click()
 {
-    Navigation::showScreen(ColoringBookForm, ColoringBookForm, 6);
+    Navigation::showScreen(ColoringBookForm, ColoringBookForm, ColoringBook);
 }
