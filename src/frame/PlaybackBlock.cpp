@@ -3,13 +3,13 @@
 #include "art/BuiltinArt.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
+#include "rules/ContentTree.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 namespace {
-const char *const names[] = {"play", "pause", "stop", "replay"};
 const QEvent::Type AvailabilityCheck = QEvent::Type(QEvent::registerEventType());
 } // namespace
 
@@ -67,12 +67,12 @@ void PlaybackBlock::customEvent(QEvent *e)
 
 QString PlaybackBlock::plainPicture(int button)
 {
-    return QStringLiteral("image/%1.jpg").arg(QLatin1String(names[button - 1]));
+    return ContentTree::picture(ContentTree::PlaybackButtons[button - 1].plain);
 }
 
 QString PlaybackBlock::hoverPicture(int button)
 {
-    return QStringLiteral("image/%1_hover.jpg").arg(QLatin1String(names[button - 1]));
+    return ContentTree::picture(ContentTree::PlaybackButtons[button - 1].hover);
 }
 
 QStringList PlaybackBlock::plainPictures()

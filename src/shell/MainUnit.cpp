@@ -4,6 +4,7 @@
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
+#include "rules/ContentTree.h"
 #include "rules/Season.h"
 #include "screens/ColoringBookUnit.h"
 #include "screens/MagicBoxUnit.h"
@@ -20,14 +21,12 @@ namespace {
 constexpr QSize restoredClientSize(635, 299);
 } // namespace
 
-const QStringList TMainForm::fontFiles = {
-    QStringLiteral("crimson_text/CrimsonText-Roman.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-BoldItalic.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-Italic.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-Bold.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-Semibold.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-SemiboldItalic.ttf"),
-};
+const QStringList TMainForm::fontFiles = [] {
+    QStringList files;
+    for (const QString &name : ContentTree::FontFiles)
+        files << ContentTree::font(name);
+    return files;
+}();
 
 HostPanel::HostPanel(QWidget *parent) : QFrame(parent)
 {
