@@ -57,9 +57,10 @@ public:
     }
     void pause() override { calls << QStringLiteral("pause"); }
     void stop() override { calls << QStringLiteral("stop"); }
-    void setMode(const QString &mode, bool on) override
+    void setMode(Mode mode, bool on) override
     {
-        calls << QStringLiteral("setMode %1 %2").arg(mode).arg(on);
+        Q_ASSERT(mode == Mode::Loop);
+        calls << QStringLiteral("setMode loop %1").arg(on);
         loopMode = on;
     }
     void close() override
@@ -67,7 +68,7 @@ public:
         calls << QStringLiteral("close");
         url.clear();
     }
-    void report(int state) { Q_EMIT PlayStateChange(state); }
+    void report(State state) { Q_EMIT PlayStateChange(state); }
 };
 
 // A small picture file of one colour.

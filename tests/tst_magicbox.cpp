@@ -226,12 +226,12 @@ private Q_SLOTS:
         // poem it had, and the buttons their state.
         form->ListBox2->setItemIndex(1);
         const QString loaded = player->url;
-        form->block->stPlayer = 2;
+        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
         form->ImgArrowLeftClick();
         QCOMPARE(playlist(), QStringList({entry(3), entry(10), entry(20)}));
         QCOMPARE(form->ListBox2->ItemIndex(), 1);
         QCOMPARE(player->url, loaded);
-        QCOMPARE(int(form->block->stPlayer), 2);
+        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::Pause);
         // Removing the last selects the new last.
         form->ListBox2->setItemIndex(2);
         form->ImgArrowLeftClick();
@@ -254,23 +254,23 @@ private Q_SLOTS:
         add(6);
         form->ListBox2->item(0)->setText(entry(6).toUpper());
         form->block->loop = true;
-        form->block->stPlayer = 1;
+        form->block->stPlayer = PlaybackBlock::ActiveButton::Play;
         chooseInPlaylist(0);
         QCOMPARE(form->ListBox1->ItemIndex(), -1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/07 ")));
         QCOMPARE(form->ListBox2->toolTip(), entry(6).toUpper());
-        QCOMPARE(int(form->block->stPlayer), 0);
+        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::None);
         QVERIFY(!form->block->loop);
 
         form->block->ImgBtn4Click();
-        form->block->stPlayer = 2;
+        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
         QListWidget *list = form->ListBox1;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(form->ListBox2->ItemIndex(), -1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/03 ")));
         QVERIFY(form->block->loop);
-        QCOMPARE(int(form->block->stPlayer), 2);
+        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::Pause);
         QCOMPARE(form->ListBox1->toolTip(), entry(2));
     }
 
@@ -324,7 +324,7 @@ private Q_SLOTS:
         if (start >= 0)
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rowCentre(box, start));
         box->setFocus();
-        form->block->stPlayer = 2;
+        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
         const qsizetype before = player->calls.size();
         const int shownLast = lastVisibleRow(box);
         int pressed = start;
@@ -362,7 +362,8 @@ private Q_SLOTS:
         agree(box);
         QCOMPARE(other->ItemIndex(), -1);
         // The playlist's click resets the buttons; the all-poems list's keeps them.
-        QCOMPARE(int(form->block->stPlayer), list == 1 ? 2 : 0);
+        QCOMPARE(form->block->stPlayer, list == 1 ? PlaybackBlock::ActiveButton::Pause
+                                                  : PlaybackBlock::ActiveButton::None);
         const QStringList urls = pointedAt(before);
         QVERIFY(!urls.isEmpty());
         QCOMPARE(urls.last(), player->url);
@@ -407,11 +408,12 @@ private Q_SLOTS:
         }
         QCOMPARE(player->calls.mid(before),
                  plays ? QStringList{QStringLiteral("play")} : QStringList());
-        QCOMPARE(int(form->block->stPlayer), plays ? 1 : 0);
+        QCOMPARE(form->block->stPlayer,
+                 plays ? PlaybackBlock::ActiveButton::Play : PlaybackBlock::ActiveButton::None);
         if (plays) {
             agree(box);
             // The play button's look follows the player's report.
-            player->report(MediaPlayer::Playing);
+            player->report(MediaPlayer::State::Playing);
             QCOMPARE(form->block->ImgBtn1->fileName(), QStringLiteral("image/play_hover.jpg"));
         }
     }
@@ -433,10 +435,10 @@ private Q_SLOTS:
     void itemThatNamesNoPoem()
     {
         form->ListBox2->addItem(QStringLiteral("Píseň, kterou nikdo nezná"));
-        form->block->stPlayer = 1;
+        form->block->stPlayer = PlaybackBlock::ActiveButton::Play;
         chooseInPlaylist(0);
         QCOMPARE(player->url, QString());
-        QCOMPARE(int(form->block->stPlayer), 0);
+        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::None);
         QCOMPARE(form->ListBox1->ItemIndex(), -1);
     }
 
@@ -446,7 +448,7 @@ private Q_SLOTS:
         player->calls.clear();
         form->block->ImgBtn1Click();
         QVERIFY(player->calls.isEmpty());
-        QCOMPARE(int(form->block->stPlayer), 0);
+        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::None);
     }
 
     void arrowPictures()
@@ -546,14 +548,14 @@ private Q_SLOTS:
     void showAgain()
     {
         add(5);
-        form->block->stPlayer = 2;
+        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
         form->block->loop = true;
         form->ImageBackClick();
         QCOMPARE(player->calls.last(), QStringLiteral("close"));
         host->open(form, 5);
         QVERIFY(playlist().isEmpty());
         QCOMPARE(form->ListBox1->ItemIndex(), 0);
-        QCOMPARE(int(form->block->stPlayer), 2);
+        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::Pause);
         QVERIFY(!form->block->loop);
     }
 

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <type_traits>
+
 class PaintRecorder : public QWidget
 {
 public:
@@ -19,6 +21,16 @@ protected:
 class TestMediaPlayer : public QObject
 {
     Q_OBJECT
+
+    using State = MediaPlayer::State;
+    // The states reported to a spy on PlayStateChange, in order.
+    static QList<State> reported(const QSignalSpy &spy)
+    {
+        QList<State> states;
+        for (const QList<QVariant> &arguments : spy)
+            states << arguments.first().value<State>();
+        return states;
+    }
 
     QTemporaryDir dir;
     QString clip; // half a second of a tone
@@ -46,7 +58,7 @@ private Q_SLOTS:
         player.stop();
         QTest::qWait(300);
         QCOMPARE(player.player()->playbackState(), QMediaPlayer::StoppedState);
-        QVERIFY(!states.contains(QVariantList{3}));
+        QVERIFY(!reported(states).contains(State::Playing));
         QCOMPARE(player.URL(), QStringLiteral("tone.mp3"));
     }
 
@@ -77,8 +89,8 @@ private Q_SLOTS:
         player.setURL(QStringLiteral("tone.mp3"));
         player.stop();
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{3}), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 10000);
     }
 
     void pauseAndResume()
@@ -86,14 +98,14 @@ private Q_SLOTS:
         QtMediaPlayer player;
         QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
         player.setURL(QStringLiteral("tone.mp3"));
-        player.setMode(QStringLiteral("loop"), true);
+        player.setMode(MediaPlayer::Mode::Loop, true);
         player.play();
         QTRY_COMPARE_WITH_TIMEOUT(player.player()->playbackState(), QMediaPlayer::PlayingState,
                                   10000);
         player.pause();
-        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Paused, 10000);
         player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Playing, 10000);
     }
 
     // Repeat stays on across a change of recording and keeps the clip playing past its end.
@@ -101,30 +113,30 @@ private Q_SLOTS:
     {
         QtMediaPlayer player;
         QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
-        player.setMode(QStringLiteral("loop"), true);
+        player.setMode(MediaPlayer::Mode::Loop, true);
         player.setURL(QStringLiteral("tone.mp3"));
         player.stop();
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{3}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
         const qsizetype before = states.size();
         QTest::qWait(1600); // more than three times the clip's length
         QCOMPARE(player.player()->playbackState(), QMediaPlayer::PlayingState);
         for (qsizetype i = before; i < states.size(); ++i)
-            QVERIFY(states.at(i).first().toInt() != 1);
-        player.setMode(QStringLiteral("loop"), false);
-        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 1, 10000);
+            QVERIFY(reported(states).at(i) != State::Stopped);
+        player.setMode(MediaPlayer::Mode::Loop, false);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 10000);
     }
 
     void closeEndsPlayback()
     {
         QtMediaPlayer player;
         QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
-        player.setMode(QStringLiteral("loop"), true);
+        player.setMode(MediaPlayer::Mode::Loop, true);
         player.setURL(QStringLiteral("tone.mp3"));
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{3}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
         player.close();
-        QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 10000);
         QVERIFY(player.URL().isEmpty());
         QVERIFY(player.player()->source().isEmpty());
     }
@@ -170,11 +182,10 @@ private Q_SLOTS:
 
         QtMediaPlayer player;
         QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
-        player.setMode(QStringLiteral("loop"), true);
+        player.setMode(MediaPlayer::Mode::Loop, true);
         player.setURL(QStringLiteral("tone.mp3"));
         player.stop();
         QCOMPARE(player.URL(), QStringLiteral("tone.mp3"));
-        QVERIFY_THROWS_EXCEPTION(ProgramError, player.setMode(QStringLiteral("shuffle"), true));
         if (present) {
             player.checkAvailable();
             QVERIFY(player.player());
@@ -197,10 +208,14 @@ private Q_SLOTS:
         QVERIFY(states.isEmpty());
     }
 
-    void unknownModeIsAnError()
+    // A mode is named by its type: no other name (a string, a number) can be passed for it.
+    void onlyKnownModes()
     {
-        QtMediaPlayer player;
-        QVERIFY_THROWS_EXCEPTION(ProgramError, player.setMode(QStringLiteral("shuffle"), true));
+        using SetMode = decltype(&MediaPlayer::setMode);
+        static_assert(std::is_invocable_v<SetMode, MediaPlayer &, MediaPlayer::Mode, bool>);
+        static_assert(!std::is_invocable_v<SetMode, MediaPlayer &, QString, bool>);
+        static_assert(!std::is_invocable_v<SetMode, MediaPlayer &, const char *, bool>);
+        static_assert(!std::is_invocable_v<SetMode, MediaPlayer &, int, bool>);
     }
 };
 

@@ -12,6 +12,9 @@ class TestPlayback : public QObject
 {
     Q_OBJECT
 
+    using Active = PlaybackBlock::ActiveButton;
+    static const char *name(Active a) { return QMetaEnum::fromType<Active>().valueToKey(int(a)); }
+
     QTemporaryDir tree;
     QString oldDir;
     std::unique_ptr<QWidget> host;
@@ -67,23 +70,27 @@ private Q_SLOTS:
     // Clicks from each state: the player call made and the state left.
     void clicks_data()
     {
-        QTest::addColumn<int>("from");
+        QTest::addColumn<Active>("from");
         QTest::addColumn<int>("button");
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<int>("to");
-        for (int from = 0; from <= 3; ++from) {
-            QTest::addRow("play from %d", from) << from << 1 << QStringList{"play"} << 1;
-            QTest::addRow("stop from %d", from) << from << 3 << QStringList{"stop"} << 3;
+        QTest::addColumn<Active>("to");
+        for (Active from : {Active::None, Active::Play, Active::Pause, Active::Stop}) {
+            QTest::addRow("play from %s", name(from))
+                << from << 1 << QStringList{"play"} << Active::Play;
+            QTest::addRow("stop from %s", name(from))
+                << from << 3 << QStringList{"stop"} << Active::Stop;
         }
-        QTest::addRow("pause while playing") << 1 << 2 << QStringList{"pause"} << 2;
-        for (int from : {0, 2, 3})
-            QTest::addRow("pause from %d does nothing", from) << from << 2 << QStringList{} << from;
+        QTest::addRow("pause while playing")
+            << Active::Play << 2 << QStringList{"pause"} << Active::Pause;
+        for (Active from : {Active::None, Active::Pause, Active::Stop})
+            QTest::addRow("pause from %s does nothing", name(from))
+                << from << 2 << QStringList{} << from;
     }
     void clicks()
     {
-        QFETCH(int, from);
+        QFETCH(Active, from);
         QFETCH(int, button);
-        block->stPlayer = std::uint8_t(from);
+        block->stPlayer = from;
         switch (button) {
         case 1:
             block->ImgBtn1Click();
@@ -95,7 +102,7 @@ private Q_SLOTS:
             block->ImgBtn3Click();
         }
         QTEST(player->calls, "calls");
-        QTEST(int(block->stPlayer), "to");
+        QTEST(block->stPlayer, "to");
         // Clicks load no pictures: those follow the player's reports.
         QCOMPARE(pictures(), QStringList({QString(), QString(), QString(), QString()}));
     }
@@ -104,55 +111,59 @@ private Q_SLOTS:
     {
         ErrorRecorder errors;
         player->failPlay = true;
-        block->stPlayer = 3;
+        block->stPlayer = Active::Stop;
         QTest::mouseClick(block->ImgBtn1, Qt::LeftButton);
-        QCOMPARE(int(block->stPlayer), 3);
+        QCOMPARE(block->stPlayer, Active::Stop);
         QCOMPARE(errors.messages, QStringList{QStringLiteral("Přehrávač selhal.")});
     }
 
     // The player's reports decide which of play, pause and stop looks active.
     void reports_data()
     {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<MediaPlayer::State>("state");
         QTest::addColumn<QStringList>("pictures");
-        QTest::addColumn<int>("stPlayer");
-        QTest::addRow("stopped") << 1 << files("play", "pause", "stop_hover", "replay") << 3;
-        QTest::addRow("paused") << 2 << files("play", "pause_hover", "stop", "replay") << 2;
-        QTest::addRow("playing") << 3 << files("play_hover", "pause", "stop", "replay") << 1;
+        QTest::addColumn<Active>("stPlayer");
+        QTest::addRow("stopped") << MediaPlayer::State::Stopped
+                                 << files("play", "pause", "stop_hover", "replay") << Active::Stop;
+        QTest::addRow("paused") << MediaPlayer::State::Paused
+                                << files("play", "pause_hover", "stop", "replay") << Active::Pause;
+        QTest::addRow("playing") << MediaPlayer::State::Playing
+                                 << files("play_hover", "pause", "stop", "replay") << Active::Play;
     }
     void reports()
     {
-        QFETCH(int, state);
+        QFETCH(MediaPlayer::State, state);
         block->ImgBtn4->loadFromFile(QStringLiteral("image/replay.jpg"));
-        block->stPlayer = 0;
+        block->stPlayer = Active::None;
         player->report(state);
         QTEST(pictures(), "pictures");
-        QTEST(int(block->stPlayer), "stPlayer");
+        QTEST(block->stPlayer, "stPlayer");
         QVERIFY(player->calls.isEmpty());
     }
 
     void unknownReportChangesNothing()
     {
         block->fullReset();
-        block->stPlayer = 2;
+        block->stPlayer = Active::Pause;
         const QStringList before = pictures();
+        // Numbers the player does not give its states.
         for (int state : {0, 4, 6, 8, 10})
-            player->report(state);
+            player->report(MediaPlayer::State(state));
         QCOMPARE(pictures(), before);
-        QCOMPARE(int(block->stPlayer), 2);
+        QCOMPARE(block->stPlayer, Active::Pause);
     }
 
     void missingPictureStopsTheReport()
     {
         ErrorRecorder errors;
         QFile::rename(QStringLiteral("image/pause.jpg"), QStringLiteral("image/pause.off"));
-        block->stPlayer = 2;
-        player->report(3);
+        block->stPlayer = Active::Pause;
+        player->report(MediaPlayer::State::Playing);
         QFile::rename(QStringLiteral("image/pause.off"), QStringLiteral("image/pause.jpg"));
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));
         QCOMPARE(errors.captions.first(), QStringLiteral("Tst_playback"));
-        QCOMPARE(int(block->stPlayer), 2);
+        QCOMPARE(block->stPlayer, Active::Pause);
     }
 
     void loopToggles()
@@ -173,7 +184,7 @@ private Q_SLOTS:
 
     void hover()
     {
-        block->stPlayer = 3;
+        block->stPlayer = Active::Stop;
         for (int n = 1; n <= 3; ++n) {
             block->ImgBtnMouseEnter(n);
             QCOMPARE(pictures()[n - 1], PlaybackBlock::hoverPicture(n));
@@ -186,27 +197,27 @@ private Q_SLOTS:
     void resets()
     {
         block->loop = true;
-        block->stPlayer = 1;
-        player->report(3);
+        block->stPlayer = Active::Play;
+        player->report(MediaPlayer::State::Playing);
         block->loopReset();
         QVERIFY(!block->loop);
         QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 0"));
         QCOMPARE(pictures(), files("play_hover", "pause", "stop", "replay"));
-        QCOMPARE(int(block->stPlayer), 1);
+        QCOMPARE(block->stPlayer, Active::Play);
 
         block->loop = true;
         block->fullReset();
         QVERIFY(!block->loop);
-        QCOMPARE(int(block->stPlayer), 0);
+        QCOMPARE(block->stPlayer, Active::None);
         QCOMPARE(pictures(), files("play", "pause", "stop", "replay"));
     }
 
     void loadPoemLoadsSilently()
     {
-        block->stPlayer = 2;
+        block->stPlayer = Active::Pause;
         block->LoadPoem(QStringLiteral("MP3/02 Rain.mp3"));
         QCOMPARE(player->calls, QStringList({"URL MP3/02 Rain.mp3", "stop"}));
-        QCOMPARE(int(block->stPlayer), 2);
+        QCOMPARE(block->stPlayer, Active::Pause);
         player->calls.clear();
         block->LoadPoem(std::nullopt);
         QCOMPARE(player->calls, QStringList({"URL ", "stop"}));
@@ -218,11 +229,11 @@ private Q_SLOTS:
         block->playAllowed = [&selected] { return selected; };
         block->ImgBtn1Click();
         QVERIFY(player->calls.isEmpty());
-        QCOMPARE(int(block->stPlayer), 0);
+        QCOMPARE(block->stPlayer, Active::None);
         selected = true;
         block->ImgBtn1Click();
         QCOMPARE(player->calls, QStringList{"play"});
-        QCOMPARE(int(block->stPlayer), 1);
+        QCOMPARE(block->stPlayer, Active::Play);
     }
 };
 

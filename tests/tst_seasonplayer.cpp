@@ -208,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(
             PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/02 ")));
         QVERIFY(QFileInfo::exists(PlaylistForm->block->WindowsMediaPlayer->URL()));
-        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
         QCOMPARE(bandColour(), toQColor(season[Spring].PanelColor));
         QCOMPARE(PlaylistForm->lbTitle->text(), season[Spring].Title);
         QCOMPARE(PlaylistForm->MainImage->fileName(), QStringLiteral("image/jaroobr.jpg"));
@@ -220,7 +220,7 @@ private Q_SLOTS:
     {
         open(Spring);
         PlaylistForm->block->ImgBtn4Click();
-        PlaylistForm->block->stPlayer = 1;
+        PlaylistForm->block->stPlayer = PlaybackBlock::ActiveButton::Play;
         QListWidget *list = PlaylistForm->ListBox1;
         const QRect item = list->visualItemRect(list->item(4));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
@@ -229,7 +229,7 @@ private Q_SLOTS:
             PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
         QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[5].English);
         QCOMPARE(PlaylistForm->ListBox1->toolTip(), list->item(4)->text());
-        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
         QVERIFY(!PlaylistForm->block->loop);
         QCOMPARE(PlaylistForm->block->ImgBtn4->fileName(), QStringLiteral("image/replay.jpg"));
         // The labels are centred again on their new widths.
@@ -350,7 +350,7 @@ private Q_SLOTS:
         }
         QCOMPARE(list->ItemIndex(), 1);
         agree(Summer);
-        QCOMPARE(int(PlaylistForm->block->stPlayer), 1);
+        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::Play);
         QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->ImgBtn1->fileName(),
                                   QStringLiteral("image/play_hover.jpg"), 10000);
         QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
@@ -399,9 +399,10 @@ private Q_SLOTS:
         PlaylistForm->block->ImgBtn1Click();
         QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->ImgBtn1->fileName(),
                                   QStringLiteral("image/play_hover.jpg"), 10000);
-        QCOMPARE(int(PlaylistForm->block->stPlayer), 1);
+        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::Play);
         QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(int(PlaylistForm->block->stPlayer), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::Stop,
+                                  10000);
         QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
         for (Picture *p : PlaylistForm->image)
             QVERIFY(p->isHidden());
@@ -441,7 +442,7 @@ private Q_SLOTS:
         QTest::mouseClick(PlaylistForm->block->ImgBtn1, Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 2);
         QVERIFY(errors.messages.last().startsWith(missing));
-        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
 
         QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
         QVERIFY(MenuForm->isVisible());
@@ -482,7 +483,7 @@ private Q_SLOTS:
         QCOMPARE(PlaylistForm->ListBox1->count(), 0);
         QVERIFY(PlaylistForm->lbEnglish->text().isEmpty());
         QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
-        QCOMPARE(int(PlaylistForm->block->stPlayer), 0);
+        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
         PlaylistForm->ListBox1Click();
         QVERIFY(errors.messages.isEmpty());
     }

@@ -2,15 +2,14 @@
 
 #include "art/BuiltinArt.h"
 #include "platform/Application.h"
-#include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
+#include "rules/ContentTree.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 namespace {
-const char *const names[] = {"play", "pause", "stop", "replay"};
 const QEvent::Type AvailabilityCheck = QEvent::Type(QEvent::registerEventType());
 } // namespace
 
@@ -68,12 +67,12 @@ void PlaybackBlock::customEvent(QEvent *e)
 
 QString PlaybackBlock::plainPicture(int button)
 {
-    return QStringLiteral("image/%1.jpg").arg(QLatin1String(names[button - 1]));
+    return ContentTree::picture(ContentTree::PlaybackButtons[button - 1].plain);
 }
 
 QString PlaybackBlock::hoverPicture(int button)
 {
-    return QStringLiteral("image/%1_hover.jpg").arg(QLatin1String(names[button - 1]));
+    return ContentTree::picture(ContentTree::PlaybackButtons[button - 1].hover);
 }
 
 QStringList PlaybackBlock::plainPictures()
@@ -106,28 +105,28 @@ void PlaybackBlock::ImgBtn1Click()
     if (playAllowed && !playAllowed())
         return;
     WindowsMediaPlayer->play();
-    stPlayer = PlayActive;
+    stPlayer = ActiveButton::Play;
 }
 
 void PlaybackBlock::ImgBtn2Click()
 {
-    if (stPlayer != PlayActive)
+    if (stPlayer != ActiveButton::Play)
         return;
     WindowsMediaPlayer->pause();
-    stPlayer = PauseActive;
+    stPlayer = ActiveButton::Pause;
 }
 
 void PlaybackBlock::ImgBtn3Click()
 {
     WindowsMediaPlayer->stop();
-    stPlayer = StopActive;
+    stPlayer = ActiveButton::Stop;
 }
 
 void PlaybackBlock::ImgBtn4Click()
 {
     loop = !loop;
     updateAccessibleNames();
-    WindowsMediaPlayer->setMode(QStringLiteral("loop"), loop);
+    WindowsMediaPlayer->setMode(MediaPlayer::Mode::Loop, loop);
 }
 
 void PlaybackBlock::ImgBtnMouseEnter(int n)
@@ -135,33 +134,47 @@ void PlaybackBlock::ImgBtnMouseEnter(int n)
     load(n, true);
 }
 
+bool PlaybackBlock::isActive(int n) const
+{
+    switch (n) {
+    case 1:
+        return stPlayer == ActiveButton::Play;
+    case 2:
+        return stPlayer == ActiveButton::Pause;
+    case 3:
+        return stPlayer == ActiveButton::Stop;
+    default:
+        return loop;
+    }
+}
+
 void PlaybackBlock::ImgBtnMouseLeave(int n)
 {
-    const bool active = n == 4 ? loop : stPlayer == n;
-    if (!active)
+    if (!isActive(n))
         load(n, false);
 }
 
-void PlaybackBlock::WindowsMediaPlayerPlayStateChange(int newState)
+void PlaybackBlock::WindowsMediaPlayerPlayStateChange(MediaPlayer::State newState)
 {
-    // The player's 1 stopped, 2 paused, 3 playing make stop, pause, play the active button.
-    int active;
+    // Stopped, paused and playing make stop, pause and play the active button.
+    ActiveButton active;
     switch (newState) {
-    case 1:
-        active = StopActive;
+    case MediaPlayer::State::Stopped:
+        active = ActiveButton::Stop;
         break;
-    case 2:
-        active = PauseActive;
+    case MediaPlayer::State::Paused:
+        active = ActiveButton::Pause;
         break;
-    case 3:
-        active = PlayActive;
+    case MediaPlayer::State::Playing:
+        active = ActiveButton::Play;
         break;
     default:
-        return;
+        return; // a state the buttons do not show
     }
-    for (int n = 1; n <= 3; ++n)
-        load(n, n == active);
-    stPlayer = std::uint8_t(active);
+    load(1, active == ActiveButton::Play);
+    load(2, active == ActiveButton::Pause);
+    load(3, active == ActiveButton::Stop);
+    stPlayer = active;
 }
 
 void PlaybackBlock::LoadPoem(const std::optional<QString> &audioPath)
@@ -175,15 +188,15 @@ void PlaybackBlock::fullReset()
     for (int n = 1; n <= 4; ++n)
         load(n, false);
     loop = false;
-    WindowsMediaPlayer->setMode(QStringLiteral("loop"), false);
+    WindowsMediaPlayer->setMode(MediaPlayer::Mode::Loop, false);
     updateAccessibleNames();
-    stPlayer = None;
+    stPlayer = ActiveButton::None;
 }
 
 void PlaybackBlock::loopReset()
 {
     loop = false;
-    WindowsMediaPlayer->setMode(QStringLiteral("loop"), false);
+    WindowsMediaPlayer->setMode(MediaPlayer::Mode::Loop, false);
     updateAccessibleNames();
     ImgBtn4->loadFromFile(plainPicture(4));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MediaPlayer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,7 +10,6 @@
 #include <optional>
 
 class QWidget;
-class MediaPlayer;
 class Picture;
 
 // What tells the season player's and the magic box's playback blocks apart.
@@ -30,14 +31,17 @@ class PlaybackBlock : public QObject
 {
     Q_OBJECT
 public:
-    // Which of play, pause and stop is the active button.
-    enum : std::uint8_t
+    // Which of play, pause and stop is the active button: the one last clicked or the one of
+    // the state the player last reported. Not the player's own numbering: the player's stopped
+    // (1) makes stop (3) the active button.
+    enum class ActiveButton : std::uint8_t
     {
         None = 0,
-        PlayActive = 1,
-        PauseActive = 2,
-        StopActive = 3
+        Play = 1,
+        Pause = 2,
+        Stop = 3
     };
+    Q_ENUM(ActiveButton)
 
     // `player` becomes the block's child; the buttons are built on a new panel in `parent`.
     PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player);
@@ -49,7 +53,7 @@ public:
     Picture *ImgBtn4;
     MediaPlayer *WindowsMediaPlayer;
 
-    std::uint8_t stPlayer = None;
+    ActiveButton stPlayer = ActiveButton::None;
     bool loop = false;
 
     // Play acts only while this says so (the magic box needs a selected item).
@@ -68,7 +72,7 @@ public:
     void ImgBtn4Click();
     void ImgBtnMouseEnter(int button);
     void ImgBtnMouseLeave(int button);
-    void WindowsMediaPlayerPlayStateChange(int newState);
+    void WindowsMediaPlayerPlayStateChange(MediaPlayer::State newState);
 
     // The picture files of a button, 1 to 4.
     static QString plainPicture(int button);
@@ -82,6 +86,8 @@ protected:
 
 private:
     Picture *button(int n) const;
+    // Whether button n (1 to 4) is the active one, whose hover picture stays.
+    bool isActive(int n) const;
     void load(int button, bool hover);
     void updateAccessibleNames();
 };

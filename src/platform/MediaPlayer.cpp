@@ -35,13 +35,13 @@ QMediaPlayer *QtMediaPlayer::player()
             [this](QMediaPlayer::PlaybackState s) {
                 switch (s) {
                 case QMediaPlayer::StoppedState:
-                    Q_EMIT PlayStateChange(Stopped);
+                    Q_EMIT PlayStateChange(State::Stopped);
                     break;
                 case QMediaPlayer::PausedState:
-                    Q_EMIT PlayStateChange(Paused);
+                    Q_EMIT PlayStateChange(State::Paused);
                     break;
                 case QMediaPlayer::PlayingState:
-                    Q_EMIT PlayStateChange(Playing);
+                    Q_EMIT PlayStateChange(State::Playing);
                     break;
                 }
             });
@@ -132,13 +132,15 @@ void QtMediaPlayer::stop()
     m_player->stop();
 }
 
-void QtMediaPlayer::setMode(const QString &mode, bool on)
+void QtMediaPlayer::setMode(Mode mode, bool on)
 {
-    if (mode != QLatin1String("loop"))
-        throw ProgramError(QStringLiteral("Přehrávač nezná režim „%1“.").arg(mode));
-    m_loop = on;
-    if (available())
-        m_player->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    switch (mode) {
+    case Mode::Loop:
+        m_loop = on;
+        if (available())
+            m_player->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+        break;
+    }
 }
 
 void QtMediaPlayer::close()

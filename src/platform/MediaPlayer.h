@@ -10,19 +10,28 @@
 class QMediaPlayer;
 class QAudioOutput;
 
-// The media player as the playback buttons see it. PlayStateChange reports 1 stopped,
-// 2 paused, 3 playing, on the GUI thread. A call that cannot be carried out raises
-// ProgramError; a recording that is missing or cannot be played gives no message.
+// The media player as the playback buttons see it. PlayStateChange reports stopped, paused and
+// playing on the GUI thread. A call that cannot be carried out raises ProgramError; a recording
+// that is missing or cannot be played gives no message.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
 public:
-    enum State
+    // The play states the player reports, with the numbers the player gives them.
+    enum class State : int
     {
         Stopped = 1,
         Paused = 2,
         Playing = 3
     };
+    Q_ENUM(State)
+
+    // The player's modes: repeat ("loop") is the one the buttons use.
+    enum class Mode
+    {
+        Loop
+    };
+    Q_ENUM(Mode)
 
     using QObject::QObject;
 
@@ -33,8 +42,8 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
-    // Only the "loop" mode is known; it stays in force across changes of URL.
-    virtual void setMode(const QString &mode, bool on) = 0;
+    // Loop stays in force across changes of URL.
+    virtual void setMode(Mode mode, bool on) = 0;
     virtual void close() = 0;
 
     // Raises ProgramError, saying why, when there is no player to play with; the program goes on
@@ -42,7 +51,7 @@ public:
     virtual void checkAvailable() {}
 
 Q_SIGNALS:
-    void PlayStateChange(int newState);
+    void PlayStateChange(MediaPlayer::State newState);
 };
 
 // The player on Qt Multimedia, at volume 50 of 100. Where the system has no Qt Multimedia
@@ -59,7 +68,7 @@ public:
     void play() override;
     void pause() override;
     void stop() override;
-    void setMode(const QString &mode, bool on) override;
+    void setMode(Mode mode, bool on) override;
     void close() override;
     void checkAvailable() override;
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // Names in a content tree. Trees are prepared on Windows, whose file systems match names without
 // regard to letter case; here a folder "Image" or a file "MP3/List.txt" must still be found when
 // the program asks for "image" or "MP3/list.txt".
@@ -49,20 +51,75 @@ private:
     int m_listingCount = 0;
 };
 
-// The names of a content tree, relative to its root (the program's working directory).
+// The names of a content tree, relative to its root (the program's working directory): every
+// file and folder the program reads, but for the season table's pictures, which are named by
+// the table (Season.h), the recordings, named by the audio path rule (Catalogue.h), and the
+// colouring pages, named by the files found in their folders.
 namespace ContentTree {
 
+// The poem catalogue, and the folder of the recordings beside it.
 inline const QString CatalogueFile = QStringLiteral("MP3/list.txt");
 inline const QString RecordingFolder = QStringLiteral("MP3");
+
+// The pictures: the season table's, the playback buttons' and the magic box's arrows.
 inline const QString PictureFolder = QStringLiteral("image");
-inline const QString PreviewFolder = QStringLiteral("coloringbook/preview");
+
+// The colouring pages, and their thumbnails under the same names.
 inline const QString PageFolder = QStringLiteral("coloringbook");
+inline const QString PreviewFolder = QStringLiteral("coloringbook/preview");
+
+// The font family "Crimson Text".
 inline const QString FontFolder = QStringLiteral("crimson_text");
 
 // A picture of image/.
 inline QString picture(const QString &name)
 {
     return PictureFolder + QLatin1Char('/') + name;
+}
+
+// A colouring page and its thumbnail, by file name.
+inline QString page(const QString &name)
+{
+    return PageFolder + QLatin1Char('/') + name;
+}
+inline QString preview(const QString &name)
+{
+    return PreviewFolder + QLatin1Char('/') + name;
+}
+
+// A picture button's two files in image/: the plain picture, and the one shown while the mouse
+// is over it (for a playback button also while it is the active one).
+struct ButtonPictures
+{
+    QString plain;
+    QString hover;
+};
+
+// The playback buttons' pictures: play, pause, stop and loop, in the order of their buttons.
+inline const std::array<ButtonPictures, 4> PlaybackButtons = {{
+    {QStringLiteral("play.jpg"), QStringLiteral("play_hover.jpg")},
+    {QStringLiteral("pause.jpg"), QStringLiteral("pause_hover.jpg")},
+    {QStringLiteral("stop.jpg"), QStringLiteral("stop_hover.jpg")},
+    {QStringLiteral("replay.jpg"), QStringLiteral("replay_hover.jpg")},
+}};
+
+// The magic box's arrows: add to the playlist, take out of it.
+inline const ButtonPictures ArrowRight{QStringLiteral("arrowRight.png"),
+                                       QStringLiteral("arrowRight_hover.png")};
+inline const ButtonPictures ArrowLeft{QStringLiteral("arrowLeft.png"),
+                                      QStringLiteral("arrowLeft_hover.png")};
+
+// The font files, in the order they are registered and removed.
+inline const std::array<QString, 6> FontFiles = {
+    QStringLiteral("CrimsonText-Roman.ttf"),    QStringLiteral("CrimsonText-BoldItalic.ttf"),
+    QStringLiteral("CrimsonText-Italic.ttf"),   QStringLiteral("CrimsonText-Bold.ttf"),
+    QStringLiteral("CrimsonText-Semibold.ttf"), QStringLiteral("CrimsonText-SemiboldItalic.ttf"),
+};
+
+// A font file of crimson_text/.
+inline QString font(const QString &name)
+{
+    return FontFolder + QLatin1Char('/') + name;
 }
 
 // The lookup the program reads its content tree through. Its listings are forgotten at every

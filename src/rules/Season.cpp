@@ -37,7 +37,7 @@ TSeason seasonDefaults(int entry)
     return s;
 }
 
-void fillSeasonEntries(int first, int last)
+void fillSeasonEntries(SeasonEntry first, SeasonEntry last)
 {
     for (int e = first; e <= last; ++e) {
         const TSeason d = seasonDefaults(e);

@@ -40,7 +40,9 @@ struct TSeason
     std::uint8_t LastPoem = 0;
 };
 
-// Entries of the season table, indexed by a content screen's Tag.
+// Entries of the season table, indexed by a content screen's Tag: the season player shows
+// WholeYear to Winter, the magic box MagicBox and the colouring book ColoringBook. A Tag is one
+// of these; navigation sets it by name.
 enum SeasonEntry : int
 {
     WholeYear = 0,
@@ -57,7 +59,7 @@ enum SeasonEntry : int
 extern std::array<TSeason, SeasonCount> season;
 
 // Fill entries first..last (inclusive) with their fixed values; NamePoem is left alone.
-void fillSeasonEntries(int first, int last);
+void fillSeasonEntries(SeasonEntry first, SeasonEntry last);
 
 // The fixed values of one entry, for tests and tools.
 TSeason seasonDefaults(int entry);

@@ -21,9 +21,6 @@
 
 namespace {
 
-const QString &PreviewFolder = ContentTree::PreviewFolder;
-const QString PageFolder = ContentTree::PageFolder + QLatin1Char('/');
-
 void setBackground(QWidget *w, TColor colour)
 {
     QPalette pal = w->palette();
@@ -35,7 +32,7 @@ void setBackground(QWidget *w, TColor colour)
 // (names starting with "."), which desktops and other systems leave in folders.
 QFileInfoList previewFiles()
 {
-    return QDir(ContentTree::resolve(PreviewFolder))
+    return QDir(ContentTree::resolve(ContentTree::PreviewFolder))
         .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 
@@ -271,7 +268,7 @@ void TColoringBookForm::Image1Click(int tag)
                 QStringLiteral("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.")
                     .arg(file.fileName()));
         if (number == tag) {
-            ImagePreview->loadFromFile(PageFolder + file.fileName());
+            ImagePreview->loadFromFile(ContentTree::page(file.fileName()));
             ImageFileName = file.fileName();
         }
     }
@@ -337,6 +334,6 @@ void TColoringBookForm::FormPaint()
 
 void TColoringBookForm::ImagePrintClick()
 {
-    const QImage page = Picture::readImage(PageFolder + ImageFileName);
+    const QImage page = Picture::readImage(ContentTree::page(ImageFileName));
     m_printer->printPage(page, QStringLiteral("Pimpoly - omalovánka"));
 }

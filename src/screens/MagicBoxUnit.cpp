@@ -8,6 +8,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 #include "rules/Catalogue.h"
+#include "rules/ContentTree.h"
 #include "rules/Layout.h"
 #include "rules/PlaylistFile.h"
 
@@ -160,23 +161,23 @@ void TMagicBoxForm::ImgArrowLeftClick()
 void TMagicBoxForm::ImgArrowRightMouseEnter()
 {
     if (ListBox1->ItemIndex() >= 0)
-        ImgArrowRight->loadFromFile(QStringLiteral("image/arrowRight_hover.png"));
+        ImgArrowRight->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.hover));
 }
 
 void TMagicBoxForm::ImgArrowRightMouseLeave()
 {
-    ImgArrowRight->loadFromFile(QStringLiteral("image/arrowRight.png"));
+    ImgArrowRight->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.plain));
 }
 
 void TMagicBoxForm::ImgArrowLeftMouseEnter()
 {
     if (ListBox2->ItemIndex() >= 0)
-        ImgArrowLeft->loadFromFile(QStringLiteral("image/arrowLeft_hover.png"));
+        ImgArrowLeft->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.hover));
 }
 
 void TMagicBoxForm::ImgArrowLeftMouseLeave()
 {
-    ImgArrowLeft->loadFromFile(QStringLiteral("image/arrowLeft.png"));
+    ImgArrowLeft->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.plain));
 }
 
 void TMagicBoxForm::ListBox1Click()

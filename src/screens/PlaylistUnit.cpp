@@ -7,6 +7,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 #include "rules/Catalogue.h"
+#include "rules/ContentTree.h"
 #include "rules/Layout.h"
 
 #include <QLabel>
@@ -57,9 +58,9 @@ void TPlaylistForm::FormShow()
     // reads the catalogue and lays out the texts. The season's picture is read first, as its
     // failure ends the showing here; it is decoded on another core too, already scaled to the
     // size it is drawn at, so that the paint only copies it.
-    PicturePrefetch prefetch(QStringList{QStringLiteral("image/") + e.BottomImage.Image} +
+    PicturePrefetch prefetch(QStringList{ContentTree::picture(e.BottomImage.Image)} +
                              PlaybackBlock::plainPictures());
-    const QString mainImage = QStringLiteral("image/") + e.MainImage;
+    const QString mainImage = ContentTree::picture(e.MainImage);
     prefetch.addAtDrawSize(mainImage, MainImage);
     MainImage->loadFromFile(mainImage);
     // 2. Top band, list frame, title.
@@ -122,7 +123,7 @@ void TPlaylistForm::buildStrip()
     const TSeason &e = entry();
     for (Picture *old : std::as_const(image))
         old->hide();
-    const QImage motif = Picture::readImage(QStringLiteral("image/") + e.BottomImage.Image);
+    const QImage motif = Picture::readImage(ContentTree::picture(e.BottomImage.Image));
     const int h = BottomPanel->height();
     const QList<int> lefts = Layout::stripLefts(SW(), e.BottomImage.Width);
     // Earlier strips are reused, not piled up: surplus pictures are freed.

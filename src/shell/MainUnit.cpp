@@ -4,6 +4,8 @@
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
+#include "rules/ContentTree.h"
+#include "rules/Season.h"
 #include "shell/Program.h"
 
 #include <QEvent>
@@ -15,14 +17,12 @@ namespace {
 constexpr QSize restoredClientSize(635, 299);
 } // namespace
 
-const QStringList TMainForm::fontFiles = {
-    QStringLiteral("crimson_text/CrimsonText-Roman.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-BoldItalic.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-Italic.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-Bold.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-Semibold.ttf"),
-    QStringLiteral("crimson_text/CrimsonText-SemiboldItalic.ttf"),
-};
+const QStringList TMainForm::fontFiles = [] {
+    QStringList files;
+    for (const QString &name : ContentTree::FontFiles)
+        files << ContentTree::font(name);
+    return files;
+}();
 
 HostPanel::HostPanel(QWidget *parent) : QFrame(parent)
 {
@@ -158,35 +158,35 @@ void TMainForm::showSeason(int tag)
 
 void TMainForm::Celrok1Click()
 {
-    showSeason(0);
+    showSeason(WholeYear);
 }
 
 void TMainForm::Jaro1Click()
 {
-    showSeason(1);
+    showSeason(Spring);
 }
 
 void TMainForm::Lto1Click()
 {
-    showSeason(2);
+    showSeason(Summer);
 }
 
 void TMainForm::Podzim1Click()
 {
-    showSeason(3);
+    showSeason(Autumn);
 }
 
 void TMainForm::Zima1Click()
 {
-    showSeason(4);
+    showSeason(Winter);
 }
 
 void TMainForm::Kouzelnkrabika1Click()
 {
-    Navigation::showScreen(&m_program.MagicBoxForm, &m_program.MagicBoxForm, 5);
+    Navigation::showScreen(&m_program.MagicBoxForm, &m_program.MagicBoxForm, MagicBox);
 }
 
 void TMainForm::Omalovnky1Click()
 {
-    Navigation::showScreen(&m_program.ColoringBookForm, &m_program.ColoringBookForm, 6);
+    Navigation::showScreen(&m_program.ColoringBookForm, &m_program.ColoringBookForm, ColoringBook);
 }

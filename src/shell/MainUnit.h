@@ -30,20 +30,21 @@ public:
     explicit TMainForm(Program &program);
     ~TMainForm() override;
 
+    // The menu items are named after their captions, accented letters and spaces left out.
     QMenuBar *MainMenu;
     QMenu *Aplikace1;
-    QAction *Ons1;
+    QAction *Ons1; // "O nás"
     HostPanel *Panel;
-    QAction *Ukonit1;
-    QAction *Celrok1;
+    QAction *Ukonit1; // "&Ukončit"
+    QAction *Celrok1; // "&Celý rok"
     QAction *Jaro1;
-    QAction *Lto1;
+    QAction *Lto1; // "&Léto"
     QAction *Podzim1;
     QAction *Zima1;
-    QAction *N1;
-    QAction *Kouzelnkrabika1;
-    QAction *Omalovnky1;
-    QAction *N2;
+    QAction *N1;              // separator
+    QAction *Kouzelnkrabika1; // "&Kouzelná krabička"
+    QAction *Omalovnky1;      // "&Omalovánky"
+    QAction *N2;              // separator
 
     // The font files of the "Crimson Text" family, in the order they are registered and removed.
     static const QStringList fontFiles;

@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
+#include "rules/Season.h"
 #include "shell/Program.h"
 
 #include <QLabel>
@@ -146,19 +147,32 @@ void TMenuForm::FormCreate()
 
 void TMenuForm::menuClick(QObject *sender)
 {
-    static const QStringList names = {QStringLiteral("imgYear"), QStringLiteral("imgSpring"),
-                                      QStringLiteral("imgSummer"), QStringLiteral("imgAutumn"),
-                                      QStringLiteral("imgWinter")};
-    const int season = int(names.indexOf(sender->objectName()));
-    Navigation::showScreen(this, &m_program.PlaylistForm, season);
+    // The season tiles by name, with the entry of the season table each one opens.
+    static const struct
+    {
+        QLatin1String name;
+        SeasonEntry season;
+    } seasonTiles[] = {{QLatin1String("imgYear"), WholeYear},
+                       {QLatin1String("imgSpring"), Spring},
+                       {QLatin1String("imgSummer"), Summer},
+                       {QLatin1String("imgAutumn"), Autumn},
+                       {QLatin1String("imgWinter"), Winter}};
+    for (const auto &tile : seasonTiles) {
+        if (sender->objectName() == tile.name) {
+            Navigation::showScreen(this, &m_program.PlaylistForm, tile.season);
+            return;
+        }
+    }
+    // Another name keeps the season player's Tag.
+    Navigation::showScreen(this, &m_program.PlaylistForm);
 }
 
 void TMenuForm::ImgMagicBoxClick()
 {
-    Navigation::showScreen(this, &m_program.MagicBoxForm, 5);
+    Navigation::showScreen(this, &m_program.MagicBoxForm, MagicBox);
 }
 
 void TMenuForm::ImgColoringBookClick()
 {
-    Navigation::showScreen(this, &m_program.ColoringBookForm, 6);
+    Navigation::showScreen(this, &m_program.ColoringBookForm, ColoringBook);
 }

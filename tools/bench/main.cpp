@@ -14,6 +14,8 @@
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
+#include "rules/ContentTree.h"
+#include "rules/Season.h"
 #include "screens/ColoringBookUnit.h"
 #include "screens/MagicBoxUnit.h"
 #include "screens/PlaylistUnit.h"
@@ -198,15 +200,15 @@ void makeBook33(const QString &from, const QString &to)
             QFile::link(path, target);
     }
     const QStringList pages =
-        QDir(from + QStringLiteral("/coloringbook/preview")).entryList(QDir::Files, QDir::Name);
+        QDir(QDir(from).filePath(ContentTree::PreviewFolder)).entryList(QDir::Files, QDir::Name);
     for (int n = pages.size() + 1; n <= 33; ++n) {
         const QString source = pages[(n - 1) % pages.size()];
         const QString name =
             QStringLiteral("%1#%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(n + 20);
-        QFile::link(from + QStringLiteral("/coloringbook/preview/") + source,
-                    to + QStringLiteral("/coloringbook/preview/") + name);
-        QFile::link(from + QStringLiteral("/coloringbook/") + source,
-                    to + QStringLiteral("/coloringbook/") + name);
+        QFile::link(QDir(from).filePath(ContentTree::preview(source)),
+                    QDir(to).filePath(ContentTree::preview(name)));
+        QFile::link(QDir(from).filePath(ContentTree::page(source)),
+                    QDir(to).filePath(ContentTree::page(name)));
     }
 }
 
@@ -253,7 +255,7 @@ int main(int argc, char **argv)
         if (args[i] == QLatin1String("--book"))
             book = QFileInfo(args[i + 1]).absoluteFilePath();
     }
-    if (!QFileInfo::exists(book + QStringLiteral("/MP3/list.txt"))) {
+    if (!QFileInfo::exists(QDir(book).filePath(ContentTree::CatalogueFile))) {
         std::fprintf(stderr, "pimpoly-bench: no content tree in %s (use --book DIR)\n",
                      qPrintable(book));
         return 2;
@@ -292,32 +294,26 @@ int main(int argc, char **argv)
         std::function<QWidget *()> screen;
     };
     const auto playlistPanel = [&] { return static_cast<QWidget *>(program.PlaylistForm.Panel); };
-    const auto seasonPictures = [](const char *main, const char *motif) {
-        return QStringList{QStringLiteral("image/") + QLatin1String(main),
-                           QStringLiteral("image/") + QLatin1String(motif),
-                           QStringLiteral("image/play.jpg"),
-                           QStringLiteral("image/pause.jpg"),
-                           QStringLiteral("image/stop.jpg"),
-                           QStringLiteral("image/replay.jpg")};
+    const auto seasonPictures = [](SeasonEntry entry) {
+        const TSeason s = seasonDefaults(entry);
+        return QStringList{ContentTree::picture(s.MainImage),
+                           ContentTree::picture(s.BottomImage.Image)} +
+               PlaybackBlock::plainPictures();
     };
     QStringList previews;
-    for (const QString &p :
-         QDir(QStringLiteral("coloringbook/preview")).entryList(QDir::Files, QDir::Name))
-        previews << QStringLiteral("coloringbook/preview/") + p;
+    for (const QString &p : QDir(ContentTree::PreviewFolder).entryList(QDir::Files, QDir::Name))
+        previews << ContentTree::preview(p);
     const Showing showings[] = {
         {"show: whole year", [&] { program.MenuForm.menuClick(program.MenuForm.imgYear); },
-         [&] { program.PlaylistForm.ImageBackClick(); },
-         seasonPictures("rokobr.jpg", "motivrok.png"), playlistPanel},
+         [&] { program.PlaylistForm.ImageBackClick(); }, seasonPictures(WholeYear), playlistPanel},
         {"show: spring", [&] { program.MenuForm.menuClick(program.MenuForm.imgSpring); },
-         [&] { program.PlaylistForm.ImageBackClick(); },
-         seasonPictures("jaroobr.jpg", "motivjaro.png"), playlistPanel},
+         [&] { program.PlaylistForm.ImageBackClick(); }, seasonPictures(Spring), playlistPanel},
         {"show: winter", [&] { program.MenuForm.menuClick(program.MenuForm.imgWinter); },
-         [&] { program.PlaylistForm.ImageBackClick(); },
-         seasonPictures("zimaobr.jpg", "motivzima.png"), playlistPanel},
+         [&] { program.PlaylistForm.ImageBackClick(); }, seasonPictures(Winter), playlistPanel},
         {"show: magic box",
          [&] { program.MenuForm.ImgMagicBoxClick(); },
          [&] { program.MagicBoxForm.ImageBackClick(); },
-         {QStringLiteral("image/replay.jpg")},
+         {PlaybackBlock::plainPicture(4)},
          [&] { return static_cast<QWidget *>(program.MagicBoxForm.Panel); }},
         {"show: colouring book, 33 pages", [&] { program.MenuForm.ImgColoringBookClick(); },
          [&] { program.ColoringBookForm.ImageBackClick(); }, previews,

@@ -2,6 +2,8 @@
 
 #include "Drawing.h"
 
+#include "rules/ContentTree.h"
+
 #include <QDir>
 #include <QImage>
 
@@ -210,10 +212,11 @@ void save(const QImage &image, const QString &path)
 
 } // namespace
 
-void writeColoringPages(const QString &coloringDir)
+void writeColoringPages(const QString &bookDir)
 {
-    const QDir dir(coloringDir);
-    dir.mkpath(QStringLiteral("preview"));
+    const QDir dir(bookDir);
+    dir.mkpath(ContentTree::PageFolder);
+    dir.mkpath(ContentTree::PreviewFolder);
     int number = 1;
     for (const Page &page : pages()) {
         QImage image(PageWidth, PageHeight, QImage::Format_RGB32);
@@ -231,10 +234,11 @@ void writeColoringPages(const QString &coloringDir)
         const QString name = QStringLiteral("%1#%2.png")
                                  .arg(number, 2, 10, QLatin1Char('0'))
                                  .arg(QLatin1String(page.text));
-        save(image.convertToFormat(QImage::Format_Grayscale8), dir.filePath(name));
+        save(image.convertToFormat(QImage::Format_Grayscale8),
+             dir.filePath(ContentTree::page(name)));
         save(image.scaled(ThumbWidth, ThumbHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                  .convertToFormat(QImage::Format_Grayscale8),
-             dir.filePath(QStringLiteral("preview/") + name));
+             dir.filePath(ContentTree::preview(name)));
         ++number;
     }
 }

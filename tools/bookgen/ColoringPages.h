@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The colouring pages: black line art on white, landscape 2070 x 1500, named "NN#page.png" in
-// `coloringDir`, with thumbnails of at most 150 x 106 under the same names in its preview/.
+// The colouring pages of the book in `bookDir`: black line art on white, landscape 2070 x 1500,
+// named "NN#page.png", with thumbnails of at most 150 x 106 under the same names.
 // Throws std::runtime_error when a file cannot be written.
-void writeColoringPages(const QString &coloringDir);
+void writeColoringPages(const QString &bookDir);

@@ -1,6 +1,7 @@
 #include "ControlArt.h"
 
 #include "art/BuiltinArt.h"
+#include "rules/ContentTree.h"
 
 #include <QDir>
 #include <QImage>
@@ -145,23 +146,17 @@ QImage arrow(bool right, bool hover)
 void writeControls(const QString &imageDir)
 {
     const QDir dir(imageDir);
-    const struct
-    {
-        Symbol symbol;
-        const char *name;
-    } buttons[] = {{Symbol::Play, "play"},
-                   {Symbol::Pause, "pause"},
-                   {Symbol::Stop, "stop"},
-                   {Symbol::Replay, "replay"}};
-    for (const auto &b : buttons) {
-        save(button(b.symbol, false),
-             dir.filePath(QStringLiteral("%1.jpg").arg(QLatin1String(b.name))), "JPEG");
-        save(button(b.symbol, true),
-             dir.filePath(QStringLiteral("%1_hover.jpg").arg(QLatin1String(b.name))), "JPEG");
+    // In the order of the buttons.
+    const Symbol symbols[] = {Symbol::Play, Symbol::Pause, Symbol::Stop, Symbol::Replay};
+    for (std::size_t i = 0; i < ContentTree::PlaybackButtons.size(); ++i) {
+        const ContentTree::ButtonPictures &files = ContentTree::PlaybackButtons[i];
+        save(button(symbols[i], false), dir.filePath(files.plain), "JPEG");
+        save(button(symbols[i], true), dir.filePath(files.hover), "JPEG");
     }
     for (bool right : {true, false}) {
-        const QString stem = right ? QStringLiteral("arrowRight") : QStringLiteral("arrowLeft");
-        save(arrow(right, false), dir.filePath(stem + QStringLiteral(".png")), "PNG");
-        save(arrow(right, true), dir.filePath(stem + QStringLiteral("_hover.png")), "PNG");
+        const ContentTree::ButtonPictures &files =
+            right ? ContentTree::ArrowRight : ContentTree::ArrowLeft;
+        save(arrow(right, false), dir.filePath(files.plain), "PNG");
+        save(arrow(right, true), dir.filePath(files.hover), "PNG");
     }
 }

@@ -11,6 +11,8 @@
 #include "Recordings.h"
 #include "SeasonArt.h"
 
+#include "rules/ContentTree.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,35 +20,46 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
 // The catalogue's ranges cover lines 1 to 95.
 constexpr int PoemCount = 95;
 
-// The font files under the names the program registers, from the package's weights.
-void copyFonts(const QString &packageDir, const QString &targetDir)
+// The package's file for each of the program's font files, in the order the program names them.
+const char *const PackageFonts[] = {
+    "400Regular/CrimsonText_400Regular.ttf",
+    "700Bold_Italic/CrimsonText_700Bold_Italic.ttf",
+    "400Regular_Italic/CrimsonText_400Regular_Italic.ttf",
+    "700Bold/CrimsonText_700Bold.ttf",
+    "600SemiBold/CrimsonText_600SemiBold.ttf",
+    "600SemiBold_Italic/CrimsonText_600SemiBold_Italic.ttf",
+};
+static_assert(std::size(PackageFonts) ==
+              std::tuple_size_v<std::decay_t<decltype(ContentTree::FontFiles)>>);
+
+void copyFile(const QString &from, const QString &to)
 {
-    const struct
-    {
-        const char *target, *source;
-    } files[] = {
-        {"CrimsonText-Roman.ttf", "400Regular/CrimsonText_400Regular.ttf"},
-        {"CrimsonText-BoldItalic.ttf", "700Bold_Italic/CrimsonText_700Bold_Italic.ttf"},
-        {"CrimsonText-Italic.ttf", "400Regular_Italic/CrimsonText_400Regular_Italic.ttf"},
-        {"CrimsonText-Bold.ttf", "700Bold/CrimsonText_700Bold.ttf"},
-        {"CrimsonText-Semibold.ttf", "600SemiBold/CrimsonText_600SemiBold.ttf"},
-        {"CrimsonText-SemiboldItalic.ttf", "600SemiBold_Italic/CrimsonText_600SemiBold_Italic.ttf"},
-        {"OFL.txt", "LICENSE_FONT"},
-    };
-    for (const auto &f : files) {
-        const QString from = QDir(packageDir).filePath(QLatin1String(f.source));
-        const QString to = QDir(targetDir).filePath(QLatin1String(f.target));
-        if (!QFile::copy(from, to))
-            throw std::runtime_error(
-                QStringLiteral("cannot copy %1 to %2").arg(from, to).toStdString());
-    }
+    if (!QFile::copy(from, to))
+        throw std::runtime_error(
+            QStringLiteral("cannot copy %1 to %2").arg(from, to).toStdString());
+}
+
+// The font files under the names the program registers, from the package's weights, and the
+// font's licence beside them.
+void copyFonts(const QString &packageDir, const QString &bookDir)
+{
+    const QDir package(packageDir);
+    const QDir book(bookDir);
+    for (std::size_t i = 0; i < std::size(PackageFonts); ++i)
+        copyFile(package.filePath(QLatin1String(PackageFonts[i])),
+                 book.filePath(ContentTree::font(ContentTree::FontFiles[i])));
+    copyFile(package.filePath(QStringLiteral("LICENSE_FONT")),
+             book.filePath(ContentTree::font(QStringLiteral("OFL.txt"))));
 }
 
 void report(const char *step, QElapsedTimer &timer)
@@ -88,15 +101,15 @@ int main(int argc, char **argv)
         timer.start();
         const QDir book(parser.positionalArguments().constFirst());
         // Only the folders the generator owns are replaced, so no stale file stays behind.
-        for (const char *sub : {"MP3", "image", "coloringbook", "crimson_text"}) {
-            QDir old(book.filePath(QLatin1String(sub)));
+        for (const QString &sub : {ContentTree::RecordingFolder, ContentTree::PictureFolder,
+                                   ContentTree::PageFolder, ContentTree::FontFolder}) {
+            QDir old(book.filePath(sub));
             if (old.exists() && !old.removeRecursively())
                 throw std::runtime_error(
                     QStringLiteral("cannot remove %1").arg(old.path()).toStdString());
-            if (!book.mkpath(QLatin1String(sub)))
-                throw std::runtime_error(QStringLiteral("cannot make %1")
-                                             .arg(book.filePath(QLatin1String(sub)))
-                                             .toStdString());
+            if (!book.mkpath(sub))
+                throw std::runtime_error(
+                    QStringLiteral("cannot make %1").arg(book.filePath(sub)).toStdString());
         }
 
         const QList<Poem> poems = readPoems(parser.value(poemsOption));
@@ -107,19 +120,19 @@ int main(int argc, char **argv)
                                          .arg(PoemCount)
                                          .toStdString());
 
-        const QString imageDir = book.filePath(QStringLiteral("image"));
+        const QString imageDir = book.filePath(ContentTree::PictureFolder);
         writeSeasonPictures(imageDir);
         writeMotifs(imageDir);
         writeControls(imageDir);
         report("pictures", timer);
-        writeColoringPages(book.filePath(QStringLiteral("coloringbook")));
+        writeColoringPages(book.path());
         report("colouring pages", timer);
         if (parser.isSet(fontsOption))
-            copyFonts(parser.value(fontsOption), book.filePath(QStringLiteral("crimson_text")));
+            copyFonts(parser.value(fontsOption), book.path());
         writeRecordings(poems, book.path(), parser.value(cacheOption));
         report("recordings", timer);
         // The catalogue comes last: the build takes it as the sign of a complete book.
-        writeCatalogue(poems, book.filePath(QStringLiteral("MP3/list.txt")));
+        writeCatalogue(poems, book.filePath(ContentTree::CatalogueFile));
         return 0;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "pimpoly-bookgen: %s\n", e.what());

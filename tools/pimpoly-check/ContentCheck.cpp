@@ -18,15 +18,6 @@ namespace {
 // The catalogue lines that the season table's ranges cover.
 constexpr int CatalogueLines = 95;
 
-const char *const ButtonPictures[] = {"play.jpg",        "play_hover.jpg",  "pause.jpg",
-                                      "pause_hover.jpg", "stop.jpg",        "stop_hover.jpg",
-                                      "replay.jpg",      "replay_hover.jpg"};
-const char *const ArrowPictures[] = {"arrowRight.png", "arrowRight_hover.png", "arrowLeft.png",
-                                     "arrowLeft_hover.png"};
-const char *const FontFiles[] = {"CrimsonText-Roman.ttf",    "CrimsonText-BoldItalic.ttf",
-                                 "CrimsonText-Italic.ttf",   "CrimsonText-Bold.ttf",
-                                 "CrimsonText-Semibold.ttf", "CrimsonText-SemiboldItalic.ttf"};
-
 class Checker
 {
 public:
@@ -215,10 +206,10 @@ void Checker::pictures()
         const TSeason s = seasonDefaults(entry);
         names << s.MainImage << s.BottomImage.Image;
     }
-    for (const char *n : ButtonPictures)
-        names << QLatin1String(n);
-    for (const char *n : ArrowPictures)
-        names << QLatin1String(n);
+    for (const ContentTree::ButtonPictures &b : ContentTree::PlaybackButtons)
+        names << b.plain << b.hover;
+    for (const ContentTree::ButtonPictures &b : {ContentTree::ArrowRight, ContentTree::ArrowLeft})
+        names << b.plain << b.hover;
     for (const QString &name : std::as_const(names)) {
         const QString rel = ContentTree::picture(name);
         const QString file = locate(rel);
@@ -231,8 +222,8 @@ void Checker::pictures()
 
 void Checker::fonts()
 {
-    for (const char *n : FontFiles) {
-        const QString rel = ContentTree::FontFolder + QLatin1Char('/') + QLatin1String(n);
+    for (const QString &name : ContentTree::FontFiles) {
+        const QString rel = ContentTree::font(name);
         if (!QFileInfo(locate(rel)).isFile())
             report(rel, QStringLiteral("missing font file"));
     }
@@ -255,7 +246,7 @@ void Checker::coloringBook()
     for (const QFileInfo &entry : entries) {
         ++position;
         const QString name = entry.fileName();
-        const QString rel = previews + QLatin1Char('/') + name;
+        const QString rel = ContentTree::preview(name);
         if (!isPicture(entry.filePath())) {
             report(rel, QStringLiteral("not a picture; the colouring book stops at it"));
             continue;
@@ -269,7 +260,7 @@ void Checker::coloringBook()
                                        "the pages 01, 02, ... without gaps")
                             .arg(m.captured(1))
                             .arg(position, 2, 10, QLatin1Char('0')));
-        const QString page = ContentTree::PageFolder + QLatin1Char('/') + name;
+        const QString page = ContentTree::page(name);
         const QString pageFile = locate(page);
         if (!QFileInfo(pageFile).isFile())
             report(rel, QStringLiteral("no full page \"%1\"").arg(page));
