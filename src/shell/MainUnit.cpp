@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 // The client area of the restored window in the design, the main menu not included.
@@ -120,6 +121,8 @@ void TMainForm::keepFrame()
     // not change it. The window manager is told only the smallest size, as it would not
     // maximise a window of one fixed size again; a larger size it gives the restored window
     // is taken back at once.
+    if (m_unmanaged)
+        return;
     if (windowState() != Qt::WindowNoState) {
         if (minimumSize() == restoredSize())
             setMinimumSize(0, 0);
@@ -136,6 +139,22 @@ void TMainForm::keepFrame()
                 resize(restoredSize());
         },
         Qt::QueuedConnection);
+}
+
+void TMainForm::fillScreenIfUnmanaged()
+{
+    // A window manager frames the window it manages; an unmanaged one has no frame.
+    if (!(windowState() & Qt::WindowMaximized) || size() != restoredSize() ||
+        frameGeometry() != geometry())
+        return;
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    // Qt keeps a maximised window's size; nobody will restore this one, so it is given the
+    // screen as a window of that size.
+    m_unmanaged = true;
+    setWindowState(Qt::WindowNoState);
+    setGeometry(s->availableGeometry());
 }
 
 void TMainForm::Ukonit1Click()

@@ -62,6 +62,11 @@ public:
     // The size of the restored window: the design's client area below the menu bar.
     QSize restoredSize() const;
 
+    // Where nothing maximised the window shown maximised (an X server without a window
+    // manager: a kiosk, a bare test display), gives it the whole screen, so that the layout
+    // made for the screen is not cut off. A window the window manager looks after is left alone.
+    void fillScreenIfUnmanaged();
+
 protected:
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -73,5 +78,6 @@ private:
     void keepFrame();
 
     Program &m_program;
+    bool m_unmanaged = false; // shown on a display without a window manager
     std::unique_ptr<FontResources> m_fonts;
 };

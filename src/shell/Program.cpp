@@ -1,5 +1,7 @@
 #include "shell/Program.h"
 
+#include <QTimer>
+
 Program::Program() : MainForm(*this), MenuForm(MainForm.Panel, *this), CreditForm(&MainForm) {}
 
 void Program::showMainWindow()
@@ -7,4 +9,7 @@ void Program::showMainWindow()
     // The window keeps its restored size, so that the window manager has a place to restore
     // it to with its title bar in sight.
     MainForm.showMaximized();
+    // A window manager maximises the window at once when it maps it; half a second later a
+    // window still at its restored size and without a frame has none.
+    QTimer::singleShot(500, &MainForm, [this] { MainForm.fillScreenIfUnmanaged(); });
 }
