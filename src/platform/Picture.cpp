@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "rules/ContentTree.h"
+#include "rules/Layout.h"
 #include "rules/ProgramError.h"
 
 #include <QAccessible>
@@ -57,40 +58,6 @@ QAccessibleInterface *pictureAccessible(const QString &className, QObject *objec
     if (className == QLatin1String("Picture"))
         return new PictureAccessible(static_cast<Picture *>(object));
     return nullptr;
-}
-
-} // namespace
-
-namespace {
-
-// Where a picture of the stored size `natural` is drawn in a control of size `control`, by the
-// Stretch / Proportional / Center rules.
-QRect fitRect(QSize natural, QSize control, bool stretch, bool proportional, bool center)
-{
-    if (natural.isEmpty())
-        return {};
-    const int cw = control.width(), ch = control.height();
-    const int pw = natural.width(), ph = natural.height();
-    int w = pw, h = ph;
-    if (stretch && !proportional) {
-        w = cw;
-        h = ch;
-    } else if (proportional && (stretch || pw > cw || ph > ch)) {
-        // Scale to fit inside the control, keeping the aspect ratio; whole pixels truncated.
-        if (qint64(cw) * ph > qint64(ch) * pw) {
-            h = ch;
-            w = int(qint64(pw) * ch / ph);
-        } else {
-            w = cw;
-            h = int(qint64(ph) * cw / pw);
-        }
-    }
-    int x = 0, y = 0;
-    if (center) {
-        x = (cw - w) / 2;
-        y = (ch - h) / 2;
-    }
-    return QRect(x, y, w, h);
 }
 
 } // namespace
@@ -298,7 +265,7 @@ std::function<QSize(QSize)> Picture::drawSizeRule() const
     const qreal ratio = devicePixelRatio();
     const bool stretch = m_stretch, proportional = m_proportional;
     return [=](QSize natural) {
-        return fitRect(natural, control, stretch, proportional, false).size() * ratio;
+        return Layout::fitRect(natural, control, stretch, proportional, false).size() * ratio;
     };
 }
 
@@ -338,7 +305,7 @@ QRect Picture::drawRect() const
 
 QRect Picture::drawRectFor(QSize natural) const
 {
-    return fitRect(natural, size(), m_stretch, m_proportional, m_center);
+    return Layout::fitRect(natural, size(), m_stretch, m_proportional, m_center);
 }
 
 void Picture::paintEvent(QPaintEvent *)
