@@ -87,9 +87,9 @@ Picture *PlaybackBlock::button(int n) const
     return all[n - 1];
 }
 
-void PlaybackBlock::load(int n, bool hover)
+void PlaybackBlock::load(int n, bool hover, PicturePrefetch *prefetch)
 {
-    button(n)->loadFromFile(hover ? hoverPicture(n) : plainPicture(n));
+    button(n)->loadFromFile(hover ? hoverPicture(n) : plainPicture(n), prefetch);
 }
 
 void PlaybackBlock::updateAccessibleNames()
@@ -170,10 +170,10 @@ void PlaybackBlock::LoadPoem(const std::optional<QString> &audioPath)
     WindowsMediaPlayer->stop();
 }
 
-void PlaybackBlock::fullReset()
+void PlaybackBlock::fullReset(PicturePrefetch *prefetch)
 {
     for (int n = 1; n <= 4; ++n)
-        load(n, false);
+        load(n, false, prefetch);
     loop = false;
     WindowsMediaPlayer->setMode(QStringLiteral("loop"), false);
     updateAccessibleNames();

@@ -10,6 +10,7 @@
 class QWidget;
 class MediaPlayer;
 class Picture;
+class PicturePrefetch;
 
 // What tells the season player's and the magic box's playback blocks apart.
 struct PlaybackTraits
@@ -58,7 +59,9 @@ public:
     // Points the player at a recording and stops it: loaded and silent. No path points it at
     // nothing, so that nothing plays.
     void LoadPoem(const std::optional<QString> &audioPath);
-    void fullReset();
+    // Puts the buttons back to their plain pictures (taken from `prefetch` when it holds them),
+    // loop off, no active button.
+    void fullReset(PicturePrefetch *prefetch = nullptr);
     void loopReset();
     void closePlayer();
 
@@ -82,6 +85,6 @@ protected:
 
 private:
     Picture *button(int n) const;
-    void load(int button, bool hover);
+    void load(int button, bool hover, PicturePrefetch *prefetch = nullptr);
     void updateAccessibleNames();
 };

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/PagePrinter.h"
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "platform/ScrollBar.h"
 #include "rules/ContentTree.h"
 #include "rules/Layout.h"
@@ -186,7 +187,7 @@ void TColoringBookForm::buildGrid()
     for (int n = 1; n <= files.size(); ++n)
         if (seen(n))
             now.append(files[n - 1].filePath());
-    const PicturePrefetch prefetch(now);
+    PicturePrefetch prefetch(now);
 
     for (int n = 1; n <= files.size(); ++n) {
         const QFileInfo &file = files[n - 1];
@@ -204,7 +205,7 @@ void TColoringBookForm::buildGrid()
 
         if (seen(n)) {
             try {
-                panel->image->loadFromFile(file.filePath());
+                panel->image->loadFromFile(file.filePath(), &prefetch);
             } catch (...) {
                 // Pictures before this one that are still to be read are read first, so that
                 // the grid ends at the first that cannot be read.
@@ -235,10 +236,10 @@ void TColoringBookForm::readLaterPictures()
     QStringList paths;
     for (const auto &[n, path] : unread)
         paths.append(path);
-    const PicturePrefetch prefetch(paths);
+    PicturePrefetch prefetch(paths);
     for (const auto &[n, path] : unread) {
         try {
-            ImagePanel[n - 1]->image->loadFromFile(path);
+            ImagePanel[n - 1]->image->loadFromFile(path, &prefetch);
         } catch (...) {
             endGridAt(n);
             throw;
@@ -344,6 +345,6 @@ void TColoringBookForm::FormPaint()
 
 void TColoringBookForm::ImagePrintClick()
 {
-    const QImage page = Picture::readImage(PageFolder + ImageFileName);
+    const QImage page = PictureFiles::read(PageFolder + ImageFileName);
     m_printer->printPage(page, QStringLiteral("Pimpoly - omalovánka"));
 }

@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "rules/Catalogue.h"
 #include "rules/Layout.h"
 
@@ -60,8 +61,8 @@ void TPlaylistForm::FormShow()
     PicturePrefetch prefetch(QStringList{QStringLiteral("image/") + e.BottomImage.Image} +
                              PlaybackBlock::plainPictures());
     const QString mainImage = QStringLiteral("image/") + e.MainImage;
-    prefetch.addAtDrawSize(mainImage, MainImage);
-    MainImage->loadFromFile(mainImage);
+    prefetch.addAtDrawSize(mainImage, MainImage->drawSizeRule());
+    MainImage->loadFromFile(mainImage, &prefetch);
     // 2. Top band, list frame, title.
     showFrameTop();
     // 3. Texts.
@@ -84,8 +85,8 @@ void TPlaylistForm::FormShow()
     LoadPoem();
     // 9. Bottom band, 10. the strip, 11. the buttons back to their plain look.
     showFrameBottom();
-    buildStrip();
-    block->fullReset();
+    buildStrip(&prefetch);
+    block->fullReset(&prefetch);
 }
 
 void TPlaylistForm::showTexts(int p)
@@ -117,12 +118,13 @@ void TPlaylistForm::LoadPoem()
     block->LoadPoem(Catalogue::audioPath(p + e.FirstPoem, e.NamePoem[p + 1].English));
 }
 
-void TPlaylistForm::buildStrip()
+void TPlaylistForm::buildStrip(PicturePrefetch *prefetch)
 {
     const TSeason &e = entry();
     for (Picture *old : std::as_const(image))
         old->hide();
-    const QImage motif = Picture::readImage(QStringLiteral("image/") + e.BottomImage.Image);
+    const QImage motif =
+        PictureFiles::read(QStringLiteral("image/") + e.BottomImage.Image, prefetch);
     const int h = BottomPanel->height();
     const QList<int> lefts = Layout::stripLefts(SW(), e.BottomImage.Width);
     // Earlier strips are reused, not piled up: surplus pictures are freed.
