@@ -81,7 +81,8 @@ private:
     mutable QPixmap m_pixmap;
     mutable QSize m_natural;
     mutable std::function<QPixmap()> m_make;
-    QPixmap m_scaled; // m_pixmap at the size it was last drawn
+    // The picture at the size it was last drawn: m_pixmap scaled, or read again when grown.
+    QPixmap m_scaled;
     QString m_fileName;
     bool m_stretch = false;
     bool m_proportional = false;
