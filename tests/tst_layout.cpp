@@ -7,6 +7,50 @@ class TestLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Where a picture control draws its picture, by its Stretch, Proportional and Center rules.
+    void fitRect_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("control");
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("proportional");
+        QTest::addColumn<bool>("center");
+        QTest::addColumn<QRect>("drawn");
+        // clang-format off
+        QTest::addRow("no picture") << QSize(0, 0) << QSize(100, 80) << true << true << true << QRect();
+        QTest::addRow("picture without height") << QSize(40, 0) << QSize(100, 80) << true << true << false << QRect();
+        QTest::addRow("own size from the corner") << QSize(40, 30) << QSize(100, 80) << false << false << false << QRect(0, 0, 40, 30);
+        QTest::addRow("larger: clipped, not scaled") << QSize(300, 200) << QSize(100, 80) << false << false << false << QRect(0, 0, 300, 200);
+        QTest::addRow("stretch fills the control") << QSize(40, 30) << QSize(100, 80) << true << false << false << QRect(0, 0, 100, 80);
+        QTest::addRow("stretch, larger") << QSize(300, 200) << QSize(100, 80) << true << false << false << QRect(0, 0, 100, 80);
+        QTest::addRow("proportional, smaller: own size") << QSize(40, 30) << QSize(100, 80) << false << true << false << QRect(0, 0, 40, 30);
+        QTest::addRow("proportional, wider: to the width") << QSize(400, 100) << QSize(100, 80) << false << true << false << QRect(0, 0, 100, 25);
+        QTest::addRow("proportional, taller: to the height") << QSize(100, 400) << QSize(100, 80) << false << true << false << QRect(0, 0, 20, 80);
+        QTest::addRow("proportional, taller only") << QSize(50, 160) << QSize(100, 80) << false << true << false << QRect(0, 0, 25, 80);
+        QTest::addRow("proportional, wider only") << QSize(160, 20) << QSize(100, 80) << false << true << false << QRect(0, 0, 100, 12);
+        QTest::addRow("proportional, whole pixels truncated") << QSize(400, 300) << QSize(150, 150) << false << true << false << QRect(0, 0, 150, 112);
+        QTest::addRow("stretch and proportional, smaller: scaled up") << QSize(40, 30) << QSize(100, 80) << true << true << false << QRect(0, 0, 100, 75);
+        QTest::addRow("stretch and proportional, same shape") << QSize(50, 40) << QSize(100, 80) << true << true << false << QRect(0, 0, 100, 80);
+        QTest::addRow("stretch and proportional, taller") << QSize(30, 40) << QSize(100, 80) << true << true << false << QRect(0, 0, 60, 80);
+        QTest::addRow("center") << QSize(40, 30) << QSize(100, 80) << false << false << true << QRect(30, 25, 40, 30);
+        QTest::addRow("center, odd space halved down") << QSize(41, 31) << QSize(100, 80) << false << false << true << QRect(29, 24, 41, 31);
+        QTest::addRow("center, larger: toward zero") << QSize(103, 85) << QSize(100, 80) << false << false << true << QRect(-1, -2, 103, 85);
+        QTest::addRow("center and proportional") << QSize(400, 100) << QSize(100, 80) << false << true << true << QRect(0, 27, 100, 25);
+        QTest::addRow("center and stretch") << QSize(40, 30) << QSize(100, 80) << true << false << true << QRect(0, 0, 100, 80);
+        QTest::addRow("control of no size") << QSize(40, 30) << QSize(0, 0) << false << true << false << QRect(0, 0, 0, 0);
+        QTest::addRow("products wider than int") << QSize(100000, 60000) << QSize(40000, 20000) << false << true << false << QRect(0, 0, 33333, 20000);
+        // clang-format on
+    }
+    void fitRect()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(QSize, control);
+        QFETCH(bool, stretch);
+        QFETCH(bool, proportional);
+        QFETCH(bool, center);
+        QTEST(Layout::fitRect(natural, control, stretch, proportional, center), "drawn");
+    }
+
     void menu_data()
     {
         QTest::addColumn<int>("sh");

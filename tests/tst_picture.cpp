@@ -1,12 +1,14 @@
 #include "TestSupport.h"
 
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "rules/ProgramError.h"
 
 #include <QTemporaryDir>
 
-// Pictures read while a prefetch lives: the same pictures and the same errors as reading the
-// files one by one, and never a picture older than the read that asked for it.
+// Pictures read from a showing's prefetch: the same pictures and the same errors as reading the
+// files one by one, and never a picture older than the read that asked for it. Pictures read at
+// the size they are drawn at, and read again, never in the paint, when their control grows.
 class TestPicture : public QObject
 {
     Q_OBJECT
@@ -15,9 +17,19 @@ class TestPicture : public QObject
 
     QString file(const char *name) const { return dir.filePath(QLatin1String(name)); }
 
-    static QColor colourOf(const QString &path)
+    static QColor colourOf(const QString &path, PicturePrefetch *prefetch = nullptr)
     {
-        return Picture::readImage(path).pixelColor(0, 0);
+        return PictureFiles::read(path, prefetch).pixelColor(0, 0);
+    }
+
+    // Stripes one pixel wide: a smaller copy blown up again would be a flat grey.
+    static QImage stripes(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                image.setPixel(x, y, (x / 2 + y / 2) % 2 ? 0xff000000 : 0xffffffff);
+        return image;
     }
 
     // Equal sizes, and no colour channel more than `tolerance` apart.
@@ -42,40 +54,38 @@ private Q_SLOTS:
         writePicture(file("a.png"), {30, 20}, Qt::red);
         writePicture(file("b.jpg"), {40, 10}, Qt::white);
         {
-            const PicturePrefetch prefetch({file("a.png"), file("b.jpg")});
-            QCOMPARE(Picture::readImage(file("b.jpg")).size(), QSize(40, 10));
-            QCOMPARE(colourOf(file("a.png")), QColor(Qt::red));
+            PicturePrefetch prefetch({file("a.png"), file("b.jpg")});
+            QCOMPARE(PictureFiles::read(file("b.jpg"), &prefetch).size(), QSize(40, 10));
+            QCOMPARE(colourOf(file("a.png"), &prefetch), QColor(Qt::red));
             // A prefetched picture is handed out once: the next read reads the file again.
             writePicture(file("a.png"), {30, 20}, Qt::blue);
-            QCOMPARE(colourOf(file("a.png")), QColor(Qt::blue));
+            QCOMPARE(colourOf(file("a.png"), &prefetch), QColor(Qt::blue));
             writePicture(file("a.png"), {30, 20}, Qt::green);
         }
         QCOMPARE(colourOf(file("a.png")), QColor(Qt::green));
     }
 
-    // A nested prefetch (a showing inside a showing) adds to the outer one's files.
-    void nestedPrefetch()
+    // Two showings' prefetches side by side: each hands out only its own files, and only to
+    // the reads it is given to.
+    void prefetchesApart()
     {
-        writePicture(file("outer.png"), {5, 5}, Qt::red);
-        writePicture(file("inner.png"), {6, 6}, Qt::blue);
-        const PicturePrefetch outer({file("outer.png")});
-        {
-            const PicturePrefetch inner({file("inner.png")});
-            QCOMPARE(colourOf(file("inner.png")), QColor(Qt::blue));
-            QCOMPARE(colourOf(file("outer.png")), QColor(Qt::red));
-        }
-        QCOMPARE(PicturePrefetch::take(file("outer.png")), std::nullopt);
+        writePicture(file("first.png"), {5, 5}, Qt::red);
+        writePicture(file("second.png"), {6, 6}, Qt::blue);
+        PicturePrefetch first({file("first.png")});
+        PicturePrefetch second({file("second.png")});
+        QCOMPARE(first.take(file("second.png")), std::nullopt);
+        QCOMPARE(second.take(file("first.png")), std::nullopt);
+        QCOMPARE(colourOf(file("second.png"), &second), QColor(Qt::blue));
+        QCOMPARE(colourOf(file("first.png"), &first), QColor(Qt::red));
+        QCOMPARE(first.take(file("first.png")), std::nullopt);
+        QCOMPARE(second.take(file("second.png")), std::nullopt);
     }
 
     // A picture drawn smaller than stored is read at the size it is drawn at, and read again
     // when its control grows, so that it is never blown up from the smaller copy.
     void readAtTheDrawnSize()
     {
-        // Stripes one pixel wide: a smaller copy blown up again would be a flat grey.
-        QImage stripes(400, 200, QImage::Format_RGB32);
-        for (int x = 0; x < stripes.width(); ++x)
-            for (int y = 0; y < stripes.height(); ++y)
-                stripes.setPixel(x, y, (x / 2 + y / 2) % 2 ? 0xff000000 : 0xffffffff);
+        const QImage stripes = TestPicture::stripes({400, 200});
         QVERIFY(stripes.save(file("stripes.png")));
 
         Picture picture;
@@ -95,6 +105,56 @@ private Q_SLOTS:
         QVERIFY(
             sameImage(picture.grab(QRect(0, 0, 300, 150)).toImage(),
                       stripes.scaled(300, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+
+    // The read for a larger size is made when the control grows (by its size or by its rules),
+    // not when it paints: the paint draws what was read, even once the file is gone, and where
+    // that read failed it draws the smaller copy scaled, raising nothing.
+    void readAgainWhenGrown_data()
+    {
+        QTest::addColumn<QSize>("control");
+        QTest::addColumn<QSize>("read");
+        QTest::addColumn<QString>("grow");
+        QTest::addColumn<QSize>("drawn");
+        QTest::addColumn<bool>("fileThere");
+        // clang-format off
+        QTest::addRow("resized") << QSize(100, 100) << QSize(100, 50) << "resize" << QSize(300, 150) << true;
+        QTest::addRow("no longer proportional") << QSize(300, 100) << QSize(200, 100) << "proportional" << QSize(300, 100) << true;
+        QTest::addRow("resized, file gone") << QSize(100, 100) << QSize(100, 50) << "resize" << QSize(300, 150) << false;
+        // clang-format on
+    }
+    void readAgainWhenGrown()
+    {
+        QFETCH(QSize, control);
+        QFETCH(QString, grow);
+        QFETCH(QSize, drawn);
+        QFETCH(bool, fileThere);
+        const QImage stripes = TestPicture::stripes({400, 200});
+        const QString path = file("grown.png");
+        QVERIFY(stripes.save(path));
+
+        Picture picture;
+        picture.setStretch(true);
+        picture.setProportional(true);
+        picture.resize(control);
+        picture.show();
+        picture.loadFromFile(path);
+        QTEST(picture.picture().size(), "read");
+        const QImage small = picture.picture().toImage();
+        if (!fileThere)
+            QVERIFY(QFile::remove(path));
+        if (grow == QLatin1String("resize"))
+            picture.resize(300, 300);
+        else
+            picture.setProportional(false);
+        // The paint reads nothing.
+        QFile::remove(path);
+
+        QCOMPARE(picture.drawRect(), QRect(QPoint(0, 0), drawn));
+        const QImage expected = (fileThere ? stripes : small)
+                                    .scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(sameImage(picture.grab(QRect(QPoint(0, 0), drawn)).toImage(), expected));
+        QCOMPARE(picture.naturalSize(), QSize(400, 200));
     }
 
     // A JPEG is read at the largest of a half, a quarter or an eighth that is not smaller than
@@ -161,10 +221,10 @@ private Q_SLOTS:
         read.loadFromFile(path);
         {
             PicturePrefetch prefetch({});
-            prefetch.addAtDrawSize(path, &prefetched);
+            prefetch.addAtDrawSize(path, prefetched.drawSizeRule());
             // Whoever reads the whole picture meanwhile gets the whole picture.
-            QCOMPARE(Picture::readImage(path).size(), stored);
-            prefetched.loadFromFile(path);
+            QCOMPARE(PictureFiles::read(path, &prefetch).size(), stored);
+            prefetched.loadFromFile(path, &prefetch);
         }
         QTEST(prefetched.picture().size(), "decoded");
         QCOMPARE(prefetched.naturalSize(), stored);
@@ -191,17 +251,31 @@ private Q_SLOTS:
         QDir(dir.path()).mkpath(QStringLiteral("folder.png"));
         QVERIFY(writeJunk(dir.filePath(QStringLiteral("text.jpg"))));
         const QString path = dir.filePath(name);
+        const QString message = QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why);
         writePicture(file("fine.png"), {4, 4});
-        const PicturePrefetch prefetch({path, file("fine.png")});
-        try {
-            Picture::readImage(path);
-            QFAIL("no error raised");
-        } catch (const ProgramError &error) {
-            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
-            QVERIFY2(error.message().contains(why), qPrintable(error.message()));
+        Picture control;
+        control.setStretch(true);
+        control.resize(2, 2);
+        PicturePrefetch prefetch({path, file("fine.png")});
+        PicturePrefetch atDrawSize({});
+        atDrawSize.addAtDrawSize(path, control.drawSizeRule());
+        // The whole picture and the control's picture, from a prefetch and from the file.
+        const std::function<void()> reads[] = {
+            [&] { PictureFiles::read(path, &prefetch); },
+            [&] { control.loadFromFile(path, &atDrawSize); },
+            [&] { PictureFiles::read(path); },
+            [&] { control.loadFromFile(path); },
+        };
+        for (const auto &read : reads) {
+            try {
+                read();
+                QFAIL("no error raised");
+            } catch (const ProgramError &error) {
+                QCOMPARE(error.message(), message);
+            }
         }
         // The other prefetched files are not affected.
-        QCOMPARE(Picture::readImage(file("fine.png")).size(), QSize(4, 4));
+        QCOMPARE(PictureFiles::read(file("fine.png"), &prefetch).size(), QSize(4, 4));
     }
 };
 

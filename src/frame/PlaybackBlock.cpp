@@ -86,9 +86,9 @@ Picture *PlaybackBlock::button(int n) const
     return all[n - 1];
 }
 
-void PlaybackBlock::load(int n, bool hover)
+void PlaybackBlock::load(int n, bool hover, PicturePrefetch *prefetch)
 {
-    button(n)->loadFromFile(hover ? hoverPicture(n) : plainPicture(n));
+    button(n)->loadFromFile(hover ? hoverPicture(n) : plainPicture(n), prefetch);
 }
 
 void PlaybackBlock::updateAccessibleNames()
@@ -183,10 +183,10 @@ void PlaybackBlock::LoadPoem(const std::optional<QString> &audioPath)
     WindowsMediaPlayer->stop();
 }
 
-void PlaybackBlock::fullReset()
+void PlaybackBlock::fullReset(PicturePrefetch *prefetch)
 {
     for (int n = 1; n <= 4; ++n)
-        load(n, false);
+        load(n, false, prefetch);
     loop = false;
     WindowsMediaPlayer->setMode(MediaPlayer::Mode::Loop, false);
     updateAccessibleNames();

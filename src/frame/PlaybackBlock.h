@@ -11,6 +11,7 @@
 
 class QWidget;
 class Picture;
+class PicturePrefetch;
 
 // What tells the season player's and the magic box's playback blocks apart.
 struct PlaybackTraits
@@ -62,7 +63,9 @@ public:
     // Points the player at a recording and stops it: loaded and silent. No path points it at
     // nothing, so that nothing plays.
     void LoadPoem(const std::optional<QString> &audioPath);
-    void fullReset();
+    // Puts the buttons back to their plain pictures (taken from `prefetch` when it holds them),
+    // loop off, no active button.
+    void fullReset(PicturePrefetch *prefetch = nullptr);
     void loopReset();
     void closePlayer();
 
@@ -88,6 +91,6 @@ private:
     Picture *button(int n) const;
     // Whether button n (1 to 4) is the active one, whose hover picture stays.
     bool isActive(int n) const;
-    void load(int button, bool hover);
+    void load(int button, bool hover, PicturePrefetch *prefetch = nullptr);
     void updateAccessibleNames();
 };

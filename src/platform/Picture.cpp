@@ -1,18 +1,14 @@
 #include "platform/Picture.h"
 
-#include "rules/ContentTree.h"
-#include "rules/ProgramError.h"
+#include "rules/Layout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -61,40 +57,6 @@ QAccessibleInterface *pictureAccessible(const QString &className, QObject *objec
 
 } // namespace
 
-namespace {
-
-// Where a picture of the stored size `natural` is drawn in a control of size `control`, by the
-// Stretch / Proportional / Center rules.
-QRect fitRect(QSize natural, QSize control, bool stretch, bool proportional, bool center)
-{
-    if (natural.isEmpty())
-        return {};
-    const int cw = control.width(), ch = control.height();
-    const int pw = natural.width(), ph = natural.height();
-    int w = pw, h = ph;
-    if (stretch && !proportional) {
-        w = cw;
-        h = ch;
-    } else if (proportional && (stretch || pw > cw || ph > ch)) {
-        // Scale to fit inside the control, keeping the aspect ratio; whole pixels truncated.
-        if (qint64(cw) * ph > qint64(ch) * pw) {
-            h = ch;
-            w = int(qint64(pw) * ch / ph);
-        } else {
-            w = cw;
-            h = int(qint64(ph) * cw / pw);
-        }
-    }
-    int x = 0, y = 0;
-    if (center) {
-        x = (cw - w) / 2;
-        y = (ch - h) / 2;
-    }
-    return QRect(x, y, w, h);
-}
-
-} // namespace
-
 Picture::Picture(QWidget *parent) : QWidget(parent)
 {
     static const bool factoryInstalled = [] {
@@ -107,12 +69,14 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
 void Picture::setStretch(bool on)
 {
     m_stretch = on;
+    readAgainIfGrown();
     update();
 }
 
 void Picture::setProportional(bool on)
 {
     m_proportional = on;
+    readAgainIfGrown();
     update();
 }
 
@@ -154,169 +118,51 @@ void Picture::setPicture(const QImage &image)
     setPicture(QPixmap::fromImage(image));
 }
 
-namespace {
-QImage decode(const QString &path)
-{
-    QImageReader reader(ContentTree::resolve(path));
-    reader.setAutoTransform(false);
-    return reader.read();
-}
-
-[[noreturn]] void throwUnreadable(const QString &path)
-{
-    const QFileInfo info(ContentTree::resolve(path));
-    const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
-                        : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
-                                       : QStringLiteral("obrázek nelze přečíst");
-    throw ProgramError(QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why));
-}
-
-PicturePrefetch *g_prefetch = nullptr;
-
-// Reads a picture file at the size `drawSize` gives for its stored size, which `natural`
-// receives. A null picture when the file cannot be read.
-QImage readAtSize(const QString &path, const std::function<QSize(QSize)> &drawSize, QSize *natural)
-{
-    QImageReader reader(ContentTree::resolve(path));
-    reader.setAutoTransform(false);
-    *natural = reader.size();
-    const QSize drawn = drawSize(*natural);
-    if (drawn.width() <= 0 || drawn.height() <= 0 || drawn.width() >= natural->width() ||
-        drawn.height() >= natural->height())
-        return reader.read();
-    // A JPEG decodes fastest at a half, a quarter or an eighth of its size: it is read at the
-    // smallest of those that is not smaller than drawn, and the rest is scaled afterwards.
-    if (reader.format() == "jpeg") {
-        for (int k : {8, 4, 2}) {
-            const QSize part((natural->width() + k - 1) / k, (natural->height() + k - 1) / k);
-            if (part.width() >= drawn.width() && part.height() >= drawn.height()) {
-                reader.setScaledSize(part);
-                return reader.read();
-            }
-        }
-    }
-    reader.setScaledSize(drawn);
-    return reader.read();
-}
-
-// The format the screen draws from, so that the GUI thread only wraps the picture.
-QImage forScreen(const QImage &image)
-{
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
-}
-
-PicturePrefetch::Decoded decodeForScreen(const QString &path)
-{
-    const QImage image = decode(path);
-    if (image.isNull())
-        return {};
-    return {forScreen(image), image.size()};
-}
-
-// Decodes a picture at the size it is drawn at, scaled the rest of the way as the paint
-// would scale it.
-PicturePrefetch::Decoded decodeAtSize(const QString &path,
-                                      const std::function<QSize(QSize)> &drawSize)
-{
-    QSize natural;
-    QImage image = readAtSize(path, drawSize, &natural);
-    if (image.isNull())
-        return {};
-    image = forScreen(image);
-    const QSize drawn = drawSize(natural);
-    if (!drawn.isEmpty() && image.size() != drawn && image.width() >= drawn.width() &&
-        image.height() >= drawn.height())
-        image = image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {image, natural};
-}
-} // namespace
-
-PicturePrefetch::PicturePrefetch(const QStringList &paths) : m_outer(g_prefetch)
-{
-    for (const QString &path : paths)
-        if (!m_pending.contains(path))
-            m_pending.insert(path, {QtConcurrent::run(decodeForScreen, path), false});
-    g_prefetch = this;
-}
-
-PicturePrefetch::~PicturePrefetch()
-{
-    g_prefetch = m_outer;
-    // Decodes nobody asked for (the showing ended early) finish on their own; their pictures
-    // are dropped with the futures.
-}
-
-void PicturePrefetch::addAtDrawSize(const QString &path, const Picture *picture)
-{
-    if (!m_pending.contains(path))
-        m_pending.insert(path,
-                         {QtConcurrent::run(decodeAtSize, path, picture->drawSizeRule()), true});
-}
-
-std::optional<PicturePrefetch::Decoded> PicturePrefetch::takeFirst(const QString &path,
-                                                                   bool atDrawSize)
-{
-    for (PicturePrefetch *p = g_prefetch; p; p = p->m_outer) {
-        const auto it = p->m_pending.constFind(path);
-        if (it != p->m_pending.cend() && (atDrawSize || !it->atDrawSize)) {
-            QFuture<Decoded> future = it->future;
-            p->m_pending.erase(it);
-            return future.result();
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<PicturePrefetch::Decoded> PicturePrefetch::takeDecoded(const QString &path)
-{
-    return takeFirst(path, true);
-}
-
-std::optional<QImage> PicturePrefetch::take(const QString &path)
-{
-    // A picture decoded at its drawn size is no use to a reader of the whole picture; it is
-    // left for the picture control it was decoded for.
-    const std::optional<Decoded> decoded = takeFirst(path, false);
-    if (!decoded)
-        return std::nullopt;
-    return decoded->image;
-}
-
-QImage Picture::readImage(const QString &path)
-{
-    const std::optional<QImage> prefetched = PicturePrefetch::take(path);
-    const QImage image = prefetched ? *prefetched : decode(path);
-    if (image.isNull())
-        throwUnreadable(path);
-    return image;
-}
-
-std::function<QSize(QSize)> Picture::drawSizeRule() const
+PictureFiles::DrawSize Picture::drawSizeRule() const
 {
     const QSize control = size();
     const qreal ratio = devicePixelRatio();
     const bool stretch = m_stretch, proportional = m_proportional;
     return [=](QSize natural) {
-        return fitRect(natural, control, stretch, proportional, false).size() * ratio;
+        return Layout::fitRect(natural, control, stretch, proportional, false).size() * ratio;
     };
 }
 
-void Picture::loadFromFile(const QString &path)
+void Picture::loadFromFile(const QString &path, PicturePrefetch *prefetch)
 {
     // A picture drawn smaller than it is stored is read at the size it is drawn at: reading and
     // scaling in one go costs no more than reading, and the paint then only copies it.
-    std::optional<PicturePrefetch::Decoded> decoded = PicturePrefetch::takeDecoded(path);
-    if (!decoded) {
-        decoded.emplace();
-        decoded->image = readAtSize(path, drawSizeRule(), &decoded->natural);
-    }
-    if (decoded->image.isNull())
-        throwUnreadable(path);
-    setPicture(decoded->image);
-    if (decoded->natural.isValid())
-        m_natural = decoded->natural;
+    const PictureFiles::Decoded decoded = PictureFiles::readToDraw(path, drawSizeRule(), prefetch);
+    setPicture(decoded.image);
+    if (decoded.natural.isValid())
+        m_natural = decoded.natural;
     m_fileName = path;
+}
+
+void Picture::readAgainIfGrown()
+{
+    // A picture read smaller than stored is read again for a larger size rather than blown up;
+    // if that read fails, or gives another size, the paint scales the smaller one.
+    if (m_fileName.isEmpty() || m_pixmap.size() == m_natural)
+        return;
+    const QRect r = drawRect();
+    const qreal ratio = devicePixelRatio();
+    const QSize drawn = r.size() * ratio;
+    if (drawn == m_pixmap.size() || (!m_scaled.isNull() && m_scaled.size() == drawn))
+        return;
+    if (m_pixmap.width() >= r.width() * ratio && m_pixmap.height() >= r.height() * ratio)
+        return;
+    const PictureFiles::Decoded reread = PictureFiles::readAtSize(m_fileName, drawSizeRule());
+    if (reread.image.isNull() || reread.natural != m_natural || reread.image.size() != drawn)
+        return;
+    m_scaled = QPixmap::fromImage(reread.image);
+    m_scaled.setDevicePixelRatio(ratio);
+}
+
+void Picture::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    readAgainIfGrown();
 }
 
 void Picture::clear()
@@ -338,7 +184,7 @@ QRect Picture::drawRect() const
 
 QRect Picture::drawRectFor(QSize natural) const
 {
-    return fitRect(natural, size(), m_stretch, m_proportional, m_center);
+    return Layout::fitRect(natural, size(), m_stretch, m_proportional, m_center);
 }
 
 void Picture::paintEvent(QPaintEvent *)
@@ -354,20 +200,11 @@ void Picture::paintEvent(QPaintEvent *)
             shown.setDevicePixelRatio(ratio);
             p.drawPixmap(r.topLeft(), shown);
         } else {
-            // Scaled once per size, not at every paint. A picture read smaller than stored is
-            // read again for a larger size rather than blown up; if that read fails, the
-            // smaller one is scaled.
+            // Scaled once per size, not at every paint (a picture read again for a larger
+            // size, when its control grew, is drawn as read).
             if (m_scaled.isNull() || m_scaled.size() != r.size() * ratio) {
-                QImage reread;
-                QSize natural;
-                if (!m_fileName.isEmpty() && pixmap.size() != m_natural &&
-                    (pixmap.width() < r.width() * ratio || pixmap.height() < r.height() * ratio))
-                    reread = readAtSize(m_fileName, drawSizeRule(), &natural);
-                if (!reread.isNull() && natural == m_natural)
-                    m_scaled = QPixmap::fromImage(reread);
-                if (m_scaled.size() != r.size() * ratio)
-                    m_scaled = pixmap.scaled(r.size() * ratio, Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
+                m_scaled = pixmap.scaled(r.size() * ratio, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
                 m_scaled.setDevicePixelRatio(ratio);
             }
             p.drawPixmap(r.topLeft(), m_scaled);

@@ -6,6 +6,34 @@
 
 namespace Layout {
 
+QRect fitRect(QSize natural, QSize control, bool stretch, bool proportional, bool center)
+{
+    if (natural.isEmpty())
+        return {};
+    const int cw = control.width(), ch = control.height();
+    const int pw = natural.width(), ph = natural.height();
+    int w = pw, h = ph;
+    if (stretch && !proportional) {
+        w = cw;
+        h = ch;
+    } else if (proportional && (stretch || pw > cw || ph > ch)) {
+        // Scaled by the smaller of the two ratios; the products are wider than int.
+        if (qint64(cw) * ph > qint64(ch) * pw) {
+            h = ch;
+            w = int(qint64(pw) * ch / ph);
+        } else {
+            w = cw;
+            h = int(qint64(ph) * cw / pw);
+        }
+    }
+    int x = 0, y = 0;
+    if (center) {
+        x = (cw - w) / 2;
+        y = (ch - h) / 2;
+    }
+    return QRect(x, y, w, h);
+}
+
 MenuPlacement menu(int sw, int sh, int titleWidth, int blockWidth)
 {
     const int y = (sh - 800) / 2;

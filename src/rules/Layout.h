@@ -9,6 +9,14 @@
 // integer divisions toward zero, "rounded" is to the nearest integer with halves to even.
 namespace Layout {
 
+// --- picture controls -------------------------------------------------------------------
+// Where a picture of the stored size `natural` is drawn in a control of size `control`: without
+// Stretch or Proportional at its own size, with Stretch alone filling the control, with
+// Proportional scaled down to fit inside the control when larger in either direction (with
+// Stretch too: whatever its size), keeping its aspect ratio, whole pixels truncated. From the
+// control's top-left corner, or with Center in its middle (div 2). Nothing for an empty picture.
+QRect fitRect(QSize natural, QSize control, bool stretch, bool proportional, bool center);
+
 // --- picture menu -----------------------------------------------------------------------
 constexpr int MenuBlockWidth = 905;
 

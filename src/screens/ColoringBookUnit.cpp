@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/PagePrinter.h"
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "platform/ScrollBar.h"
 #include "rules/ContentTree.h"
 #include "rules/Layout.h"
@@ -183,7 +184,7 @@ void TColoringBookForm::buildGrid()
     for (int n = 1; n <= files.size(); ++n)
         if (seen(n))
             now.append(files[n - 1].filePath());
-    const PicturePrefetch prefetch(now);
+    PicturePrefetch prefetch(now);
 
     for (int n = 1; n <= files.size(); ++n) {
         const QFileInfo &file = files[n - 1];
@@ -201,7 +202,7 @@ void TColoringBookForm::buildGrid()
 
         if (seen(n)) {
             try {
-                panel->image->loadFromFile(file.filePath());
+                panel->image->loadFromFile(file.filePath(), &prefetch);
             } catch (...) {
                 // Pictures before this one that are still to be read are read first, so that
                 // the grid ends at the first that cannot be read.
@@ -232,10 +233,10 @@ void TColoringBookForm::readLaterPictures()
     QStringList paths;
     for (const auto &[n, path] : unread)
         paths.append(path);
-    const PicturePrefetch prefetch(paths);
+    PicturePrefetch prefetch(paths);
     for (const auto &[n, path] : unread) {
         try {
-            ImagePanel[n - 1]->image->loadFromFile(path);
+            ImagePanel[n - 1]->image->loadFromFile(path, &prefetch);
         } catch (...) {
             endGridAt(n);
             throw;
@@ -334,6 +335,6 @@ void TColoringBookForm::FormPaint()
 
 void TColoringBookForm::ImagePrintClick()
 {
-    const QImage page = Picture::readImage(ContentTree::page(ImageFileName));
+    const QImage page = PictureFiles::read(ContentTree::page(ImageFileName));
     m_printer->printPage(page, QStringLiteral("Pimpoly - omalovánka"));
 }

@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "rules/Catalogue.h"
 #include "rules/ContentTree.h"
 #include "rules/Layout.h"
@@ -61,8 +62,8 @@ void TPlaylistForm::FormShow()
     PicturePrefetch prefetch(QStringList{ContentTree::picture(e.BottomImage.Image)} +
                              PlaybackBlock::plainPictures());
     const QString mainImage = ContentTree::picture(e.MainImage);
-    prefetch.addAtDrawSize(mainImage, MainImage);
-    MainImage->loadFromFile(mainImage);
+    prefetch.addAtDrawSize(mainImage, MainImage->drawSizeRule());
+    MainImage->loadFromFile(mainImage, &prefetch);
     // 2. Top band, list frame, title.
     showFrameTop();
     // 3. Texts.
@@ -85,8 +86,8 @@ void TPlaylistForm::FormShow()
     LoadPoem();
     // 9. Bottom band, 10. the strip, 11. the buttons back to their plain look.
     showFrameBottom();
-    buildStrip();
-    block->fullReset();
+    buildStrip(&prefetch);
+    block->fullReset(&prefetch);
 }
 
 void TPlaylistForm::showTexts(int p)
@@ -118,12 +119,12 @@ void TPlaylistForm::LoadPoem()
     block->LoadPoem(Catalogue::audioPath(p + e.FirstPoem, e.NamePoem[p + 1].English));
 }
 
-void TPlaylistForm::buildStrip()
+void TPlaylistForm::buildStrip(PicturePrefetch *prefetch)
 {
     const TSeason &e = entry();
     for (Picture *old : std::as_const(image))
         old->hide();
-    const QImage motif = Picture::readImage(ContentTree::picture(e.BottomImage.Image));
+    const QImage motif = PictureFiles::read(ContentTree::picture(e.BottomImage.Image), prefetch);
     const int h = BottomPanel->height();
     const QList<int> lefts = Layout::stripLefts(SW(), e.BottomImage.Width);
     // Earlier strips are reused, not piled up: surplus pictures are freed.

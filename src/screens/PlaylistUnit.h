@@ -7,6 +7,7 @@
 class QLabel;
 class ListBox;
 class MediaPlayer;
+class PicturePrefetch;
 class PlaybackBlock;
 
 // The season player: the poems of one season or of the whole year, the chosen poem's three
@@ -42,5 +43,5 @@ private:
     void FormCreate();
     void showTexts(int position);
     void centreLabels();
-    void buildStrip();
+    void buildStrip(PicturePrefetch *prefetch);
 };

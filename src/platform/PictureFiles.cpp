@@ -1,0 +1,144 @@
+#include "platform/PictureFiles.h"
+
+#include "rules/ContentTree.h"
+#include "rules/ProgramError.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+QImage decode(const QString &path)
+{
+    QImageReader reader(ContentTree::resolve(path));
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+[[noreturn]] void throwUnreadable(const QString &path)
+{
+    const QFileInfo info(ContentTree::resolve(path));
+    const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
+                        : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
+                                       : QStringLiteral("obrázek nelze přečíst");
+    throw ProgramError(QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why));
+}
+
+// The format the screen draws from, so that the GUI thread only wraps the picture.
+QImage forScreen(const QImage &image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+PictureFiles::Decoded decodeForScreen(const QString &path)
+{
+    const QImage image = decode(path);
+    if (image.isNull())
+        return {};
+    return {forScreen(image), image.size()};
+}
+
+// Decodes a picture at the size it is drawn at, scaled the rest of the way as the paint
+// would scale it.
+PictureFiles::Decoded decodeAtSize(const QString &path, const PictureFiles::DrawSize &drawSize)
+{
+    PictureFiles::Decoded decoded = PictureFiles::readAtSize(path, drawSize);
+    if (decoded.image.isNull())
+        return {};
+    QImage image = forScreen(decoded.image);
+    const QSize drawn = drawSize(decoded.natural);
+    if (!drawn.isEmpty() && image.size() != drawn && image.width() >= drawn.width() &&
+        image.height() >= drawn.height())
+        image = image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {image, decoded.natural};
+}
+
+} // namespace
+
+namespace PictureFiles {
+
+Decoded readAtSize(const QString &path, const DrawSize &drawSize)
+{
+    QImageReader reader(ContentTree::resolve(path));
+    reader.setAutoTransform(false);
+    const QSize natural = reader.size();
+    const QSize drawn = drawSize(natural);
+    if (drawn.width() <= 0 || drawn.height() <= 0 || drawn.width() >= natural.width() ||
+        drawn.height() >= natural.height())
+        return {reader.read(), natural};
+    // A JPEG decodes fastest at a half, a quarter or an eighth of its size: it is read at the
+    // smallest of those that is not smaller than drawn, and the rest is scaled afterwards.
+    if (reader.format() == "jpeg") {
+        for (int k : {8, 4, 2}) {
+            const QSize part((natural.width() + k - 1) / k, (natural.height() + k - 1) / k);
+            if (part.width() >= drawn.width() && part.height() >= drawn.height()) {
+                reader.setScaledSize(part);
+                return {reader.read(), natural};
+            }
+        }
+    }
+    reader.setScaledSize(drawn);
+    return {reader.read(), natural};
+}
+
+QImage read(const QString &path, PicturePrefetch *prefetch)
+{
+    const std::optional<QImage> prefetched =
+        prefetch ? prefetch->take(path) : std::optional<QImage>();
+    const QImage image = prefetched ? *prefetched : decode(path);
+    if (image.isNull())
+        throwUnreadable(path);
+    return image;
+}
+
+Decoded readToDraw(const QString &path, const DrawSize &drawSize, PicturePrefetch *prefetch)
+{
+    std::optional<Decoded> decoded = prefetch ? prefetch->takeDecoded(path) : std::nullopt;
+    if (!decoded)
+        decoded = readAtSize(path, drawSize);
+    if (decoded->image.isNull())
+        throwUnreadable(path);
+    return *decoded;
+}
+
+} // namespace PictureFiles
+
+PicturePrefetch::PicturePrefetch(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (!m_pending.contains(path))
+            m_pending.insert(path, {QtConcurrent::run(decodeForScreen, path), false});
+}
+
+void PicturePrefetch::addAtDrawSize(const QString &path, const PictureFiles::DrawSize &drawSize)
+{
+    if (!m_pending.contains(path))
+        m_pending.insert(path, {QtConcurrent::run(decodeAtSize, path, drawSize), true});
+}
+
+std::optional<PictureFiles::Decoded> PicturePrefetch::takeIf(const QString &path, bool atDrawSize)
+{
+    const auto it = m_pending.constFind(path);
+    if (it == m_pending.cend() || (it->atDrawSize && !atDrawSize))
+        return std::nullopt;
+    QFuture<PictureFiles::Decoded> future = it->future;
+    m_pending.erase(it);
+    return future.result();
+}
+
+std::optional<PictureFiles::Decoded> PicturePrefetch::takeDecoded(const QString &path)
+{
+    return takeIf(path, true);
+}
+
+std::optional<QImage> PicturePrefetch::take(const QString &path)
+{
+    // A picture decoded at its drawn size is no use to a reader of the whole picture; it is
+    // left for the picture control it was decoded for.
+    const std::optional<PictureFiles::Decoded> decoded = takeIf(path, false);
+    if (!decoded)
+        return std::nullopt;
+    return decoded->image;
+}
