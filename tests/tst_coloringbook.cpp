@@ -202,10 +202,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("broken");
         QTest::addColumn<bool>("leaveAtOnce");
         QTest::addColumn<int>("endsAt");
+        // clang-format off
         QTest::addRow("below the edge") << false << QStringList{"24#24.png"} << false << 24;
         QTest::addRow("left before it is read") << false << QStringList{"24#24.png"} << true << 0;
-        QTest::addRow("scrolled: one above the edge and one in sight")
-            << true << QStringList{"02#2-3.png", "29#29.png"} << false << 2;
+        QTest::addRow("scrolled: one above the edge and one in sight") << true << QStringList{"02#2-3.png", "29#29.png"} << false << 2;
+        // clang-format on
     }
     void unreadableOutOfSight()
     {

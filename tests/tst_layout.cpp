@@ -101,12 +101,10 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("list");
         QTest::addColumn<int>("stripTop");
         QTest::addColumn<int>("playPanelLeft");
-        QTest::addRow("1920x1080")
-            << QSize(1920, 1080) << 1000 << QRect(275, 130, 585, 780) << 325 << 24
-            << QSize(556, 490) << 1010 << QPoint(305, 160) << 10 << 1068;
-        QTest::addRow("1366x768") << QSize(1366, 768) << 700 << QRect(189, 101, 394, 526) << 239
-                                  << 9 << QSize(395, 348) << 733 << QPoint(219, 131) << 7
-                                  << 733 + 197 - 220;
+        // clang-format off
+        QTest::addRow("1920x1080") << QSize(1920, 1080) << 1000 << QRect(275, 130, 585, 780) << 325 << 24 << QSize(556, 490) << 1010 << QPoint(305, 160) << 10 << 1068;
+        QTest::addRow("1366x768") << QSize(1366, 768) << 700 << QRect(189, 101, 394, 526) << 239 << 9 << QSize(395, 348) << 733 << QPoint(219, 131) << 7 << 733 + 197 - 220;
+        // clang-format on
     }
     void frameAndSeasonPlayer()
     {
@@ -148,20 +146,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("pageWidth");
         QTest::addColumn<QPoint>("page");
         QTest::addColumn<bool>("inColumn");
+        // clang-format off
         QTest::addRow("1366x768") << QSize(1366, 768) << 728 << 25 << QPoint(665, 241) << false;
-        QTest::addRow("1366x768, menu only")
-            << QSize(1366, 768) << 743 << 25 << QPoint(665, 241) << false;
-        QTest::addRow("1366x768, wide page text")
-            << QSize(1366, 768) << 728 << 100 << QPoint(590, 241) << false;
+        QTest::addRow("1366x768, menu only") << QSize(1366, 768) << 743 << 25 << QPoint(665, 241) << false;
+        QTest::addRow("1366x768, wide page text") << QSize(1366, 768) << 728 << 100 << QPoint(590, 241) << false;
         QTest::addRow("1280x800") << QSize(1280, 800) << 760 << 25 << QPoint(631, 244) << false;
-        QTest::addRow("1600x900, covered by 5 pixels")
-            << QSize(1600, 900) << 860 << 25 << QPoint(816, 253) << false;
-        QTest::addRow("1600x900, menu only")
-            << QSize(1600, 900) << 875 << 25 << QPoint(1069, 253) << true;
+        QTest::addRow("1600x900, covered by 5 pixels") << QSize(1600, 900) << 860 << 25 << QPoint(816, 253) << false;
+        QTest::addRow("1600x900, menu only") << QSize(1600, 900) << 875 << 25 << QPoint(1069, 253) << true;
         QTest::addRow("1280x1024") << QSize(1280, 1024) << 984 << 25 << QPoint(941, 265) << true;
         QTest::addRow("1920x1080") << QSize(1920, 1080) << 1040 << 25 << QPoint(1276, 270) << true;
-        QTest::addRow("1920x1080, one digit")
-            << QSize(1920, 1080) << 1040 << 13 << QPoint(1282, 270) << true;
+        QTest::addRow("1920x1080, one digit") << QSize(1920, 1080) << 1040 << 13 << QPoint(1282, 270) << true;
+        // clang-format on
     }
     void pageNumber()
     {
@@ -254,15 +249,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("columns");
         QTest::addColumn<QList<QPoint>>("cells");
         QTest::addColumn<QSize>("gridSize");
-        QTest::addRow("1366x768: 2 columns")
-            << 334 << 2 << QList<QPoint>{{0, 0}, {165, 0}, {0, 152}} << QSize(315, 289);
-        QTest::addRow("1920x1080: 3 columns")
-            << 525 << 3 << QList<QPoint>{{0, 0}, {165, 0}, {330, 0}, {0, 152}} << QSize(480, 289);
-        QTest::addRow("1920x1080: one page")
-            << 525 << 3 << QList<QPoint>{{0, 0}} << QSize(150, 137);
-        QTest::addRow("narrower than 165: one per row")
-            << 164 << 0 << QList<QPoint>{{0, 0}, {0, 152}, {0, 304}} << QSize(150, 441);
+        // clang-format off
+        QTest::addRow("1366x768: 2 columns") << 334 << 2 << QList<QPoint>{{0, 0}, {165, 0}, {0, 152}} << QSize(315, 289);
+        QTest::addRow("1920x1080: 3 columns") << 525 << 3 << QList<QPoint>{{0, 0}, {165, 0}, {330, 0}, {0, 152}} << QSize(480, 289);
+        QTest::addRow("1920x1080: one page") << 525 << 3 << QList<QPoint>{{0, 0}} << QSize(150, 137);
+        QTest::addRow("narrower than 165: one per row") << 164 << 0 << QList<QPoint>{{0, 0}, {0, 152}, {0, 304}} << QSize(150, 441);
         QTest::addRow("no pages") << 525 << 3 << QList<QPoint>{} << QSize(0, 0);
+        // clang-format on
     }
     void thumbnailGrid()
     {
@@ -279,18 +272,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("page");
-        QTest::addRow("01#1.png") << "01#1.png"
-                                  << "1";
-        QTest::addRow("02#2-3.png") << "02#2-3.png"
-                                    << "2-3";
-        QTest::addRow("one digit") << "1#3-4.png"
-                                   << "3-";
-        QTest::addRow("three digits") << "001#3-4.png"
-                                      << "3-4.";
-        QTest::addRow("no dot") << "05#7"
-                                << "";
-        QTest::addRow("longer extension") << "12#20-21.jpeg"
-                                          << "20-21";
+        // clang-format off
+        QTest::addRow("01#1.png") << "01#1.png" << "1";
+        QTest::addRow("02#2-3.png") << "02#2-3.png" << "2-3";
+        QTest::addRow("one digit") << "1#3-4.png" << "3-";
+        QTest::addRow("three digits") << "001#3-4.png" << "3-4.";
+        QTest::addRow("no dot") << "05#7" << "";
+        QTest::addRow("longer extension") << "12#20-21.jpeg" << "20-21";
+        // clang-format on
     }
     void pageText()
     {

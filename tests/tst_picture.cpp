@@ -188,14 +188,12 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("control");
         QTest::addColumn<bool>("proportional");
         QTest::addColumn<QSize>("decoded");
-        QTest::addRow("JPEG between fractions")
-            << "g1.jpg" << QSize(400, 200) << QSize(90, 45) << false << QSize(90, 45);
-        QTest::addRow("JPEG, proportional")
-            << "g2.jpg" << QSize(400, 300) << QSize(150, 150) << true << QSize(150, 112);
-        QTest::addRow("PNG") << "g3.png" << QSize(400, 200) << QSize(130, 70) << false
-                             << QSize(130, 70);
-        QTest::addRow("drawn larger than stored")
-            << "g4.jpg" << QSize(40, 20) << QSize(90, 45) << true << QSize(40, 20);
+        // clang-format off
+        QTest::addRow("JPEG between fractions") << "g1.jpg" << QSize(400, 200) << QSize(90, 45) << false << QSize(90, 45);
+        QTest::addRow("JPEG, proportional") << "g2.jpg" << QSize(400, 300) << QSize(150, 150) << true << QSize(150, 112);
+        QTest::addRow("PNG") << "g3.png" << QSize(400, 200) << QSize(130, 70) << false << QSize(130, 70);
+        QTest::addRow("drawn larger than stored") << "g4.jpg" << QSize(40, 20) << QSize(90, 45) << true << QSize(40, 20);
+        // clang-format on
     }
     void prefetchedAtTheDrawnSize()
     {
@@ -236,12 +234,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("why");
-        QTest::newRow("missing") << "none.png"
-                                 << "soubor neexistuje";
-        QTest::newRow("folder") << "folder.png"
-                                << "je to složka, ne obrázek";
-        QTest::newRow("not a picture") << "text.jpg"
-                                       << "obrázek nelze přečíst";
+        // clang-format off
+        QTest::newRow("missing") << "none.png" << "soubor neexistuje";
+        QTest::newRow("folder") << "folder.png" << "je to složka, ne obrázek";
+        QTest::newRow("not a picture") << "text.jpg" << "obrázek nelze přečíst";
+        // clang-format on
     }
 
     void errorsAtTheRead()

@@ -425,12 +425,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("plain") << "/usr/bin/pimpoly"
-                               << "Pimpoly";
-        QTest::addRow("upper case") << "C:/Program/PIMPOLY.EXE"
-                                    << "Pimpoly";
-        QTest::addRow("first dot") << "/opt/pimpoly.bin.x"
-                                   << "Pimpoly";
+        // clang-format off
+        QTest::addRow("plain") << "/usr/bin/pimpoly" << "Pimpoly";
+        QTest::addRow("upper case") << "C:/Program/PIMPOLY.EXE" << "Pimpoly";
+        QTest::addRow("first dot") << "/opt/pimpoly.bin.x" << "Pimpoly";
+        // clang-format on
     }
     void errorCaption()
     {
