@@ -24,13 +24,13 @@ inline QMap<QString, QString> desktopEntry(const QString &path)
 }
 
 // The command line a launcher runs for the entry's Exec key when it is given `files` (a folder
-// dropped on the launcher, a file manager's "Open with"), as the desktop entry specification
-// says: the value's escapes (\s \n \t \r \\) are undone first; arguments are separated by
+// dropped on the launcher, a file manager's "Open with"), as freedesktop.org's desktop entry
+// rules say: the value's escapes (\s \n \t \r \\) are undone first; arguments are separated by
 // spaces and may be quoted whole in double quotes, inside which a backslash keeps the next of
 // " ` $ \ as it is; a field code stands alone as an argument: %f becomes the first file as one
 // argument, or nothing when there is none, %F and %U all of them, %u the first, %i "--icon" and
 // the icon, %c the name, %k `entryPath`; %% is a percent sign, the deprecated %d %D %n %N %v %m
-// are dropped. An Exec line the specification does not allow gives an empty list and `error`.
+// are dropped. An Exec line those rules do not allow gives an empty list and `error`.
 inline QStringList desktopExec(const QMap<QString, QString> &entry, const QStringList &files,
                                const QString &entryPath = {}, QString *error = nullptr)
 {
