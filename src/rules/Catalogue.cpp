@@ -50,10 +50,7 @@ QString decodeUtf8(const QByteArray &bytes)
 
 Encoding encodingOf(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes); // decodes only when made a QString
-    Q_UNUSED(decoded);
-    return decoder.hasError() ? Encoding::Windows1250 : Encoding::Utf8;
+    return QByteArrayView(bytes).isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1250;
 }
 
 SplitLine splitLine(const QByteArray &line, Encoding encoding)

@@ -39,12 +39,7 @@ bool readsAsUtf8(const QByteArray &bytes)
 {
     const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        return false;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = utf8.decode(bytes); // decodes only when made a QString
-    Q_UNUSED(decoded);
-    return !utf8.hasError();
+    return !ascii && QByteArrayView(bytes).isValidUtf8();
 }
 
 Encoding detect(const QByteArray &bytes)
