@@ -1,13 +1,21 @@
-// pimpoly-bench [--runs N] [--book DIR]
+// pimpoly-bench [--runs N] [--book DIR] [--size WxH]...
 //
-// Measures Pimpoly on a content tree (the sample book unless told otherwise) at the size of the
-// primary screen, offscreen, and prints each figure beside its floor:
-//   start-up to the first painted picture menu   vs  a minimal maximised window of seven pictures
-//   each screen's showing                        vs  decoding its picture files with QImageReader
-//   LoadPoem and play-to-playing latency         (the Qt Multimedia backend of this machine)
-//   resident memory after start and after 1,000 navigation cycles
-// Every figure is the median of several runs.
+// Measures Pimpoly on a content tree (the sample book unless told otherwise), offscreen, at each
+// screen size asked for (1920 x 1080 and 3840 x 2160 unless told otherwise), beside what plain Qt
+// does with the same work:
+//   start to the painted picture menu  vs  a maximised plain window with the menu's seven pictures
+//   each screen's showing              vs  a plain Qt page showing the same (PlainPage.h), and the
+//                                          decoding of its pictures alone beneath both
+//   time to sound, first and later     vs  a plain QMediaPlayer program choosing and playing the
+//                                          same recordings
+//   resident memory after start, after 100 and 1,000 showings, beside a plain Qt program that
+//   plays one recording
+// Every time is the median of several runs; each start and each first play is a new process.
 
+#include "Measure.h"
+#include "PlainPage.h"
+
+#include "art/BuiltinArt.h"
 #include "frame/PlaybackBlock.h"
 #include "frame/Screen.h"
 #include "platform/Application.h"
@@ -15,7 +23,6 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 #include "rules/ContentTree.h"
-#include "rules/Season.h"
 #include "screens/ColoringBookUnit.h"
 #include "screens/MagicBoxUnit.h"
 #include "screens/PlaylistUnit.h"
@@ -23,50 +30,58 @@
 #include "shell/MenuUnit.h"
 #include "shell/Program.h"
 
+#include <QAudioOutput>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
+// The menu's seven pictures.
+const char *const menuPictures[] = {"menu_summer.png",      "menu_spring.png", "menu_winter.png",
+                                    "menu_autumn.png",      "menu_year.png",   "menu_magicbox.png",
+                                    "menu_coloringbook.png"};
 
-long residentKiB()
+// The start of a child, in steps: each step's end is printed in milliseconds after main().
+class Steps
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> f = statm.readAll().split(' ');
-    return f.size() > 1 ? f[1].toLong() * 4 : -1;
-}
+public:
+    Steps() { m_clock.start(); }
+    void done(const char *step)
+    {
+        std::printf("step %s %.3f\n", step, m_clock.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+    }
 
-// Reports on standard output once the widget has painted itself for the first time.
+private:
+    QElapsedTimer m_clock;
+};
+
+// Ends the start once the widget has painted for the first time and the window has been
+// flushed: prints the step "painted", then "done", and quits.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(QWidget *w) { w->installEventFilter(this); }
+    FirstPaint(QWidget *w, Steps &steps) : m_steps(steps) { w->installEventFilter(this); }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            QTimer::singleShot(0, [] {
-                std::puts("painted");
+            QTimer::singleShot(0, [this] {
+                m_steps.done("painted");
+                std::puts("done");
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -75,116 +90,102 @@ public:
     }
 
 private:
+    Steps &m_steps;
     bool m_done = false;
 };
 
-// The child process for the start-up figures: Pimpoly itself, or the floor.
-int startChild(int argc, char **argv, bool floor)
+int startPimpoly(int argc, char **argv)
 {
+    Steps steps;
     Application app(argc, argv);
-    if (floor) {
-        // Any Qt program: a maximised window with seven pictures of the menu's sizes.
-        QWidget window;
-        const QSize sizes[] = {{234, 202}, {222, 230}, {235, 203}, {217, 230},
-                               {197, 200}, {209, 81},  {200, 81}};
-        int x = 0;
-        for (const QSize &s : sizes) {
-            QImage image(s, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter(&image).fillRect(image.rect().adjusted(5, 5, -5, -5), Qt::darkGreen);
-            auto *label = new QLabel(&window);
-            label->setPixmap(QPixmap::fromImage(image));
-            label->setGeometry(x, 100, s.width(), s.height());
-            x += s.width();
-        }
-        FirstPaint watch(&window);
-        window.showMaximized();
-        return app.exec();
-    }
     app.loadCzechQtTexts();
+    steps.done("application");
     Program program;
-    FirstPaint watch(program.MenuForm.menuPanel);
+    steps.done("windows");
+    FirstPaint watch(program.MenuForm.menuPanel, steps);
     program.showMainWindow();
+    steps.done("shown");
     return app.exec();
 }
 
-// Milliseconds from starting a child to its first painted window.
-double timeStart(const QString &self, const QString &mode)
+// Any Qt program: a maximised window with the menu's seven pictures, read from where the
+// program keeps them.
+int startPlain(int argc, char **argv)
+{
+    Steps steps;
+    QApplication app(argc, argv);
+    steps.done("application");
+    QWidget window;
+    int x = 0;
+    for (const char *name : menuPictures) {
+        auto *label = new QLabel(&window);
+        label->setPixmap(
+            QPixmap::fromImage(QImageReader(BuiltinArt::path(QLatin1String(name))).read()));
+        label->setGeometry(QRect(QPoint(x, 100), label->pixmap().size()));
+        x += label->width();
+    }
+    steps.done("windows");
+    FirstPaint watch(&window, steps);
+    window.showMaximized();
+    steps.done("shown");
+    return app.exec();
+}
+
+// A start: milliseconds from starting the child to its first painted window, and the end of
+// each of its steps after its main().
+struct Start
+{
+    double total = 0;
+    QHash<QByteArray, double> steps;
+};
+
+Start timeStart(const QString &self, const QString &mode)
 {
     QProcess child;
     QElapsedTimer t;
     t.start();
     child.start(self, {mode});
-    while (child.waitForReadyRead(30000))
-        if (child.readAllStandardOutput().contains("painted"))
+    QByteArray out;
+    Start start;
+    while (child.waitForReadyRead(30000)) {
+        out += child.readAllStandardOutput();
+        if (out.contains("done\n")) {
+            start.total = t.nsecsElapsed() / 1e6;
             break;
-    const double ms = t.nsecsElapsed() / 1e6;
-    child.waitForFinished(30000);
-    return ms;
-}
-
-// Times a showing from its construction until the screen is on the screen: until the window's
-// update request that painted it has painted and flushed the window. Work queued behind that
-// request (a recording being opened, say) is not what a child waits for.
-class PaintWait : public QObject
-{
-public:
-    explicit PaintWait(QWidget *w) : m_widget(w), m_window(w->window())
-    {
-        m_widget->installEventFilter(this);
-        m_window->installEventFilter(this);
-        m_timer.start();
-    }
-    ~PaintWait() override
-    {
-        m_widget->removeEventFilter(this);
-        m_window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (o == m_widget && e->type() == QEvent::Paint)
-            m_painted = true;
-        if (o == m_window && e->type() == QEvent::UpdateRequest && m_ms < 0) {
-            // The request is carried out here so that its end can be timed.
-            static_cast<QObject *>(m_window)->event(e);
-            if (m_painted)
-                m_ms = m_timer.nsecsElapsed() / 1e6;
-            return true;
         }
-        return QObject::eventFilter(o, e);
     }
-    // Milliseconds until the screen was shown (5 s at most).
-    double wait()
-    {
-        while (m_ms < 0 && m_timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return m_ms < 0 ? m_timer.nsecsElapsed() / 1e6 : m_ms;
+    child.waitForFinished(30000);
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 3 && f[0] == "step")
+            start.steps.insert(f[1], f[2].toDouble());
     }
-
-private:
-    QWidget *m_widget;
-    QWidget *m_window;
-    QElapsedTimer m_timer;
-    bool m_painted = false;
-    double m_ms = -1;
-};
-
-double timeMs(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
+    return start;
 }
 
 void decode(const QStringList &files)
 {
     for (const QString &f : files) {
-        QImageReader reader(f);
-        const QImage image = reader.read();
-        if (image.isNull())
+        if (QImageReader(f).read().isNull())
             std::fprintf(stderr, "cannot decode %s\n", qPrintable(f));
     }
+}
+
+void collectSources(const PlainItem &item, QStringList &into)
+{
+    if (item.kind == PlainItem::Image && !into.contains(item.source))
+        into << item.source;
+    for (const PlainItem &child : item.children)
+        collectSources(child, into);
+}
+
+// The file each built-in picture is read from, known by its pixmap.
+QHash<qint64, QString> builtinSources()
+{
+    QHash<qint64, QString> names;
+    for (const QString &name : QDir(QStringLiteral(":/art")).entryList(QDir::Files))
+        names.insert(BuiltinArt::picture(name).cacheKey(), BuiltinArt::path(name));
+    return names;
 }
 
 // A copy of the book whose colouring book has 33 pages.
@@ -212,185 +213,437 @@ void makeBook33(const QString &from, const QString &to)
     }
 }
 
-void row(const char *what, double value, double floor, const char *unit = "ms")
+void row(const char *what, double value, double reference = 0, double floor = 0)
 {
-    if (floor > 0)
-        std::printf("| %-44s | %9.2f %s | %9.2f %s | %5.2f |\n", what, value, unit, floor, unit,
-                    value / floor);
-    else
-        std::printf("| %-44s | %9.2f %s | %12s | %5s |\n", what, value, unit, "", "");
+    const auto cell = [](double ms) {
+        return ms > 0 ? QString::asprintf("%8.2f ms", ms) : QString();
+    };
+    std::printf("| %-46s | %11s | %11s | %5s | %11s |\n", what, qPrintable(cell(value)),
+                qPrintable(cell(reference)),
+                reference > 0 ? qPrintable(QString::asprintf("%5.2f", value / reference)) : "",
+                qPrintable(cell(floor)));
+    std::fflush(stdout);
+}
+
+struct Showing
+{
+    const char *what;
+    std::function<void()> show;
+    std::function<void()> back;
+    std::function<QWidget *()> screen;
+    bool readsCatalogue;
+};
+
+QList<Showing> showingsOf(Program &program)
+{
+    const auto season = [&program](const char *what, Picture *tile) {
+        return Showing{what, [&program, tile] { program.MenuForm.menuClick(tile); },
+                       [&program] { program.PlaylistForm.ImageBackClick(); },
+                       [&program] { return static_cast<QWidget *>(&program.PlaylistForm); }, true};
+    };
+    return {
+        season("show: whole year", program.MenuForm.imgYear),
+        season("show: spring", program.MenuForm.imgSpring),
+        season("show: winter", program.MenuForm.imgWinter),
+        {"show: magic box", [&program] { program.MenuForm.ImgMagicBoxClick(); },
+         [&program] { program.MagicBoxForm.ImageBackClick(); },
+         [&program] { return static_cast<QWidget *>(&program.MagicBoxForm); }, true},
+        {"show: colouring book, 33 pages", [&program] { program.MenuForm.ImgColoringBookClick(); },
+         [&program] { program.ColoringBookForm.ImageBackClick(); },
+         [&program] { return static_cast<QWidget *>(&program.ColoringBookForm); }, false},
+    };
+}
+
+// The figures of one screen size, in this process (its screen is the size asked for).
+int measureScreen(int argc, char **argv, int runs)
+{
+    Application app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    QList<Start> start, startPlainQt;
+    for (int i = 0; i < runs; ++i) {
+        start << timeStart(self, QStringLiteral("--start-pimpoly"));
+        startPlainQt << timeStart(self, QStringLiteral("--start-plain"));
+    }
+    // Where the time of a start goes: each step's median length.
+    const auto step = [](const QList<Start> &starts, const char *name, const char *before) {
+        QList<double> ms;
+        for (const Start &s : starts)
+            ms << (name ? s.steps.value(name) : s.total) - (before ? s.steps.value(before) : 0);
+        return median(ms);
+    };
+    row("start to the painted picture menu", step(start, nullptr, nullptr),
+        step(startPlainQt, nullptr, nullptr));
+    row("  loading the program, to main()", step(start, nullptr, "painted"),
+        step(startPlainQt, nullptr, "painted"));
+    row("  to the application object", step(start, "application", nullptr),
+        step(startPlainQt, "application", nullptr));
+    row("  the windows (the six, fonts, pictures)", step(start, "windows", "application"),
+        step(startPlainQt, "windows", "application"));
+    row("  showing the main window", step(start, "shown", "windows"),
+        step(startPlainQt, "shown", "windows"));
+    row("  to the first painted window", step(start, "painted", "shown"),
+        step(startPlainQt, "painted", "shown"));
+
+    Program program;
+    program.showMainWindow();
+    idle(200);
+    const QHash<qint64, QString> builtin = builtinSources();
+    const auto sourceOf = [&builtin, &program](const Picture *p) {
+        if (!p->fileName().isEmpty())
+            return p->fileName();
+        // The season player's strip shows its motif, read once for all its pictures.
+        if (p->parentWidget() == program.PlaylistForm.BottomPanel)
+            return ContentTree::picture(program.PlaylistForm.entry().BottomImage.Image);
+        return builtin.value(p->picture().cacheKey());
+    };
+    for (const Showing &s : showingsOf(program)) {
+        // The first showing is not timed: it gives the description of what the screen shows.
+        {
+            PaintWait paint;
+            paint.watch(s.screen());
+            s.show();
+            paint.wait();
+        }
+        const PlainItem page = describe(s.screen(), sourceOf);
+        s.back();
+        idle(20);
+        QStringList sources;
+        collectSources(page, sources);
+        const QString catalogue =
+            s.readsCatalogue ? QString(ContentTree::CatalogueFile) : QString();
+
+        QList<double> shown, plain, floor;
+        for (int i = 0; i < runs; ++i) {
+            {
+                PaintWait paint;
+                paint.watch(s.screen());
+                s.show();
+                shown << paint.wait();
+            }
+            s.back();
+            idle(20);
+            {
+                PaintWait paint;
+                QWidget *plainPage = showPlainPage(page, Navigation::hostPanel(), catalogue);
+                paint.watch(plainPage);
+                plain << paint.wait();
+                delete plainPage;
+            }
+            idle(20);
+            floor << timeMs([&] { decode(sources); });
+        }
+        row(s.what, median(shown), median(plain), median(floor));
+    }
+
+    // What any Qt program pays to bring a new page onto this screen.
+    QList<double> white;
+    for (int i = 0; i < runs; ++i) {
+        PaintWait paint;
+        auto *page = new QWidget(Navigation::hostPanel());
+        page->setGeometry(Navigation::hostPanel()->contentsRect());
+        page->setAutoFillBackground(true);
+        page->setPalette(QPalette(Qt::white));
+        page->show();
+        paint.watch(page);
+        white << paint.wait();
+        delete page;
+        idle(20);
+    }
+    row("show: a plain white page (this machine)", median(white));
+    return 0;
+}
+
+// Resident memory of Pimpoly after start and after many showings.
+int memoryPimpoly(int argc, char **argv)
+{
+    Application app(argc, argv);
+    app.loadCzechQtTexts();
+    const long before = residentKiB();
+    Program program;
+    {
+        PaintWait paint;
+        paint.watch(program.MenuForm.menuPanel);
+        program.showMainWindow();
+        paint.wait();
+    }
+    idle(200);
+    const long started = residentKiB();
+    const QList<Showing> showings = showingsOf(program);
+    long after100 = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const Showing &s = showings[i % showings.size()];
+        s.show();
+        QCoreApplication::processEvents();
+        s.back();
+        QCoreApplication::processEvents();
+        if (i == 99)
+            after100 = residentKiB();
+    }
+    idle(200);
+    std::printf("memory %ld %ld %ld %ld\n", before, started, after100, residentKiB());
+    return 0;
+}
+
+// Resident memory of a plain Qt program that plays one recording.
+int memoryPlain(int argc, char **argv, const QString &recording)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.showMaximized();
+    idle(200);
+    const long started = residentKiB();
+    QMediaPlayer player;
+    QAudioOutput output;
+    player.setAudioOutput(&output);
+    player.setSource(QUrl::fromLocalFile(recording));
+    timeToSound(&player, [&player] { player.play(); });
+    idle(500);
+    player.stop();
+    idle(200);
+    std::printf("memory %ld %ld\n", started, residentKiB());
+    return 0;
+}
+
+// Time to sound in Pimpoly: the spring screen is shown, the child waits a second and presses
+// play; then picks another rhyme, waits a second and presses play again.
+int soundPimpoly(int argc, char **argv)
+{
+    Application app(argc, argv);
+    app.loadCzechQtTexts();
+    Program program;
+    program.showMainWindow();
+    idle(300);
+    TPlaylistForm &form = program.PlaylistForm;
+    program.MenuForm.menuClick(program.MenuForm.imgSpring);
+    idle(1000);
+    auto *player = static_cast<QtMediaPlayer *>(form.block->WindowsMediaPlayer);
+    const QString firstFile = player->URL();
+    const double first = timeToSound(player->player(), [&] { form.block->ImgBtn1->click(); });
+    idle(300);
+    form.block->ImgBtn3->click();
+    form.ListBox1->setItemIndex(2);
+    form.ListBox1Click();
+    idle(1000);
+    const QString laterFile = player->URL();
+    const double later = timeToSound(player->player(), [&] { form.block->ImgBtn1->click(); });
+    std::printf("sound %.3f %.3f\n%s\n%s\n", first, later, qPrintable(firstFile),
+                qPrintable(laterFile));
+    return 0;
+}
+
+// The same in plain Qt: a list of the recordings, a play button, a QMediaPlayer with a
+// QAudioOutput; choosing a line opens its recording.
+int soundPlain(int argc, char **argv, const QStringList &recordings)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    auto *list = new QListWidget(&window);
+    list->addItems(recordings);
+    list->setGeometry(0, 0, 600, 400);
+    auto *play = new QPushButton(QStringLiteral("Play"), &window);
+    play->setGeometry(620, 0, 100, 100);
+    QMediaPlayer player;
+    QAudioOutput output;
+    player.setAudioOutput(&output);
+    QObject::connect(list, &QListWidget::currentTextChanged, &player,
+                     [&player](const QString &file) {
+                         player.stop();
+                         player.setSource(QUrl::fromLocalFile(file));
+                     });
+    QObject::connect(play, &QPushButton::clicked, &player, &QMediaPlayer::play);
+    window.showMaximized();
+    idle(300);
+    list->setCurrentRow(0);
+    idle(1000);
+    const double first = timeToSound(&player, [play] { play->click(); });
+    idle(300);
+    list->setCurrentRow(1);
+    idle(1000);
+    const double later = timeToSound(&player, [play] { play->click(); });
+    std::printf("sound %.3f %.3f\n", first, later);
+    return 0;
+}
+
+// Runs a child and returns its standard output.
+QByteArray runChild(const QStringList &args, const QProcessEnvironment &env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput();
+}
+
+// Runs a child that prints its rows, and forwards them as they come.
+void forwardChild(const QStringList &args, const QProcessEnvironment &env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(-1);
+}
+
+QList<double> numbers(const QByteArray &output, const char *tag)
+{
+    QList<double> values;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith(tag)) {
+            const QList<QByteArray> fields = line.split(' ');
+            for (int i = 1; i < fields.size(); ++i)
+                values << fields[i].toDouble();
+        }
+    }
+    return values;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--start-pimpoly") == 0)
-        return startChild(argc, argv, false);
-    if (argc > 1 && qstrcmp(argv[1], "--start-floor") == 0)
-        return startChild(argc, argv, true);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--start-pimpoly")
+        return startPimpoly(argc, argv);
+    if (mode == "--start-plain")
+        return startPlain(argc, argv);
+    if (mode == "--screen")
+        return measureScreen(argc, argv, QByteArray(argv[2]).toInt());
+    if (mode == "--memory-pimpoly")
+        return memoryPimpoly(argc, argv);
+    if (mode == "--memory-plain")
+        return memoryPlain(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (mode == "--sound-pimpoly")
+        return soundPimpoly(argc, argv);
+    if (mode == "--sound-plain")
+        return soundPlain(argc, argv,
+                          {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])});
 
-    // Without a platform of its own choosing the bench runs offscreen on a 1920 x 1080 screen (the
-    // offscreen platform's own screen is 800 x 600). The children inherit the setting.
-    QTemporaryDir scratch;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString config = scratch.filePath(QStringLiteral("screen.json"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1920,)"
-                       R"( "height": 1080, "logicalDpi": 96 } ] })") < 0 ||
-            !file.flush()) {
-            std::fprintf(stderr, "pimpoly-bench: cannot write %s\n", qPrintable(config));
-            return 2;
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    }
-    Application app(argc, argv);
+    QCoreApplication app(argc, argv);
     int runs = 7;
     QString book = QDir::currentPath();
+    QList<QSize> sizes;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs"))
             runs = std::max(1, args[i + 1].toInt());
         if (args[i] == QLatin1String("--book"))
             book = QFileInfo(args[i + 1]).absoluteFilePath();
+        if (args[i] == QLatin1String("--size")) {
+            const QStringList wh = args[i + 1].split(QLatin1Char('x'));
+            if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0)
+                sizes << QSize(wh[0].toInt(), wh[1].toInt());
+        }
     }
+    if (sizes.isEmpty())
+        sizes = {{1920, 1080}, {3840, 2160}};
     if (!QFileInfo::exists(QDir(book).filePath(ContentTree::CatalogueFile))) {
         std::fprintf(stderr, "pimpoly-bench: no content tree in %s (use --book DIR)\n",
                      qPrintable(book));
         return 2;
     }
+    QTemporaryDir scratch;
     const QString book33 = scratch.filePath(QStringLiteral("book"));
     makeBook33(book, book33);
     QDir::setCurrent(book33);
 
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    std::printf("Pimpoly on %s, screen %d x %d, median of %d runs\n\n", qPrintable(book),
-                screen.width(), screen.height(), runs);
-    std::printf("| %-44s | %12s | %12s | %5s |\n", "what", "Pimpoly", "floor", "ratio");
-    std::printf("|%s|%s|%s|%s|\n", "----------------------------------------------",
-                "--------------", "--------------", "-------");
+    // Each size is a screen of the offscreen platform of that size, in children of their own.
+    const auto environmentFor = [&scratch](QSize size) {
+        const QString config = scratch.filePath(
+            QStringLiteral("screen-%1x%2.json").arg(size.width()).arg(size.height()));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QStringLiteral(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0, )"
+                                      R"("width": %1, "height": %2, "logicalDpi": 96 } ] })")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .toUtf8());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + config);
+        return env;
+    };
 
-    const QString self = QCoreApplication::applicationFilePath();
-    QList<double> start, startFloor;
+    std::printf("Pimpoly on %s, median of %d runs, %d cores\n", qPrintable(book), runs,
+                QThread::idealThreadCount());
+    QList<QList<double>> memory;
+    for (const QSize size : sizes) {
+        const QProcessEnvironment env = environmentFor(size);
+        std::printf("\n%d x %d\n\n| %-46s | %11s | %11s | %5s | %11s |\n", size.width(),
+                    size.height(), "what", "Pimpoly", "plain Qt", "ratio", "decode only");
+        std::printf("|%s|%s|%s|%s|%s|\n", "------------------------------------------------",
+                    "-------------", "-------------", "-------", "-------------");
+        std::fflush(stdout);
+        forwardChild({QStringLiteral("--screen"), QString::number(runs)}, env);
+        memory << numbers(runChild({QStringLiteral("--memory-pimpoly")}, env), "memory");
+    }
+
+    // Time to sound, each first play in a new process.
+    const QProcessEnvironment env = environmentFor(sizes.first());
+    QList<double> first, later, plainFirst, plainLater;
     for (int i = 0; i < runs; ++i) {
-        start << timeStart(self, QStringLiteral("--start-pimpoly"));
-        startFloor << timeStart(self, QStringLiteral("--start-floor"));
-    }
-    row("start to the painted picture menu", median(start), median(startFloor));
-
-    const long rssBefore = residentKiB();
-    Program program;
-    program.showMainWindow();
-    QCoreApplication::processEvents();
-    const long rssStart = residentKiB();
-
-    struct Showing
-    {
-        const char *what;
-        std::function<void()> show;
-        std::function<void()> back;
-        QStringList pictures;
-        std::function<QWidget *()> screen;
-    };
-    const auto playlistPanel = [&] { return static_cast<QWidget *>(program.PlaylistForm.Panel); };
-    const auto seasonPictures = [](SeasonEntry entry) {
-        const TSeason s = seasonDefaults(entry);
-        return QStringList{ContentTree::picture(s.MainImage),
-                           ContentTree::picture(s.BottomImage.Image)} +
-               PlaybackBlock::plainPictures();
-    };
-    QStringList previews;
-    for (const QString &p : QDir(ContentTree::PreviewFolder).entryList(QDir::Files, QDir::Name))
-        previews << ContentTree::preview(p);
-    const Showing showings[] = {
-        {"show: whole year", [&] { program.MenuForm.menuClick(program.MenuForm.imgYear); },
-         [&] { program.PlaylistForm.ImageBackClick(); }, seasonPictures(WholeYear), playlistPanel},
-        {"show: spring", [&] { program.MenuForm.menuClick(program.MenuForm.imgSpring); },
-         [&] { program.PlaylistForm.ImageBackClick(); }, seasonPictures(Spring), playlistPanel},
-        {"show: winter", [&] { program.MenuForm.menuClick(program.MenuForm.imgWinter); },
-         [&] { program.PlaylistForm.ImageBackClick(); }, seasonPictures(Winter), playlistPanel},
-        {"show: magic box",
-         [&] { program.MenuForm.ImgMagicBoxClick(); },
-         [&] { program.MagicBoxForm.ImageBackClick(); },
-         {PlaybackBlock::plainPicture(4)},
-         [&] { return static_cast<QWidget *>(program.MagicBoxForm.Panel); }},
-        {"show: colouring book, 33 pages", [&] { program.MenuForm.ImgColoringBookClick(); },
-         [&] { program.ColoringBookForm.ImageBackClick(); }, previews,
-         [&] { return static_cast<QWidget *>(program.ColoringBookForm.Panel); }},
-    };
-    for (const Showing &s : showings) {
-        QList<double> shown, floor;
-        for (int i = 0; i < runs; ++i) {
-            {
-                PaintWait paint(s.screen());
-                s.show();
-                shown << paint.wait();
-            }
-            s.back();
-            QCoreApplication::processEvents();
-            floor << timeMs([&] { decode(s.pictures); });
+        const QByteArray out = runChild({QStringLiteral("--sound-pimpoly")}, env);
+        const QList<double> pimpoly = numbers(out, "sound");
+        const QList<QByteArray> lines = out.trimmed().split('\n');
+        if (pimpoly.size() != 2 || lines.size() < 3) {
+            std::fprintf(stderr, "pimpoly-bench: no sound from Pimpoly\n");
+            break;
         }
-        row(s.what, median(shown), median(floor));
-    }
-
-    // What any Qt program pays to bring a new page onto this screen: a plain white page shown
-    // over the menu and timed the same way. The decoding floors above leave this out.
-    {
-        QWidget page(Navigation::hostPanel());
-        page.setGeometry(Navigation::hostPanel()->contentsRect());
-        page.setAutoFillBackground(true);
-        page.setPalette(QPalette(Qt::white));
-        QList<double> shown;
-        for (int i = 0; i < runs; ++i) {
-            {
-                PaintWait paint(&page);
-                page.show();
-                shown << paint.wait();
-            }
-            page.hide();
-            QCoreApplication::processEvents();
+        first << pimpoly[0];
+        later << pimpoly[1];
+        const QList<double> plain =
+            numbers(runChild({QStringLiteral("--sound-plain"),
+                              QDir::current().absoluteFilePath(QString::fromLocal8Bit(lines[1])),
+                              QDir::current().absoluteFilePath(QString::fromLocal8Bit(lines[2]))},
+                             env),
+                    "sound");
+        if (plain.size() == 2) {
+            plainFirst << plain[0];
+            plainLater << plain[1];
         }
-        row("show: a plain white page (any Qt program)", median(shown), 0);
     }
+    std::printf("\nTime to sound, from the click on play to the first sample\n\n"
+                "| %-46s | %11s | %11s | %5s | %11s |\n",
+                "what", "Pimpoly", "plain Qt", "ratio", "");
+    std::printf("|%s|%s|%s|%s|%s|\n", "------------------------------------------------",
+                "-------------", "-------------", "-------", "-------------");
+    row("first play after start", median(first), median(plainFirst));
+    row("a later play of another recording", median(later), median(plainLater));
 
-    // Playback latency on the real player.
-    program.MenuForm.menuClick(program.MenuForm.imgSpring);
-    QList<double> load, playing;
-    for (int i = 0; i < runs; ++i) {
-        program.PlaylistForm.ListBox1->setItemIndex(i % program.PlaylistForm.ListBox1->count());
-        load << timeMs([&] { program.PlaylistForm.LoadPoem(); });
-        auto *player = static_cast<QtMediaPlayer *>(program.PlaylistForm.block->WindowsMediaPlayer);
-        QElapsedTimer t;
-        t.start();
-        player->play();
-        while (player->player()->playbackState() != QMediaPlayer::PlayingState &&
-               t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        playing << t.nsecsElapsed() / 1e6;
-        player->stop();
+    // Memory.
+    const QStringList recordings =
+        QDir(QStringLiteral("MP3")).entryList({QStringLiteral("*.mp3")}, QDir::Files, QDir::Name);
+    const QList<double> plainMemory =
+        recordings.isEmpty() ? QList<double>()
+                             : numbers(runChild({QStringLiteral("--memory-plain"),
+                                                 QDir::current().absoluteFilePath(
+                                                     QStringLiteral("MP3/") + recordings.first())},
+                                                env),
+                                       "memory");
+    std::printf("\nResident memory, MB\n\n| %-46s |", "what");
+    for (const QSize size : sizes)
+        std::printf(" %11s |",
+                    qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    std::printf("\n|------------------------------------------------|");
+    for (int i = 0; i < sizes.size(); ++i)
+        std::printf("-------------|");
+    std::printf("\n");
+    const char *memoryRows[] = {"before the windows", "after start", "after 100 showings",
+                                "after 1,000 showings"};
+    for (int r = 0; r < 4; ++r) {
+        std::printf("| %-46s |", memoryRows[r]);
+        for (const QList<double> &m : memory)
+            std::printf(" %8.1f MB |", m.size() == 4 ? m[r] / 1024 : 0.0);
+        std::printf("\n");
     }
-    row("LoadPoem (GStreamer backend)", median(load), 0);
-    row("play to playing (GStreamer backend)", median(playing), 0);
-    program.PlaylistForm.ImageBackClick();
-
-    long rss100 = 0;
-    for (int i = 0; i < 1000; ++i) {
-        const Showing &s = showings[i % 5];
-        s.show();
-        s.back();
-        QCoreApplication::processEvents();
-        if (i == 99)
-            rss100 = residentKiB();
-    }
-    const long rssCycles = residentKiB();
-    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory before the windows",
-                rssBefore, "", "");
-    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after start", rssStart, "",
-                "");
-    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 100 showings", rss100,
-                "", "");
-    std::printf("| %-44s | %9ld KiB | %12s | %5s |\n", "resident memory after 1,000 showings",
-                rssCycles, "", "");
+    std::printf("| %-46s |", "after 1,000 showings / after start");
+    for (const QList<double> &m : memory)
+        std::printf(" %11.2f |", m.size() == 4 && m[1] > 0 ? m[3] / m[1] : 0.0);
+    std::printf("\n");
+    if (plainMemory.size() == 2)
+        std::printf("\nA plain Qt program (%d x %d): %.1f MB with its window, %.1f MB after "
+                    "playing one recording (+%.1f MB)\n",
+                    sizes.first().width(), sizes.first().height(), plainMemory[0] / 1024,
+                    plainMemory[1] / 1024, (plainMemory[1] - plainMemory[0]) / 1024);
     return 0;
 }
