@@ -32,7 +32,6 @@ QLabel *creditLabel(QWidget *parent, const QString &text, const QString &family,
     f.setBold(bold);
     label->setFont(f);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -62,7 +61,6 @@ TCreditForm::TCreditForm(QWidget *owner)
     Label1 = creditLabel(this, QStringLiteral("Pimpoly"), QStringLiteral("Arial Black"), 19, true,
                          titlePlace);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->resize(titleWidth, Label1->height());
     // The publisher.
     Label2 =
         creditLabel(this, QStringLiteral("Nakladatelství Kapradina"), arial, 13, true, {160, 72});
@@ -104,7 +102,20 @@ void TCreditForm::setVisible(bool visible)
     // with the window manager does not count as placed: put it back where it was left.
     if (visible && isHidden() && m_place)
         move(*m_place);
+    if (visible && !m_sized)
+        sizeLines();
     QDialog::setVisible(visible);
+}
+
+void TCreditForm::sizeLines()
+{
+    // Measuring the lines loads their fonts, which fontconfig finds only after a search for
+    // the Windows names: that is left to the box's first showing, not the program's start.
+    m_sized = true;
+    for (QLabel *l : {Label1, Label2, Label3, Label4, Label17, Label5, Label6, Label7, Label8,
+                      Label9, Label10, Label11})
+        l->adjustSize();
+    Label1->resize(titleWidth, Label1->height());
 }
 
 void TCreditForm::reject() {}

@@ -31,6 +31,10 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    // Sizes every line to its text.
+    void sizeLines();
+
+    bool m_sized = false;
     // Where the box was when it was last hidden; none before its first showing.
     std::optional<QPoint> m_place;
 };

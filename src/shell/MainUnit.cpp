@@ -39,13 +39,16 @@ void HostPanel::resizeEvent(QResizeEvent *e)
             screen->setGeometry(contentsRect());
 }
 
-TMainForm::TMainForm(Program &program) : m_program(program)
+TMainForm::TMainForm(Program &program)
+    : m_program(program), m_icon([this] {
+          QIcon icon;
+          for (const char *size : {"16", "32", "48", "256"})
+              icon.addFile(
+                  BuiltinArt::path(QStringLiteral("icon_%1.png").arg(QLatin1String(size))));
+          setWindowIcon(icon);
+      })
 {
     setWindowTitle(QStringLiteral("Pimpoly"));
-    QIcon icon;
-    for (const char *size : {"16", "32", "48", "256"})
-        icon.addFile(BuiltinArt::path(QStringLiteral("icon_%1.png").arg(QLatin1String(size))));
-    setWindowIcon(icon);
     // A fixed frame with a system menu and minimise, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -100,6 +103,15 @@ void TMainForm::FormDestroy()
 QSize TMainForm::restoredSize() const
 {
     return restoredClientSize + QSize(0, MainMenu->sizeHint().height());
+}
+
+void TMainForm::paintEvent(QPaintEvent *e)
+{
+    QMainWindow::paintEvent(e);
+    if (!m_iconAsked) {
+        m_iconAsked = true;
+        m_icon.request();
+    }
 }
 
 void TMainForm::changeEvent(QEvent *e)

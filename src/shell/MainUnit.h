@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AfterPaint.h"
+
 #include <QFrame>
 #include <QMainWindow>
 
@@ -68,6 +70,7 @@ public:
     void fillScreenIfUnmanaged();
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
@@ -80,4 +83,8 @@ private:
     Program &m_program;
     bool m_unmanaged = false; // shown on a display without a window manager
     std::unique_ptr<FontResources> m_fonts;
+    // The window's icon is read once the window has been painted: reading its four pictures
+    // would delay the first paint, and the icon is not part of it.
+    AfterPaint m_icon;
+    bool m_iconAsked = false;
 };
