@@ -98,13 +98,15 @@ void QtMediaPlayer::checkAvailable()
 void QtMediaPlayer::setURL(const QString &path)
 {
     m_url = path;
-    if (!available())
-        return;
     m_open.request();
 }
 
 void QtMediaPlayer::open()
 {
+    // The media framework starts here, with the first recording, after the screen that asked
+    // for it has been painted.
+    if (!available())
+        return;
     m_player->setSource(m_url.isEmpty() ? QUrl()
                                         : QUrl::fromLocalFile(QDir::current().absoluteFilePath(
                                               ContentTree::resolve(m_url))));
@@ -126,9 +128,9 @@ void QtMediaPlayer::pause()
 
 void QtMediaPlayer::stop()
 {
-    if (!available())
+    // Without a player nothing plays; a recording opened later starts stopped.
+    if (!m_player)
         return;
-    // A recording opened later starts stopped.
     m_player->stop();
 }
 
@@ -137,7 +139,7 @@ void QtMediaPlayer::setMode(Mode mode, bool on)
     switch (mode) {
     case Mode::Loop:
         m_loop = on;
-        if (available())
+        if (m_player)
             m_player->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
         break;
     }
@@ -147,7 +149,7 @@ void QtMediaPlayer::close()
 {
     m_url.clear();
     m_open.cancel();
-    if (!available())
+    if (!m_player)
         return;
     m_player->stop();
     m_player->setSource(QUrl());

@@ -43,10 +43,10 @@ PaintWait::~PaintWait()
         m_window->removeEventFilter(this);
 }
 
-void PaintWait::watch(QWidget *widget)
+void PaintWait::watch(QWidget *widget, QWidget *window)
 {
     m_widget = widget;
-    m_window = widget->window();
+    m_window = window ? window : widget->window();
     // Paint events of the page or of any widget on it: a page covered by its own opaque
     // panels gets none itself.
     qApp->installEventFilter(this);

@@ -29,7 +29,9 @@ class PaintWait : public QObject
 public:
     PaintWait();
     ~PaintWait() override;
-    void watch(QWidget *widget);
+    // Watches for the paint of `widget`, or of a widget on it, in `window` (by default the
+    // window it is in now).
+    void watch(QWidget *widget, QWidget *window = nullptr);
     bool eventFilter(QObject *o, QEvent *e) override;
     // Milliseconds until the page was shown, or a negative number when it was not within 5 s.
     double wait();

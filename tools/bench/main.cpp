@@ -300,7 +300,7 @@ int measureScreen(int argc, char **argv, int runs)
         // The first showing is not timed: it gives the description of what the screen shows.
         {
             PaintWait paint;
-            paint.watch(s.screen());
+            paint.watch(s.screen(), &program.MainForm);
             s.show();
             paint.wait();
         }
@@ -414,7 +414,13 @@ int soundPimpoly(int argc, char **argv)
     program.showMainWindow();
     idle(300);
     TPlaylistForm &form = program.PlaylistForm;
-    program.MenuForm.menuClick(program.MenuForm.imgSpring);
+    double shown = 0;
+    {
+        PaintWait paint;
+        paint.watch(&form, &program.MainForm);
+        program.MenuForm.menuClick(program.MenuForm.imgSpring);
+        shown = paint.wait();
+    }
     idle(1000);
     auto *player = static_cast<QtMediaPlayer *>(form.block->WindowsMediaPlayer);
     const QString firstFile = player->URL();
@@ -426,8 +432,8 @@ int soundPimpoly(int argc, char **argv)
     idle(1000);
     const QString laterFile = player->URL();
     const double later = timeToSound(player->player(), [&] { form.block->ImgBtn1->click(); });
-    std::printf("sound %.3f %.3f\n%s\n%s\n", first, later, qPrintable(firstFile),
-                qPrintable(laterFile));
+    std::printf("sound %.3f %.3f\n%s\n%s\nfirst-showing %.3f\n", first, later,
+                qPrintable(firstFile), qPrintable(laterFile), shown);
     return 0;
 }
 
@@ -580,7 +586,7 @@ int main(int argc, char **argv)
 
     // Time to sound, each first play in a new process.
     const QProcessEnvironment env = environmentFor(sizes.first());
-    QList<double> first, later, plainFirst, plainLater;
+    QList<double> first, later, plainFirst, plainLater, firstShowing;
     for (int i = 0; i < runs; ++i) {
         const QByteArray out = runChild({QStringLiteral("--sound-pimpoly")}, env);
         const QList<double> pimpoly = numbers(out, "sound");
@@ -591,6 +597,7 @@ int main(int argc, char **argv)
         }
         first << pimpoly[0];
         later << pimpoly[1];
+        firstShowing << numbers(out, "first-showing").value(0);
         const QList<double> plain =
             numbers(runChild({QStringLiteral("--sound-plain"),
                               QDir::current().absoluteFilePath(QString::fromLocal8Bit(lines[1])),
@@ -609,6 +616,8 @@ int main(int argc, char **argv)
                 "-------------", "-------------", "-------", "-------------");
     row("first play after start", median(first), median(plainFirst));
     row("a later play of another recording", median(later), median(plainLater));
+    std::printf("\nThe first showing after start (spring, %d x %d): %.2f ms\n",
+                sizes.first().width(), sizes.first().height(), median(firstShowing));
 
     // Memory.
     const QStringList recordings =
