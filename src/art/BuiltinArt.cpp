@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 #include "rules/ProgramError.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QHash>
 #include <QImage>
@@ -76,11 +77,13 @@ QImage draw(const Art &art, QSize pixels)
 }
 
 // Built-in pictures never change: each is drawn once for each pixel size and ratio and shared
-// by every control, for as long as the application object lives.
+// by every control, for as long as the application object lives. A screen's frame is drawn
+// again for every size its window is given; the sizes used longest ago are forgotten beyond
+// 64 MiB (the pictures shown now live on in their controls).
 struct Drawn : QObject
 {
     using QObject::QObject;
-    QHash<QString, QPixmap> pictures;
+    QCache<QString, QPixmap> pictures{64 * 1024}; // KiB
     // Pictures being drawn ahead, by the same keys, one after another on a thread of their
     // own: a thread loads the pictures' fonts once for all of them.
     QHash<QString, QFuture<QImage>> pending;
@@ -126,8 +129,7 @@ QPixmap picture(const QString &name, QSize size, qreal ratio)
         return {};
     Drawn &store = drawn();
     const QString key = keyOf(name, pixels, ratio);
-    const auto found = store.pictures.constFind(key);
-    if (found != store.pictures.cend())
+    if (const QPixmap *found = store.pictures.object(key))
         return *found;
     QImage image;
     if (store.pending.contains(key))
@@ -136,7 +138,8 @@ QPixmap picture(const QString &name, QSize size, qreal ratio)
         image = draw(art, pixels);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    store.pictures.insert(key, pixmap);
+    store.pictures.insert(key, new QPixmap(pixmap),
+                          qMax<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() / 256));
     return pixmap;
 }
 
