@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -239,6 +240,26 @@ private Q_SLOTS:
         }
         const int difference = maxChannelDifference(grabbed, direct);
         QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
+    }
+
+    // The pictures' letters are drawn in the faces the build checked them with, which come from
+    // the system's fonts (fonts-dejavu-core) at run time, not from a substitute.
+    void letterFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family :
+             {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif Condensed"})
+            QTest::addRow("%s", family) << QString::fromLatin1(family);
+    }
+
+    void letterFaces()
+    {
+        QFETCH(QString, family);
+        QFont font(family);
+        font.setBold(true);
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), family);
+        QVERIFY(info.bold());
     }
 
     // The icon's pixel sizes are drawn at build time, for the window icon, the icon theme and
