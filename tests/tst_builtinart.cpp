@@ -1,11 +1,49 @@
 #include "art/BuiltinArt.h"
+#include "platform/Picture.h"
 #include "rules/ProgramError.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QtTest>
+#include <QWindow>
+
+namespace {
+
+// The largest difference of one colour channel between two pictures of the same size.
+int maxChannelDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int most = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            most = std::max({most, qAbs(qRed(p[col]) - qRed(q[col])),
+                             qAbs(qGreen(p[col]) - qGreen(q[col])),
+                             qAbs(qBlue(p[col]) - qBlue(q[col]))});
+    }
+    return most;
+}
+
+// A picture laid over white, as a window shows it.
+QImage onWhite(const QImage &picture)
+{
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, picture);
+    return image;
+}
+
+} // namespace
 
 class TestBuiltinArt : public QObject
 {
@@ -32,10 +70,6 @@ private Q_SLOTS:
         row("menu_year.png", 197, 200, true);
         row("menu_magicbox.png", 209, 81, true);
         row("menu_coloringbook.png", 200, 81, true);
-        row("icon_256.png", 256, 256, true);
-        row("icon_48.png", 48, 48, true);
-        row("icon_32.png", 32, 32, true);
-        row("icon_16.png", 16, 16, true);
         row("back.png", 50, 50, true);
         row("listframe.jpg", 576, 768, false);
         row("listframe.png", 1062, 1417, true);
@@ -103,12 +137,196 @@ private Q_SLOTS:
         QVERIFY2(distance <= 60, qPrintable(found.name() + QLatin1String(" for ") + colour.name()));
     }
 
-    // The scalable icon is built in beside its pixel sizes.
-    void scalableIcon()
+    // A picture is drawn for the device pixel ratio of its screen: round(size * ratio)
+    // pixels, with the ratio set so that it is drawn at its size, and drawn only once for
+    // each size and ratio.
+    void drawnAtRatio_data()
     {
-        const QSvgRenderer renderer(BuiltinArt::path(QStringLiteral("icon.svg")));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+
+        const auto rows = [](const char *name, QSize size) {
+            for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
+                QTest::addRow("%s %dx%d at %g", name, size.width(), size.height(), ratio)
+                    << QString::fromLatin1(name) << size << ratio;
+        };
+        rows("menu_summer.png", {234, 202});
+        rows("btn_play.jpg", {100, 100});
+        // a frame stretched to a screen's layout, odd sizes included
+        rows("listframe.png", {531, 709});
+    }
+
+    void drawnAtRatio()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+
+        const QPixmap pixmap = BuiltinArt::picture(name, size, ratio);
+        QCOMPARE(pixmap.size(), QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pixmap.hasAlphaChannel(), name.endsWith(QLatin1String(".png")));
+        QCOMPARE(BuiltinArt::picture(name, size, ratio).cacheKey(), pixmap.cacheKey());
+        QVERIFY(BuiltinArt::picture(name, size, ratio + 0.5).cacheKey() != pixmap.cacheKey());
+    }
+
+    // On a screen at 200 % a tile is as sharp as its source drawn at twice its size, which a
+    // picture drawn at its size and scaled up is not.
+    void sharpAtDoubleScale()
+    {
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.resize(300, 300);
+        auto *tile = new Picture(&window);
+        tile->setGeometry(10, 10, 234, 202);
+        BuiltinArt::show(tile, QStringLiteral("menu_summer.png"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(tile->devicePixelRatio(), 2.0);
+
+        const QPixmap grabbed = tile->grab();
+        QCOMPARE(grabbed.size(), QSize(468, 404));
+
+        QSvgRenderer renderer(BuiltinArt::path(QStringLiteral("menu_summer.svg")));
         QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), QSize(256, 256));
+        QImage direct(468, 404, QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::transparent);
+        {
+            QPainter painter(&direct);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                   QPainter::SmoothPixmapTransform);
+            renderer.render(&painter);
+        }
+        const int sharp = maxChannelDifference(grabbed.toImage(), onWhite(direct));
+        QVERIFY2(sharp <= 8, qPrintable(QString::number(sharp)));
+
+        const QImage scaledUp =
+            BuiltinArt::picture(QStringLiteral("menu_summer.png"))
+                .toImage()
+                .scaled(468, 404, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int soft = maxChannelDifference(onWhite(scaledUp), onWhite(direct));
+        QVERIFY2(soft > 8, qPrintable(QString::number(soft)));
+    }
+
+    // A window moved to a screen of another scale draws its pictures again for that scale.
+    void drawnAgainOnAnotherScreen()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        QWidget window;
+        window.setGeometry(
+            QRect(screens[0]->geometry().topLeft() + QPoint(20, 20), QSize(120, 120)));
+        auto *button = new Picture(&window);
+        button->setGeometry(0, 0, 100, 100);
+        BuiltinArt::show(button, QStringLiteral("btn_play.jpg"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(button->grab().size(), QSize(200, 200));
+
+        window.windowHandle()->setScreen(screens[1]);
+        window.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(button->devicePixelRatio(), 3.0);
+        const QImage grabbed = button->grab().toImage();
+        QCOMPARE(grabbed.size(), QSize(300, 300));
+        QSvgRenderer renderer(BuiltinArt::path(QStringLiteral("btn_play.svg")));
+        QImage direct(300, 300, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        {
+            QPainter painter(&direct);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                   QPainter::SmoothPixmapTransform);
+            renderer.render(&painter);
+        }
+        const int difference = maxChannelDifference(grabbed, direct);
+        QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
+    }
+
+    // A picture drawn is kept in the user's cache folder for the next run, which reads it from
+    // there instead of drawing it (the file holds the picture's pixels, whatever ratio asks
+    // for them); a damaged file is drawn again.
+    void keptForNextRun()
+    {
+        const QPixmap drawn = BuiltinArt::picture(QStringLiteral("back.png"), {50, 50}, 1.5);
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                          QStringLiteral("/art"));
+        const QStringList pattern = {QStringLiteral("back.png-*-75x75.png")};
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(pattern).size(), 1, 10000);
+        QThreadPool::globalInstance()->waitForDone();
+        const QString kept = folder.filePath(folder.entryList(pattern).first());
+        QCOMPARE(maxChannelDifference(QImage(kept), drawn.toImage()), 0);
+
+        // Read, not drawn: another ratio asking for the same pixels gets the file's.
+        QImage marked(75, 75, QImage::Format_ARGB32);
+        marked.fill(Qt::magenta);
+        QVERIFY(marked.save(kept));
+        QCOMPARE(
+            BuiltinArt::picture(QStringLiteral("back.png"), {75, 75}, 1).toImage().pixelColor(0, 0),
+            QColor(Qt::magenta));
+
+        QFile damaged(QString(kept).replace(QLatin1String("-75x75"), QLatin1String("-60x60")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a picture");
+        damaged.close();
+        const QImage again = BuiltinArt::picture(QStringLiteral("back.png"), {60, 60}, 1).toImage();
+        QCOMPARE(again.size(), QSize(60, 60));
+        QSvgRenderer renderer(BuiltinArt::path(QStringLiteral("back.svg")));
+        QImage direct(60, 60, QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::transparent);
+        {
+            QPainter painter(&direct);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                   QPainter::SmoothPixmapTransform);
+            renderer.render(&painter);
+        }
+        QCOMPARE(maxChannelDifference(onWhite(again), onWhite(direct)), 0);
+    }
+
+    // The pictures' letters are drawn in the faces the build checked them with, which come from
+    // the system's fonts (fonts-dejavu-core) at run time, not from a substitute.
+    void letterFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family :
+             {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif Condensed"})
+            QTest::addRow("%s", family) << QString::fromLatin1(family);
+    }
+
+    void letterFaces()
+    {
+        QFETCH(QString, family);
+        QFont font(family);
+        font.setBold(true);
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), family);
+        QVERIFY(info.bold());
+    }
+
+    // The icon's pixel sizes are drawn at build time, for the window icon, the icon theme and
+    // the Windows icon; the scalable icon is built in beside them.
+    void icon_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+
+        QTest::addRow("256") << QStringLiteral("icon_256.png") << QSize(256, 256);
+        QTest::addRow("48") << QStringLiteral("icon_48.png") << QSize(48, 48);
+        QTest::addRow("32") << QStringLiteral("icon_32.png") << QSize(32, 32);
+        QTest::addRow("16") << QStringLiteral("icon_16.png") << QSize(16, 16);
+        QTest::addRow("scalable") << QStringLiteral("icon.svg") << QSize(256, 256);
+    }
+
+    void icon()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+
+        const QImage image(BuiltinArt::path(name));
+        QCOMPARE(image.size(), size);
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     }
 
     // A picture the build did not make is a fault the user is told about, naming the picture.
@@ -124,5 +342,28 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBuiltinArt)
+// The whole test runs at 200 %, as a 4K screen is usually set up, on two screens side by side:
+// the first at 96 dpi (200 % in all), the second at 144 dpi (300 %). Pictures asked for at a
+// given ratio do not depend on it.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({ "screens": [)"
+                   R"( { "name": "a", "x": 0, "y": 0, "width": 800, "height": 600,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96 },)"
+                   R"( { "name": "b", "x": 800, "y": 0, "width": 800, "height": 600,)"
+                   R"( "logicalDpi": 144, "logicalBaseDpi": 96 } ] })") < 0)
+        return 2;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    qputenv("QT_SCALE_FACTOR", "2");
+    // Every picture is drawn here, none is read from an earlier run's cache.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
+    QApplication app(argc, argv);
+    TestBuiltinArt test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_builtinart.moc"

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 
+#include "art/BuiltinArt.h"
 #include "rules/Catalogue.h"
 #include "rules/Season.h"
 
@@ -196,7 +197,7 @@ private Q_SLOTS:
         const QImage shown =
             QImage(book + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32);
         const QImage own =
-            QImage(QStringLiteral(":/art/") + builtin).convertToFormat(QImage::Format_ARGB32);
+            BuiltinArt::picture(builtin).toImage().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!own.isNull());
         QCOMPARE(shown.size(), own.size());
         if (!hover) {

@@ -3,17 +3,183 @@
 #include "platform/Picture.h"
 #include "rules/ProgramError.h"
 
+#include <QCache>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace BuiltinArt {
 namespace {
-struct Decoded : QObject
+
+struct Art
+{
+    const char *name;
+    const char *source; // in ":/art/"
+    QSize size;
+    bool onWhite;
+};
+
+// clang-format off
+const Art arts[] = {
+    {"menu_summer.png",       "menu_summer.svg",       {234, 202},   false},
+    {"menu_spring.png",       "menu_spring.svg",       {222, 230},   false},
+    {"menu_winter.png",       "menu_winter.svg",       {235, 203},   false},
+    {"menu_autumn.png",       "menu_autumn.svg",       {217, 230},   false},
+    {"menu_year.png",         "menu_year.svg",         {197, 200},   false},
+    {"menu_magicbox.png",     "menu_magicbox.svg",     {209, 81},    false},
+    {"menu_coloringbook.png", "menu_coloringbook.svg", {200, 81},    false},
+    {"back.png",              "back.svg",              {50, 50},     false},
+    {"listframe.jpg",         "listframe.svg",         {576, 768},   true},
+    {"listframe.png",         "listframe.svg",         {1062, 1417}, false},
+    {"flower.png",            "flower.svg",            {500, 489},   false},
+    {"flower2.png",           "flower2.svg",           {719, 709},   false},
+    {"btn_play.jpg",          "btn_play.svg",          {100, 100},   true},
+    {"btn_pause.jpg",         "btn_pause.svg",         {100, 100},   true},
+    {"btn_stop.jpg",          "btn_stop.svg",          {100, 100},   true},
+    {"btn_replay.jpg",        "btn_replay.svg",        {100, 100},   true},
+    {"arrow_right.png",       "arrow_right.svg",       {100, 46},    false},
+    {"arrow_left.png",        "arrow_left.svg",        {100, 46},    false},
+    {"save.png",              "save.svg",              {215, 87},    false},
+    {"load.png",              "load.svg",              {215, 87},    false},
+    {"print.png",             "print.svg",             {55, 30},     false},
+};
+// clang-format on
+
+const Art &find(const QString &name)
+{
+    for (const Art &art : arts)
+        if (name == QLatin1String(art.name))
+            return art;
+    throw ProgramError(
+        QStringLiteral("Vestavěný obrázek %1 v programu chybí nebo je poškozený.").arg(name));
+}
+
+QImage draw(const Art &art, QSize pixels)
+{
+    const QString source = path(QLatin1String(art.source));
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid())
+        throw ProgramError(
+            QStringLiteral("Vestavěný obrázek %1 v programu chybí nebo je poškozený.").arg(source));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(art.onWhite ? Qt::white : Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(), pixels));
+    painter.end();
+    return art.onWhite ? image.convertToFormat(QImage::Format_RGB32) : image;
+}
+
+// A picture drawn before, by this run or an earlier one, is kept in the user's cache folder and
+// read from there instead of being drawn again: reading it costs a fraction of drawing it, which
+// matters at start. The file's name holds a stamp of the source and of the Qt that drew it.
+struct Cached
+{
+    const Art *art;
+    QSize pixels;
+    QString file; // empty: no cache folder
+};
+
+struct Made
+{
+    QImage image;
+    bool drawn = false; // not read from the cache folder
+};
+
+Made drawOrRead(const Cached &c)
+{
+    QImage image;
+    if (!c.file.isEmpty() && image.load(c.file, "PNG") && image.size() == c.pixels)
+        return {image.convertToFormat(c.art->onWhite ? QImage::Format_RGB32
+                                                     : QImage::Format_ARGB32_Premultiplied)};
+    return {draw(*c.art, c.pixels), true};
+}
+
+// Built-in pictures never change: each is drawn once for each pixel size and ratio and shared
+// by every control, for as long as the application object lives. A screen's frame is drawn
+// again for every size its window is given; the sizes used longest ago are forgotten beyond
+// 64 MiB (the pictures shown now live on in their controls).
+struct Drawn : QObject
 {
     using QObject::QObject;
-    QHash<QString, QPixmap> pictures;
+    QCache<QString, QPixmap> pictures{64 * 1024}; // KiB
+    // Pictures being drawn ahead on Qt's thread pool, by the same keys.
+    QHash<QString, QFuture<Made>> pending;
+    // The stamps of the sources, by source name.
+    QHash<QString, QString> stamps;
+    // Pictures drawn by this run, to be written to the cache folder when the program has been
+    // shown, so that writing them does not delay the start.
+    QList<std::pair<QString, QImage>> toKeep;
+
+    void keep(const QString &file, const QImage &image)
+    {
+        if (file.isEmpty())
+            return;
+        if (toKeep.isEmpty())
+            QTimer::singleShot(2000, this, [this] {
+                for (const auto &[file, image] : std::exchange(toKeep, {}))
+                    QThreadPool::globalInstance()->start([file, image] {
+                        QDir().mkpath(QFileInfo(file).path());
+                        QSaveFile out(file);
+                        if (out.open(QIODevice::WriteOnly) && image.save(&out, "PNG"))
+                            out.commit();
+                    });
+            });
+        toKeep.append({file, image});
+    }
 };
+
+Drawn &drawn()
+{
+    static QPointer<Drawn> store;
+    if (!store)
+        store = new Drawn(QCoreApplication::instance());
+    return *store;
+}
+
+Cached cached(Drawn &store, const Art &art, QSize pixels)
+{
+    static const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return {&art, pixels, {}};
+    QString &stamp = store.stamps[QLatin1String(art.source)];
+    if (stamp.isEmpty()) {
+        QFile source(path(QLatin1String(art.source)));
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        if (source.open(QIODevice::ReadOnly))
+            hash.addData(source.readAll());
+        hash.addData(QByteArray(qVersion()));
+        stamp = QString::fromLatin1(hash.result().toHex().left(16));
+    }
+    return {&art, pixels,
+            QStringLiteral("%1/art/%2-%3-%4x%5.png")
+                .arg(folder, QLatin1String(art.name), stamp)
+                .arg(pixels.width())
+                .arg(pixels.height())};
+}
+
+QString keyOf(const QString &name, QSize pixels, qreal ratio)
+{
+    return QStringLiteral("%1 %2x%3 %4")
+        .arg(name)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(ratio);
+}
+
 } // namespace
 
 QString path(const QString &name)
@@ -21,29 +187,62 @@ QString path(const QString &name)
     return QStringLiteral(":/art/") + name;
 }
 
+QSize designSize(const QString &name)
+{
+    return find(name).size;
+}
+
+QPixmap picture(const QString &name, QSize size, qreal ratio)
+{
+    const Art &art = find(name);
+    const QSize pixels = size * ratio;
+    if (pixels.isEmpty())
+        return {};
+    Drawn &store = drawn();
+    const QString key = keyOf(name, pixels, ratio);
+    if (const QPixmap *found = store.pictures.object(key))
+        return *found;
+    const Cached c = cached(store, art, pixels);
+    Made made;
+    if (store.pending.contains(key))
+        made = store.pending.take(key).result();
+    if (made.image.isNull()) // not drawn ahead, or failed there: drawn here, raising the error
+        made = drawOrRead(c);
+    if (made.drawn)
+        store.keep(c.file, made.image);
+    QPixmap pixmap = QPixmap::fromImage(made.image);
+    pixmap.setDevicePixelRatio(ratio);
+    store.pictures.insert(key, new QPixmap(pixmap),
+                          qMax<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() / 256));
+    return pixmap;
+}
+
+void prefetch(const QString &name, QSize size, qreal ratio)
+{
+    const Art &art = find(name);
+    const QSize pixels = size * ratio;
+    Drawn &store = drawn();
+    const QString key = keyOf(name, pixels, ratio);
+    if (pixels.isEmpty() || store.pictures.contains(key) || store.pending.contains(key))
+        return;
+    store.pending.insert(key, QtConcurrent::run([c = cached(store, art, pixels)] {
+                             try {
+                                 return drawOrRead(c);
+                             } catch (const ProgramError &) {
+                                 return Made();
+                             }
+                         }));
+}
+
 QPixmap picture(const QString &name)
 {
-    // Built-in pictures never change: each is decoded once and shared by every control, for
-    // as long as the application object lives.
-    static QPointer<Decoded> store;
-    if (!store)
-        store = new Decoded(QCoreApplication::instance());
-    QHash<QString, QPixmap> &decoded = store->pictures;
-    const auto found = decoded.constFind(name);
-    if (found != decoded.cend())
-        return *found;
-    QPixmap pixmap;
-    if (!pixmap.load(path(name)))
-        throw ProgramError(
-            QStringLiteral("Vestavěný obrázek %1 v programu chybí nebo je poškozený.")
-                .arg(path(name)));
-    decoded.insert(name, pixmap);
-    return pixmap;
+    return picture(name, designSize(name), 1);
 }
 
 void show(Picture *target, const QString &name)
 {
-    target->setDeferredPicture([name] { return picture(name); });
+    target->setScalablePicture(
+        designSize(name), [name](QSize size, qreal ratio) { return picture(name, size, ratio); });
 }
 
 } // namespace BuiltinArt

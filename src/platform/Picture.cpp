@@ -92,8 +92,19 @@ void Picture::setDeferredPicture(std::function<QPixmap()> make)
     m_make = std::move(make);
 }
 
+void Picture::setScalablePicture(QSize natural, ScalableDraw draw)
+{
+    setPicture(QPixmap());
+    m_natural = natural;
+    m_draw = std::move(draw);
+}
+
 const QPixmap &Picture::picture() const
 {
+    if (m_draw) {
+        m_pixmap = m_draw(m_natural, devicePixelRatio());
+        return m_pixmap;
+    }
     if (m_make) {
         auto make = std::move(m_make);
         m_make = nullptr;
@@ -106,6 +117,7 @@ const QPixmap &Picture::picture() const
 void Picture::setPicture(const QPixmap &pixmap)
 {
     m_make = nullptr;
+    m_draw = nullptr;
     m_pixmap = pixmap;
     m_natural = pixmap.size();
     m_scaled = QPixmap();
@@ -168,6 +180,7 @@ void Picture::resizeEvent(QResizeEvent *e)
 void Picture::clear()
 {
     m_make = nullptr;
+    m_draw = nullptr;
     m_pixmap = QPixmap();
     m_natural = QSize();
     m_scaled = QPixmap();
@@ -177,7 +190,7 @@ void Picture::clear()
 
 QRect Picture::drawRect() const
 {
-    if (picture().isNull())
+    if (!m_draw && picture().isNull())
         return {};
     return drawRectFor(m_natural);
 }
@@ -190,9 +203,18 @@ QRect Picture::drawRectFor(QSize natural) const
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    // A deferred picture is made here, when it is first drawn.
-    const QPixmap &pixmap = picture();
-    if (!pixmap.isNull()) {
+    if (m_draw) {
+        // Drawn for the size and ratio it is shown at, again when the window moved to a
+        // screen of another ratio.
+        const QRect r = drawRect();
+        const qreal ratio = devicePixelRatio();
+        if (!r.isEmpty() && (m_scaled.isNull() || m_scaled.size() != r.size() * ratio ||
+                             m_scaled.devicePixelRatio() != ratio))
+            m_scaled = m_draw(r.size(), ratio);
+        if (!r.isEmpty())
+            p.drawPixmap(r.topLeft(), m_scaled);
+    } else if (const QPixmap &pixmap = picture(); !pixmap.isNull()) {
+        // A deferred picture is made by picture(), when it is first drawn.
         const QRect r = drawRect();
         const qreal ratio = devicePixelRatio();
         if (r.size() * ratio == pixmap.size()) {

@@ -33,6 +33,12 @@ public:
     void setPicture(const QImage &image);
     // A picture made only when it is first needed (drawn or asked for).
     void setDeferredPicture(std::function<QPixmap()> make);
+    // A picture drawn from a scalable source at the size and device pixel ratio it is shown
+    // at, drawn again when either changes (the window moved to another screen). `natural` is
+    // the size its placing works from; `draw` returns the picture for a size in the control's
+    // pixels and a ratio: that size times the ratio in pixels, with the ratio set.
+    using ScalableDraw = std::function<QPixmap(QSize size, qreal ratio)>;
+    void setScalablePicture(QSize natural, ScalableDraw draw);
     // Reads the picture from `path` now, taken from `prefetch` when that holds it; raises
     // ProgramError naming the file on failure.
     void loadFromFile(const QString &path, PicturePrefetch *prefetch = nullptr);
@@ -81,7 +87,9 @@ private:
     mutable QPixmap m_pixmap;
     mutable QSize m_natural;
     mutable std::function<QPixmap()> m_make;
-    // The picture at the size it was last drawn: m_pixmap scaled, or read again when grown.
+    ScalableDraw m_draw;
+    // The picture at the size it was last drawn: m_pixmap scaled, read again when grown, or
+    // drawn by m_draw.
     QPixmap m_scaled;
     QString m_fileName;
     bool m_stretch = false;

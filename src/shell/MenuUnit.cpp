@@ -108,6 +108,8 @@ TMenuForm::TMenuForm(QWidget *hostPanel, Program &program)
         p->setProportional(t.proportional);
         p->setStretch(t.stretch);
         BuiltinArt::show(p, QLatin1String(t.picture));
+        // Drawn on the other cores while the windows are made.
+        BuiltinArt::prefetch(QLatin1String(t.picture), p->drawRect().size(), p->devicePixelRatio());
         p->setCursor(Qt::PointingHandCursor);
         p->setAccessibleName(QString::fromUtf8(t.accessibleName));
         this->*t.member = p;

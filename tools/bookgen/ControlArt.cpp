@@ -115,11 +115,7 @@ QImage arrow(bool right, bool hover)
 {
     const QString name =
         right ? QStringLiteral("arrow_right.png") : QStringLiteral("arrow_left.png");
-    QImage image(BuiltinArt::path(name));
-    if (image.isNull())
-        throw std::runtime_error(
-            QStringLiteral("the built-in picture %1 is missing").arg(name).toStdString());
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    QImage image = BuiltinArt::picture(name).toImage().convertToFormat(QImage::Format_ARGB32);
     if (!hover)
         return image;
     // The warm colour, lit by the built-in arrow's own shading so that its light edge stays...

@@ -1,16 +1,19 @@
-// render-art: draws one SVG picture into a PNG or JPEG file of an exact pixel size.
+// render-art: checks one SVG picture and copies it, or draws it into a PNG or JPEG file of an
+// exact pixel size.
 //
-//   render-art [--fonts <folder>] <input.svg> <output.png|.jpg|.svg> <width>x<height>
+//   render-art [--fonts <folder>] <input.svg> <output.svg>
+//   render-art [--fonts <folder>] <input.svg> <output.png|.jpg> <width>x<height>
 //
 // The DejaVu font files of <folder> (default: Debian's fonts-dejavu-core folder) are registered
 // with the application's font database, so the letters do not depend on the fonts fontconfig
 // happens to offer. A PNG keeps its transparent parts; a JPEG is drawn on white. An output
-// ending in .svg is a checked copy of the input (the scalable icon).
+// ending in .svg is a checked copy of the input, which the program draws at run time.
 //
 // The SVG renderer skips what it does not support without a word, and falls back to another
 // font for a family it does not know. So before drawing, the source is checked: only elements
 // the renderer draws, no clipping, masks or filters, and only font families that are
-// registered. Any warning of the renderer fails the run too.
+// registered. The picture is drawn (an SVG at its own size), and any warning of the renderer
+// fails the run too.
 
 #include <QDir>
 #include <QFile>
@@ -117,19 +120,12 @@ int main(int argc, char *argv[])
         fontFolder = args.at(1);
         args = args.mid(2);
     }
-    if (args.size() != 3)
-        return fail(QStringLiteral(
-            "usage: render-art [--fonts <folder>] <input.svg> <output.png|.jpg|.svg> <W>x<H>"));
+    const bool copy = args.size() == 2 && args.at(1).endsWith(QLatin1String(".svg"));
+    if (args.size() != 3 && !copy)
+        return fail(QStringLiteral("usage: render-art [--fonts <folder>] <input.svg> "
+                                   "<output.svg> | <output.png|.jpg> <W>x<H>"));
     const QString input = args.at(0);
     const QString output = args.at(1);
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(args.at(2));
-    if (!size.hasMatch())
-        return fail(QStringLiteral("size must read <width>x<height>: %1").arg(args.at(2)));
-    const int width = size.captured(1).toInt();
-    const int height = size.captured(2).toInt();
-    if (width <= 0 || height <= 0)
-        return fail(QStringLiteral("empty size %1").arg(args.at(2)));
 
     const QStringList families = registerFonts(fontFolder);
     if (families.isEmpty())
@@ -143,19 +139,23 @@ int main(int argc, char *argv[])
     if (!renderer.isValid())
         return fail(QStringLiteral("cannot read %1").arg(input));
 
+    int width = renderer.defaultSize().width();
+    int height = renderer.defaultSize().height();
+    if (!copy) {
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(args.at(2));
+        if (!size.hasMatch())
+            return fail(QStringLiteral("size must read <width>x<height>: %1").arg(args.at(2)));
+        width = size.captured(1).toInt();
+        height = size.captured(2).toInt();
+    }
+    if (width <= 0 || height <= 0)
+        return fail(QStringLiteral("empty size %1x%2").arg(width).arg(height));
+
     const QString suffix = QFileInfo(output).suffix().toLower();
     QDir().mkpath(QFileInfo(output).absolutePath());
-    if (suffix == QLatin1String("svg")) {
-        if (g_warnings > 0)
-            return fail(QStringLiteral("%1 has parts the renderer does not understand").arg(input));
-        QFile::remove(output);
-        if (!QFile::copy(input, output))
-            return fail(QStringLiteral("cannot write %1").arg(output));
-        return 0;
-    }
-
     const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
-    if (!jpeg && suffix != QLatin1String("png"))
+    if (!jpeg && !copy && suffix != QLatin1String("png"))
         return fail(QStringLiteral("unknown output type: %1").arg(output));
 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -169,6 +169,12 @@ int main(int argc, char *argv[])
     if (g_warnings > 0)
         return fail(QStringLiteral("%1 has parts the renderer does not understand").arg(input));
 
+    if (copy) {
+        QFile::remove(output);
+        if (!QFile::copy(input, output))
+            return fail(QStringLiteral("cannot write %1").arg(output));
+        return 0;
+    }
     QImageWriter writer(output, jpeg ? "jpeg" : "png");
     if (jpeg) {
         writer.setQuality(95);
