@@ -9,9 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <QtTest>
 #include <QWindow>
 
@@ -244,46 +242,6 @@ private Q_SLOTS:
         QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
     }
 
-    // A picture drawn is kept in the user's cache folder for the next run, which reads it from
-    // there instead of drawing it (the file holds the picture's pixels, whatever ratio asks
-    // for them); a damaged file is drawn again.
-    void keptForNextRun()
-    {
-        const QPixmap drawn = BuiltinArt::picture(QStringLiteral("back.png"), {50, 50}, 1.5);
-        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                          QStringLiteral("/art"));
-        const QStringList pattern = {QStringLiteral("back.png-*-75x75.png")};
-        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(pattern).size(), 1, 10000);
-        QThreadPool::globalInstance()->waitForDone();
-        const QString kept = folder.filePath(folder.entryList(pattern).first());
-        QCOMPARE(maxChannelDifference(QImage(kept), drawn.toImage()), 0);
-
-        // Read, not drawn: another ratio asking for the same pixels gets the file's.
-        QImage marked(75, 75, QImage::Format_ARGB32);
-        marked.fill(Qt::magenta);
-        QVERIFY(marked.save(kept));
-        QCOMPARE(
-            BuiltinArt::picture(QStringLiteral("back.png"), {75, 75}, 1).toImage().pixelColor(0, 0),
-            QColor(Qt::magenta));
-
-        QFile damaged(QString(kept).replace(QLatin1String("-75x75"), QLatin1String("-60x60")));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("not a picture");
-        damaged.close();
-        const QImage again = BuiltinArt::picture(QStringLiteral("back.png"), {60, 60}, 1).toImage();
-        QCOMPARE(again.size(), QSize(60, 60));
-        QSvgRenderer renderer(BuiltinArt::path(QStringLiteral("back.svg")));
-        QImage direct(60, 60, QImage::Format_ARGB32_Premultiplied);
-        direct.fill(Qt::transparent);
-        {
-            QPainter painter(&direct);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                   QPainter::SmoothPixmapTransform);
-            renderer.render(&painter);
-        }
-        QCOMPARE(maxChannelDifference(onWhite(again), onWhite(direct)), 0);
-    }
-
     // The pictures' letters are drawn in the faces the build checked them with, which come from
     // the system's fonts (fonts-dejavu-core) at run time, not from a substitute.
     void letterFaces_data()
@@ -360,8 +318,6 @@ int main(int argc, char *argv[])
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     qputenv("QT_SCALE_FACTOR", "2");
-    // Every picture is drawn here, none is read from an earlier run's cache.
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
     QApplication app(argc, argv);
     TestBuiltinArt test;
     return QTest::qExec(&test, argc, argv);

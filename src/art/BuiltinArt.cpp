@@ -5,20 +5,13 @@
 
 #include <QCache>
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThreadPool>
-#include <QTimer>
 
 namespace BuiltinArt {
 namespace {
@@ -83,31 +76,6 @@ QImage draw(const Art &art, QSize pixels)
     return art.onWhite ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
-// A picture drawn before, by this run or an earlier one, is kept in the user's cache folder and
-// read from there instead of being drawn again: reading it costs a fraction of drawing it, which
-// matters at start. The file's name holds a stamp of the source and of the Qt that drew it.
-struct Cached
-{
-    const Art *art;
-    QSize pixels;
-    QString file; // empty: no cache folder
-};
-
-struct Made
-{
-    QImage image;
-    bool drawn = false; // not read from the cache folder
-};
-
-Made drawOrRead(const Cached &c)
-{
-    QImage image;
-    if (!c.file.isEmpty() && image.load(c.file, "PNG") && image.size() == c.pixels)
-        return {image.convertToFormat(c.art->onWhite ? QImage::Format_RGB32
-                                                     : QImage::Format_ARGB32_Premultiplied)};
-    return {draw(*c.art, c.pixels), true};
-}
-
 // Built-in pictures never change: each is drawn once for each pixel size and ratio and shared
 // by every control, for as long as the application object lives. A screen's frame is drawn
 // again for every size its window is given; the sizes used longest ago are forgotten beyond
@@ -116,59 +84,20 @@ struct Drawn : QObject
 {
     using QObject::QObject;
     QCache<QString, QPixmap> pictures{64 * 1024}; // KiB
-    // Pictures being drawn ahead on Qt's thread pool, by the same keys.
-    QHash<QString, QFuture<Made>> pending;
-    // The stamps of the sources, by source name.
-    QHash<QString, QString> stamps;
-    // Pictures drawn by this run, to be written to the cache folder when the program has been
-    // shown, so that writing them does not delay the start.
-    QList<std::pair<QString, QImage>> toKeep;
-
-    void keep(const QString &file, const QImage &image)
-    {
-        if (file.isEmpty())
-            return;
-        if (toKeep.isEmpty())
-            QTimer::singleShot(2000, this, [this] {
-                for (const auto &[file, image] : std::exchange(toKeep, {}))
-                    QThreadPool::globalInstance()->start([file, image] {
-                        QDir().mkpath(QFileInfo(file).path());
-                        QSaveFile out(file);
-                        if (out.open(QIODevice::WriteOnly) && image.save(&out, "PNG"))
-                            out.commit();
-                    });
-            });
-        toKeep.append({file, image});
-    }
+    // Pictures being drawn ahead, by the same keys, one after another on a thread of their
+    // own: a thread loads the pictures' fonts once for all of them.
+    QHash<QString, QFuture<QImage>> pending;
+    QThreadPool ahead;
 };
 
 Drawn &drawn()
 {
     static QPointer<Drawn> store;
-    if (!store)
+    if (!store) {
         store = new Drawn(QCoreApplication::instance());
-    return *store;
-}
-
-Cached cached(Drawn &store, const Art &art, QSize pixels)
-{
-    static const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty())
-        return {&art, pixels, {}};
-    QString &stamp = store.stamps[QLatin1String(art.source)];
-    if (stamp.isEmpty()) {
-        QFile source(path(QLatin1String(art.source)));
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        if (source.open(QIODevice::ReadOnly))
-            hash.addData(source.readAll());
-        hash.addData(QByteArray(qVersion()));
-        stamp = QString::fromLatin1(hash.result().toHex().left(16));
+        store->ahead.setMaxThreadCount(1);
     }
-    return {&art, pixels,
-            QStringLiteral("%1/art/%2-%3-%4x%5.png")
-                .arg(folder, QLatin1String(art.name), stamp)
-                .arg(pixels.width())
-                .arg(pixels.height())};
+    return *store;
 }
 
 QString keyOf(const QString &name, QSize pixels, qreal ratio)
@@ -202,15 +131,12 @@ QPixmap picture(const QString &name, QSize size, qreal ratio)
     const QString key = keyOf(name, pixels, ratio);
     if (const QPixmap *found = store.pictures.object(key))
         return *found;
-    const Cached c = cached(store, art, pixels);
-    Made made;
+    QImage image;
     if (store.pending.contains(key))
-        made = store.pending.take(key).result();
-    if (made.image.isNull()) // not drawn ahead, or failed there: drawn here, raising the error
-        made = drawOrRead(c);
-    if (made.drawn)
-        store.keep(c.file, made.image);
-    QPixmap pixmap = QPixmap::fromImage(made.image);
+        image = store.pending.take(key).result();
+    if (image.isNull()) // not drawn ahead, or failed there: drawn here, raising the error
+        image = draw(art, pixels);
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
     store.pictures.insert(key, new QPixmap(pixmap),
                           qMax<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() / 256));
@@ -225,11 +151,11 @@ void prefetch(const QString &name, QSize size, qreal ratio)
     const QString key = keyOf(name, pixels, ratio);
     if (pixels.isEmpty() || store.pictures.contains(key) || store.pending.contains(key))
         return;
-    store.pending.insert(key, QtConcurrent::run([c = cached(store, art, pixels)] {
+    store.pending.insert(key, QtConcurrent::run(&store.ahead, [art, pixels] {
                              try {
-                                 return drawOrRead(c);
+                                 return draw(art, pixels);
                              } catch (const ProgramError &) {
-                                 return Made();
+                                 return QImage();
                              }
                          }));
 }

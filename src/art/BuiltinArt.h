@@ -23,9 +23,8 @@ QSize designSize(const QString &name);
 
 // The picture of that name drawn at `size` layout pixels for a screen of device pixel ratio
 // `ratio`: round(size * ratio) pixels, with that ratio set, so that it is drawn at `size`.
-// Drawn once for each name, pixel size and ratio, and shared; kept in the user's cache folder,
-// from which later runs read it. Raises ProgramError when the program has no picture of that
-// name. GUI thread only.
+// Drawn once for each name, pixel size and ratio, and shared. Raises ProgramError when the
+// program has no picture of that name. GUI thread only.
 QPixmap picture(const QString &name, QSize size, qreal ratio);
 // The picture at its design size, one pixel per layout pixel.
 QPixmap picture(const QString &name);
