@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -82,12 +83,10 @@ QPixmap readAt(const QString &source, QSize size, qreal ratio, Read &read)
     if (found != read.cend())
         return *found;
     QPixmap pixmap;
-    if (source.startsWith(QLatin1String(":/"))) {
-        // Pictures built into a program are loaded as any Qt program loads them, through
-        // Qt's pixmap cache, and scaled to their size.
-        pixmap.load(source);
-        if (pixmap.size() != pixels)
-            pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (source.endsWith(QLatin1String(".svg"))) {
+        // Scalable pictures built into a program are drawn as any Qt program draws them: by
+        // an icon, which keeps what it drew in Qt's pixmap cache.
+        pixmap = QIcon(source).pixmap(size, ratio);
     } else {
         QImageReader reader(source);
         if (reader.size() != pixels)

@@ -23,6 +23,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 #include "rules/ContentTree.h"
+#include "rules/ProgramError.h"
 #include "screens/ColoringBookUnit.h"
 #include "screens/MagicBoxUnit.h"
 #include "screens/PlaylistUnit.h"
@@ -41,6 +42,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -50,9 +52,9 @@
 namespace {
 
 // The menu's seven pictures.
-const char *const menuPictures[] = {"menu_summer.png",      "menu_spring.png", "menu_winter.png",
-                                    "menu_autumn.png",      "menu_year.png",   "menu_magicbox.png",
-                                    "menu_coloringbook.png"};
+const char *const menuPictures[] = {"menu_summer.svg",      "menu_spring.svg", "menu_winter.svg",
+                                    "menu_autumn.svg",      "menu_year.svg",   "menu_magicbox.svg",
+                                    "menu_coloringbook.svg"};
 
 // The start of a child, in steps: each step's end is printed in milliseconds after main().
 class Steps
@@ -108,8 +110,8 @@ int startPimpoly(int argc, char **argv)
     return app.exec();
 }
 
-// Any Qt program: a maximised window with the menu's seven pictures, read from where the
-// program keeps them.
+// Any Qt program: a maximised window with the menu's seven pictures, drawn from the SVG
+// sources the program keeps them as.
 int startPlain(int argc, char **argv)
 {
     Steps steps;
@@ -119,8 +121,13 @@ int startPlain(int argc, char **argv)
     int x = 0;
     for (const char *name : menuPictures) {
         auto *label = new QLabel(&window);
-        label->setPixmap(
-            QPixmap::fromImage(QImageReader(BuiltinArt::path(QLatin1String(name))).read()));
+        QSvgRenderer svg(BuiltinArt::path(QLatin1String(name)));
+        QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        svg.render(&painter);
+        painter.end();
+        label->setPixmap(QPixmap::fromImage(image));
         label->setGeometry(QRect(QPoint(x, 100), label->pixmap().size()));
         x += label->width();
     }
@@ -179,13 +186,21 @@ void collectSources(const PlainItem &item, QStringList &into)
         collectSources(child, into);
 }
 
-// The file each built-in picture is read from, known by its pixmap.
+// The SVG source each built-in picture is drawn from, known by its pixmap at its design size.
 QHash<qint64, QString> builtinSources()
 {
-    QHash<qint64, QString> names;
-    for (const QString &name : QDir(QStringLiteral(":/art")).entryList(QDir::Files))
-        names.insert(BuiltinArt::picture(name).cacheKey(), BuiltinArt::path(name));
-    return names;
+    QHash<qint64, QString> sources;
+    for (const QString &svg : QDir(QStringLiteral(":/art")).entryList({QStringLiteral("*.svg")})) {
+        const QString base = svg.chopped(4);
+        for (const QString &name : {base + QStringLiteral(".png"), base + QStringLiteral(".jpg")}) {
+            try {
+                sources.insert(BuiltinArt::picture(name).cacheKey(), BuiltinArt::path(svg));
+            } catch (const ProgramError &) {
+                // Not a picture of that name.
+            }
+        }
+    }
+    return sources;
 }
 
 // A copy of the book whose colouring book has 33 pages.
