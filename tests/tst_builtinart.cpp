@@ -41,6 +41,22 @@ QImage onWhite(const QImage &picture)
     return image;
 }
 
+// The built-in SVG source drawn straight into an image of that many pixels: transparent
+// around it, or on white for a format without alpha. Null when the source does not load.
+QImage drawnDirectly(const QString &svg, QSize pixels, QImage::Format format)
+{
+    QSvgRenderer renderer(BuiltinArt::path(svg));
+    if (!renderer.isValid())
+        return {};
+    QImage image(pixels, format);
+    image.fill(image.hasAlphaChannel() ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    renderer.render(&painter);
+    return image;
+}
+
 } // namespace
 
 class TestBuiltinArt : public QObject
@@ -188,16 +204,9 @@ private Q_SLOTS:
         const QPixmap grabbed = tile->grab();
         QCOMPARE(grabbed.size(), QSize(468, 404));
 
-        QSvgRenderer renderer(BuiltinArt::path(QStringLiteral("menu_summer.svg")));
-        QVERIFY(renderer.isValid());
-        QImage direct(468, 404, QImage::Format_ARGB32_Premultiplied);
-        direct.fill(Qt::transparent);
-        {
-            QPainter painter(&direct);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                   QPainter::SmoothPixmapTransform);
-            renderer.render(&painter);
-        }
+        const QImage direct = drawnDirectly(QStringLiteral("menu_summer.svg"), {468, 404},
+                                            QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!direct.isNull());
         const int sharp = maxChannelDifference(grabbed.toImage(), onWhite(direct));
         QVERIFY2(sharp <= 8, qPrintable(QString::number(sharp)));
 
@@ -229,15 +238,8 @@ private Q_SLOTS:
         QTRY_COMPARE(button->devicePixelRatio(), 3.0);
         const QImage grabbed = button->grab().toImage();
         QCOMPARE(grabbed.size(), QSize(300, 300));
-        QSvgRenderer renderer(BuiltinArt::path(QStringLiteral("btn_play.svg")));
-        QImage direct(300, 300, QImage::Format_RGB32);
-        direct.fill(Qt::white);
-        {
-            QPainter painter(&direct);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                   QPainter::SmoothPixmapTransform);
-            renderer.render(&painter);
-        }
+        const QImage direct =
+            drawnDirectly(QStringLiteral("btn_play.svg"), {300, 300}, QImage::Format_RGB32);
         const int difference = maxChannelDifference(grabbed, direct);
         QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
     }

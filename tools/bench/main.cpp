@@ -485,25 +485,17 @@ int soundPlain(int argc, char **argv, const QStringList &recordings)
     return 0;
 }
 
-// Runs a child and returns its standard output.
-QByteArray runChild(const QStringList &args, const QProcessEnvironment &env)
+// Runs a child and returns its standard output; a child that prints its own rows has its
+// output forwarded as it comes instead.
+QByteArray runChild(const QStringList &args, const QProcessEnvironment &env, bool forward = false)
 {
     QProcess child;
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessChannelMode(forward ? QProcess::ForwardedChannels
+                                        : QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), args);
     child.waitForFinished(-1);
     return child.readAllStandardOutput();
-}
-
-// Runs a child that prints its rows, and forwards them as they come.
-void forwardChild(const QStringList &args, const QProcessEnvironment &env)
-{
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), args);
-    child.waitForFinished(-1);
 }
 
 QList<double> numbers(const QByteArray &output, const char *tag)
@@ -595,7 +587,7 @@ int main(int argc, char **argv)
         std::printf("|%s|%s|%s|%s|%s|\n", "------------------------------------------------",
                     "-------------", "-------------", "-------", "-------------");
         std::fflush(stdout);
-        forwardChild({QStringLiteral("--screen"), QString::number(runs)}, env);
+        runChild({QStringLiteral("--screen"), QString::number(runs)}, env, true);
         memory << numbers(runChild({QStringLiteral("--memory-pimpoly")}, env), "memory");
     }
 
