@@ -81,6 +81,42 @@ private Q_SLOTS:
         QCOMPARE(second.take(file("second.png")), std::nullopt);
     }
 
+    // A picture from a source is asked for at the size it is drawn at, asked for again when
+    // its control is resized, and let go on releaseDecoded until it is drawn again.
+    void sourcedPicture()
+    {
+        QList<QSize> asked;
+        Picture picture;
+        picture.setStretch(true);
+        picture.setProportional(true);
+        picture.resize(100, 100);
+        picture.setSourcedPicture({400, 200}, [&asked](QSize drawn) {
+            asked.append(drawn);
+            QPixmap pixmap(drawn);
+            pixmap.fill(Qt::red);
+            return pixmap;
+        });
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(picture.drawRect(), QRect(0, 0, 100, 50));
+        QCOMPARE(picture.picture().size(), QSize(100, 50));
+        QCOMPARE(picture.naturalSize(), QSize(400, 200));
+        QVERIFY(picture.holdsDecoded());
+
+        picture.resize(200, 200);
+        picture.grab();
+        QCOMPARE(picture.picture().size(), QSize(200, 100));
+
+        picture.releaseDecoded();
+        QVERIFY(!picture.holdsDecoded());
+        QCOMPARE(picture.grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(asked, (QList<QSize>{{100, 50}, {200, 100}, {200, 100}}));
+
+        // A picture given whole is not the control's to let go.
+        picture.setPicture(QPixmap(QSize(40, 20)));
+        picture.releaseDecoded();
+        QVERIFY(picture.holdsDecoded());
+    }
+
     // A picture drawn smaller than stored is read at the size it is drawn at, and read again
     // when its control grows, so that it is never blown up from the smaller copy.
     void readAtTheDrawnSize()

@@ -92,13 +92,40 @@ void Picture::setDeferredPicture(std::function<QPixmap()> make)
     m_make = std::move(make);
 }
 
+void Picture::setSourcedPicture(QSize natural, std::function<QPixmap(QSize drawn)> make)
+{
+    setPicture(QPixmap());
+    m_source = std::move(make);
+    m_sourceNatural = natural;
+    makeFromSourceWhenDrawn();
+}
+
+void Picture::makeFromSourceWhenDrawn()
+{
+    m_pixmap = QPixmap();
+    m_scaled = QPixmap();
+    m_make = [this] {
+        const QSize drawn = m_sourceNatural.isValid()
+                                ? drawRectFor(m_sourceNatural).size() * devicePixelRatio()
+                                : QSize();
+        return m_source(drawn);
+    };
+}
+
+void Picture::releaseDecoded()
+{
+    m_scaled = QPixmap();
+    if (m_source && !m_make)
+        makeFromSourceWhenDrawn();
+}
+
 const QPixmap &Picture::picture() const
 {
     if (m_make) {
         auto make = std::move(m_make);
         m_make = nullptr;
         m_pixmap = make();
-        m_natural = m_pixmap.size();
+        m_natural = m_source && m_sourceNatural.isValid() ? m_sourceNatural : m_pixmap.size();
     }
     return m_pixmap;
 }
@@ -106,6 +133,8 @@ const QPixmap &Picture::picture() const
 void Picture::setPicture(const QPixmap &pixmap)
 {
     m_make = nullptr;
+    m_source = nullptr;
+    m_sourceNatural = QSize();
     m_pixmap = pixmap;
     m_natural = pixmap.size();
     m_scaled = QPixmap();
@@ -141,6 +170,13 @@ void Picture::loadFromFile(const QString &path, PicturePrefetch *prefetch)
 
 void Picture::readAgainIfGrown()
 {
+    // A sourced picture is made again at its new size, when it is next drawn.
+    if (m_source) {
+        const QSize drawn = drawRectFor(m_natural).size() * devicePixelRatio();
+        if (!m_make && !m_pixmap.isNull() && !drawn.isEmpty() && m_pixmap.size() != drawn)
+            makeFromSourceWhenDrawn();
+        return;
+    }
     // A picture read smaller than stored is read again for a larger size rather than blown up;
     // if that read fails, or gives another size, the paint scales the smaller one.
     if (m_fileName.isEmpty() || m_pixmap.size() == m_natural)
@@ -168,6 +204,8 @@ void Picture::resizeEvent(QResizeEvent *e)
 void Picture::clear()
 {
     m_make = nullptr;
+    m_source = nullptr;
+    m_sourceNatural = QSize();
     m_pixmap = QPixmap();
     m_natural = QSize();
     m_scaled = QPixmap();
@@ -189,6 +227,9 @@ QRect Picture::drawRectFor(QSize natural) const
 
 void Picture::paintEvent(QPaintEvent *)
 {
+    // A sourced picture whose control was resized while hidden is made at its new size.
+    if (m_source)
+        readAgainIfGrown();
     QPainter p(this);
     // A deferred picture is made here, when it is first drawn.
     const QPixmap &pixmap = picture();

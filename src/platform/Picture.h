@@ -33,10 +33,21 @@ public:
     void setPicture(const QImage &image);
     // A picture made only when it is first needed (drawn or asked for).
     void setDeferredPicture(std::function<QPixmap()> make);
+    // A picture of the stored size `natural` that `make` gives at the size, in device pixels,
+    // it is drawn at (an empty size asks for it as stored). It is made when it is first
+    // needed, made again when the control's drawn size changes, and let go by
+    // releaseDecoded(), to be made again when it is next drawn.
+    void setSourcedPicture(QSize natural, std::function<QPixmap(QSize drawn)> make);
     // Reads the picture from `path` now, taken from `prefetch` when that holds it; raises
     // ProgramError naming the file on failure.
     void loadFromFile(const QString &path, PicturePrefetch *prefetch = nullptr);
     void clear();
+    // Lets go of what was decoded for drawing that can be had again: the copy scaled for the
+    // paint, and the picture itself when it was given by setSourcedPicture. A picture given
+    // whole or read from a file stays (its screen clears it when it reads it again anyway).
+    void releaseDecoded();
+    // Whether the control holds a decoded picture now (asking picture() makes one).
+    bool holdsDecoded() const { return !m_pixmap.isNull() || !m_scaled.isNull(); }
 
     const QPixmap &picture() const;
     // The file last loaded with loadFromFile (empty after setPicture or clear).
@@ -77,10 +88,14 @@ protected:
 private:
     QRect drawRectFor(QSize natural) const;
     void readAgainIfGrown();
+    void makeFromSourceWhenDrawn();
 
     mutable QPixmap m_pixmap;
     mutable QSize m_natural;
     mutable std::function<QPixmap()> m_make;
+    // Where a sourced picture comes from, and its stored size.
+    std::function<QPixmap(QSize drawn)> m_source;
+    QSize m_sourceNatural;
     // The picture at the size it was last drawn: m_pixmap scaled, or read again when grown.
     QPixmap m_scaled;
     QString m_fileName;
