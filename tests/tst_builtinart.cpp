@@ -103,6 +103,26 @@ private Q_SLOTS:
         QVERIFY2(distance <= 60, qPrintable(found.name() + QLatin1String(" for ") + colour.name()));
     }
 
+    // A built-in picture is scaled to the size it is drawn at once and shared by all who draw
+    // it at that size; a picture asked for at ever new sizes (a window resized again and
+    // again) keeps only a few of them, and never one that is still drawn.
+    void drawnSizes()
+    {
+        const QString name = QStringLiteral("listframe.png");
+        QCOMPARE(BuiltinArt::naturalSize(name), QSize(1062, 1417));
+        QCOMPARE(BuiltinArt::naturalSize(QStringLiteral("menu_sumer.png")), QSize());
+
+        const QPixmap held = BuiltinArt::picture(name, {300, 400});
+        QCOMPARE(held.size(), QSize(300, 400));
+        QCOMPARE(BuiltinArt::picture(name, {300, 400}).cacheKey(), held.cacheKey());
+
+        const qint64 dropped = BuiltinArt::picture(name, {301, 400}).cacheKey();
+        for (int w = 302; w < 320; ++w)
+            QCOMPARE(BuiltinArt::picture(name, {w, 400}).size(), QSize(w, 400));
+        QCOMPARE(BuiltinArt::picture(name, {300, 400}).cacheKey(), held.cacheKey());
+        QVERIFY(BuiltinArt::picture(name, {301, 400}).cacheKey() != dropped);
+    }
+
     // The scalable icon is built in beside its pixel sizes.
     void scalableIcon()
     {

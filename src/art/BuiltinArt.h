@@ -17,8 +17,18 @@ QString path(const QString &name);
 // The built-in picture of that name at its own pixel size. Raises ProgramError when the
 // program was built without it.
 QPixmap picture(const QString &name);
+// The same scaled to `drawn` (device pixels; an empty size gives it at its own size). Each
+// picture is decoded once per size it is asked for and shared by everyone who asks for it at
+// that size; a few sizes of each are kept.
+QPixmap picture(const QString &name, QSize drawn);
 
-// Gives `target` the built-in picture of that name, decoded when it is first drawn.
+// The built-in picture's own pixel size, read without decoding it; invalid when the program
+// was built without it.
+QSize naturalSize(const QString &name);
+
+// Gives `target` the built-in picture of that name, decoded when it is first drawn, at the
+// size it is drawn at. The control lets it go when its screen is left
+// (Picture::releaseDecoded) and takes it from here again when it is next drawn.
 void show(Picture *target, const QString &name);
 
 } // namespace BuiltinArt
