@@ -1,6 +1,7 @@
 #include "frame/Screen.h"
 
 #include "platform/Application.h"
+#include "platform/Picture.h"
 #include "rules/ContentTree.h"
 
 #include <QPointer>
@@ -29,8 +30,14 @@ void Screen::showEvent(QShowEvent *e)
 void Screen::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
-    if (!e->spontaneous() && isHidden())
+    if (!e->spontaneous() && isHidden()) {
         Application::runHandler([this] { FormHide(); });
+        // A screen that is left keeps no picture it can have again when it is next shown:
+        // built-in pictures come back from BuiltinArt's shared copies, scaled copies are
+        // scaled again.
+        for (Picture *picture : findChildren<Picture *>())
+            picture->releaseDecoded();
+    }
 }
 
 void Screen::resizeEvent(QResizeEvent *e)
