@@ -37,6 +37,10 @@ void Screen::hideEvent(QHideEvent *e)
         // scaled again.
         for (Picture *picture : findChildren<Picture *>())
             picture->releaseDecoded();
+        // What that freed goes back to the system; not when the menu is left, as a showing
+        // is just starting then.
+        if (this != Navigation::menu())
+            Application::giveBackFreedMemory();
     }
 }
 
