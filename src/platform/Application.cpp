@@ -28,9 +28,9 @@ Application::Reporter &reporter()
 // eight per core, whose freed memory it keeps; and the size from which a block gets pages of
 // its own, given back when it is freed, rises to the largest block freed so far, so that
 // after the first large picture even the window-sized pictures of a large screen stay in the
-// heap. Here the threads share two arenas, and blocks from 8 MiB on (at 3840 x 2160, the
-// list frames and the window's backing store) always get pages of their own; a screen that
-// is left gives the rest back with giveBackFreedMemory(). Measured over 1,000 showings
+// heap. Here the threads share two arenas, and blocks from 8 MiB on (the window's backing
+// store on a large screen) always get pages of their own; a screen that is left gives the
+// rest back with giveBackFreedMemory(). Measured over 1,000 showings
 // (with the screens' own pictures already let go): 126 -> 104 MB resident at 1920 x 1080
 // and 179 -> 145 MB at 3840 x 2160. The price: the next showing takes its pages from the
 // system again, measured at between nothing and about ten milliseconds a showing.
