@@ -81,6 +81,41 @@ private Q_SLOTS:
         QCOMPARE(second.take(file("second.png")), std::nullopt);
     }
 
+    // A scalable picture is drawn at the size it is shown at, drawn again when its control is
+    // resized, and let go on releaseDecoded until it is painted again.
+    void scalablePictureLetGo()
+    {
+        QList<QSize> asked;
+        Picture picture;
+        picture.setStretch(true);
+        picture.setProportional(true);
+        picture.resize(100, 100);
+        picture.setScalablePicture({400, 200}, [&asked](QSize size, qreal ratio) {
+            asked.append(size * ratio);
+            QPixmap pixmap(size * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::red);
+            return pixmap;
+        });
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(picture.drawRect(), QRect(0, 0, 100, 50));
+        QCOMPARE(picture.naturalSize(), QSize(400, 200));
+        picture.grab();
+        QVERIFY(picture.holdsDecoded());
+
+        picture.resize(200, 200);
+        picture.grab();
+        picture.releaseDecoded();
+        QVERIFY(!picture.holdsDecoded());
+        QCOMPARE(picture.grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(asked, (QList<QSize>{{100, 50}, {200, 100}, {200, 100}}));
+
+        // A picture given whole is not the control's to let go.
+        picture.setPicture(QPixmap(QSize(40, 20)));
+        picture.releaseDecoded();
+        QVERIFY(picture.holdsDecoded());
+    }
+
     // A picture drawn smaller than stored is read at the size it is drawn at, and read again
     // when its control grows, so that it is never blown up from the smaller copy.
     void readAtTheDrawnSize()

@@ -146,6 +146,59 @@ private Q_SLOTS:
         QCOMPARE(visibleScreens(), QStringList{QStringLiteral("ColoringBookForm")});
     }
 
+    // A screen that is left keeps no decoded picture it can have again when it is next
+    // shown: built-in pictures go back to BuiltinArt's shared copies, the season's picture,
+    // the strip and the thumbnails are read again anyway. Only the small button pictures
+    // read from files stay. The picture menu, left for the screen, keeps none either, and
+    // each draws its pictures again when it comes back.
+    void leftScreenKeepsNoPictures_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addRow("season player") << "imgSpring"
+                                       << "PlaylistForm";
+        QTest::addRow("magic box") << "ImgMagicBox"
+                                   << "MagicBoxForm";
+        QTest::addRow("colouring book") << "ImgColoringBook"
+                                        << "ColoringBookForm";
+    }
+    void leftScreenKeepsNoPictures()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        start();
+        ContentScreen *content = nullptr;
+        for (ContentScreen *s : {static_cast<ContentScreen *>(PlaylistForm),
+                                 static_cast<ContentScreen *>(MagicBoxForm),
+                                 static_cast<ContentScreen *>(ColoringBookForm)})
+            if (s->objectName() == screen)
+                content = s;
+        QVERIFY(content);
+        const auto holding = [](QWidget *w) {
+            QStringList out;
+            for (Picture *p : w->findChildren<Picture *>())
+                if (p->holdsDecoded() && !(p->isButton() && !p->fileName().isEmpty()))
+                    out << p->objectName() + QLatin1Char('/') + p->parentWidget()->objectName() +
+                               QLatin1Char(' ') + QString::number(p->picture().width());
+            return out;
+        };
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(MenuForm->findChild<Picture *>(button), Qt::LeftButton);
+            QTRY_VERIFY(content->imgList->holdsDecoded());
+            if (auto *book = qobject_cast<TColoringBookForm *>(content))
+                QTRY_VERIFY(book->ImagePanel.last()->image->holdsDecoded());
+            QCOMPARE(holding(MenuForm), QStringList());
+            QTest::mouseClick(content->ImageBack, Qt::LeftButton);
+            QCOMPARE(holding(content), QStringList());
+            QTRY_VERIFY(MenuForm->findChild<Picture *>(button)->holdsDecoded());
+        }
+        if (auto *player = qobject_cast<TPlaylistForm *>(content)) {
+            QVERIFY(player->MainImage->picture().isNull());
+            for (Picture *p : std::as_const(player->image))
+                QVERIFY(p->picture().isNull());
+        }
+    }
+
     // A main-menu command hides only its target: the menu stays beneath, and the target's show
     // handler runs again even when it is already in front.
     void mainMenuCommands()

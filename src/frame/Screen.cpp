@@ -1,6 +1,7 @@
 #include "frame/Screen.h"
 
 #include "platform/Application.h"
+#include "platform/Picture.h"
 #include "rules/ContentTree.h"
 
 #include <QPointer>
@@ -29,8 +30,18 @@ void Screen::showEvent(QShowEvent *e)
 void Screen::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
-    if (!e->spontaneous() && isHidden())
+    if (!e->spontaneous() && isHidden()) {
         Application::runHandler([this] { FormHide(); });
+        // A screen that is left keeps no picture it can have again when it is next shown:
+        // built-in pictures come back from BuiltinArt's shared copies, scaled copies are
+        // scaled again.
+        for (Picture *picture : findChildren<Picture *>())
+            picture->releaseDecoded();
+        // What that freed goes back to the system; not when the menu is left, as a showing
+        // is just starting then.
+        if (this != Navigation::menu())
+            Application::giveBackFreedMemory();
+    }
 }
 
 void Screen::resizeEvent(QResizeEvent *e)

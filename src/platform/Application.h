@@ -19,6 +19,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // Gives the memory freed so far back to the system, where the C library keeps it.
+    static void giveBackFreedMemory();
+
     // Qt's own texts (dialog buttons and labels) in Czech, from Qt's translations. Returns
     // whether they were found.
     bool loadCzechQtTexts();

@@ -99,6 +99,13 @@ void Picture::setScalablePicture(QSize natural, ScalableDraw draw)
     m_draw = std::move(draw);
 }
 
+void Picture::releaseDecoded()
+{
+    m_scaled = QPixmap();
+    if (m_draw)
+        m_pixmap = QPixmap();
+}
+
 const QPixmap &Picture::picture() const
 {
     if (m_draw) {

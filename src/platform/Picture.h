@@ -43,6 +43,12 @@ public:
     // ProgramError naming the file on failure.
     void loadFromFile(const QString &path, PicturePrefetch *prefetch = nullptr);
     void clear();
+    // Lets go of what was drawn or scaled for the paint that can be had again: the copy scaled
+    // for the paint, and a scalable picture altogether (drawn again when it is next painted).
+    // A picture given whole or read from a file stays.
+    void releaseDecoded();
+    // Whether the control holds a decoded picture now (asking picture() makes one).
+    bool holdsDecoded() const { return !m_pixmap.isNull() || !m_scaled.isNull(); }
 
     const QPixmap &picture() const;
     // The file last loaded with loadFromFile (empty after setPicture or clear).

@@ -317,8 +317,11 @@ void TColoringBookForm::FormHide()
     ImagePrint->hide();
     ImagePreview->clear();
     ImageFileName.clear();
-    for (Thumbnail *panel : std::as_const(ImagePanel))
+    // The next showing reads every thumbnail's picture again: none is kept meanwhile.
+    for (Thumbnail *panel : std::as_const(ImagePanel)) {
         panel->hide();
+        panel->image->clear();
+    }
 }
 
 void TColoringBookForm::FormPaint()

@@ -190,6 +190,15 @@ void TPlaylistForm::ListBox1DblClick()
     block->ImgBtn1Click();
 }
 
+void TPlaylistForm::FormHide()
+{
+    // The season's picture and the strip are read again by the next showing: a screen that is
+    // left keeps none of them.
+    MainImage->clear();
+    for (Picture *p : std::as_const(image))
+        p->clear();
+}
+
 void TPlaylistForm::beforeBack()
 {
     for (Picture *p : std::as_const(image))

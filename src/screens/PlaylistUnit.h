@@ -36,6 +36,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormHide() override;
     void FormPaint() override;
     void beforeBack() override;
 
