@@ -82,6 +82,35 @@ private Q_SLOTS:
         QVERIFY(paintedFirst);
     }
 
+    // A recording asked for while the player still reads the last one waits until it has
+    // been read (the media framework can lock up otherwise), and what the buttons asked for
+    // meanwhile applies to it. A child running through the list does this many times over.
+    void newRecordingWaitsForTheLast()
+    {
+        QVERIFY(QFile::copy(clip, dir.filePath(QStringLiteral("tone2.mp3"))));
+        QtMediaPlayer player;
+        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        const auto opened = [&player] { return player.player()->source().fileName(); };
+        player.setURL(QStringLiteral("tone.mp3"));
+        player.pause();
+        QCOMPARE(player.player()->mediaStatus(), QMediaPlayer::LoadingMedia);
+        player.setURL(QStringLiteral("tone2.mp3"));
+        player.stop();
+        player.play();
+        QCOMPARE(opened(), QStringLiteral("tone.mp3"));
+        QTRY_COMPARE(opened(), QStringLiteral("tone2.mp3"));
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
+
+        for (int i = 0; i < 60; ++i) {
+            player.setURL(i % 2 ? QStringLiteral("tone.mp3") : QStringLiteral("tone2.mp3"));
+            player.stop();
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(opened(), QStringLiteral("tone.mp3"));
+        QTRY_VERIFY(player.player()->mediaStatus() != QMediaPlayer::LoadingMedia);
+        QCOMPARE(player.player()->playbackState(), QMediaPlayer::StoppedState);
+    }
+
     void playsToTheEnd()
     {
         QtMediaPlayer player;

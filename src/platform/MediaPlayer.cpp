@@ -12,6 +12,8 @@
 #include <QPluginLoader>
 #include <QUrl>
 
+#include <utility>
+
 QtMediaPlayer::QtMediaPlayer(QObject *parent) : MediaPlayer(parent) {}
 
 QMediaPlayer *QtMediaPlayer::player()
@@ -45,6 +47,10 @@ QMediaPlayer *QtMediaPlayer::player()
                     break;
                 }
             });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] {
+        if (!loading())
+            loaded();
+    });
     return m_player;
 }
 
@@ -107,23 +113,64 @@ void QtMediaPlayer::open()
     // for it has been painted.
     if (!available())
         return;
+    // Qt 6.4's GStreamer backend can lock up for good when it is given a new recording, or
+    // stopped, while it is still building the pipeline of the last one (the GUI thread then
+    // waits for a lock that the pipeline's thread holds while it waits for the GUI thread's).
+    // A child that runs through the list with the arrow keys does just that; so the new
+    // recording waits until the last one has been read, which takes some 20 ms.
+    if (loading()) {
+        m_openWhenLoaded = true;
+        return;
+    }
+    m_openWhenLoaded = false;
     m_player->setSource(m_url.isEmpty() ? QUrl()
                                         : QUrl::fromLocalFile(QDir::current().absoluteFilePath(
                                               ContentTree::resolve(m_url))));
+}
+
+bool QtMediaPlayer::loading() const
+{
+    return m_player && m_player->mediaStatus() == QMediaPlayer::LoadingMedia;
+}
+
+void QtMediaPlayer::loaded()
+{
+    if (m_openWhenLoaded)
+        open();
+    const Then then = std::exchange(m_then, Then::Nothing);
+    switch (then) {
+    case Then::Nothing:
+        break;
+    case Then::Play:
+        m_player->play();
+        break;
+    case Then::Pause:
+        m_player->pause();
+        break;
+    case Then::Stop:
+        // A recording opened meanwhile starts stopped.
+        if (!loading())
+            m_player->stop();
+        break;
+    }
 }
 
 void QtMediaPlayer::play()
 {
     checkAvailable();
     m_open.flush();
-    m_player->play();
+    m_then = m_openWhenLoaded ? Then::Play : Then::Nothing;
+    if (!m_openWhenLoaded)
+        m_player->play();
 }
 
 void QtMediaPlayer::pause()
 {
     checkAvailable();
     m_open.flush();
-    m_player->pause();
+    m_then = m_openWhenLoaded ? Then::Pause : Then::Nothing;
+    if (!m_openWhenLoaded)
+        m_player->pause();
 }
 
 void QtMediaPlayer::stop()
@@ -131,7 +178,10 @@ void QtMediaPlayer::stop()
     // Without a player nothing plays; a recording opened later starts stopped.
     if (!m_player)
         return;
-    m_player->stop();
+    if (m_openWhenLoaded || loading())
+        m_then = Then::Stop;
+    else
+        m_player->stop();
 }
 
 void QtMediaPlayer::setMode(Mode mode, bool on)
@@ -151,6 +201,13 @@ void QtMediaPlayer::close()
     m_open.cancel();
     if (!m_player)
         return;
+    m_then = Then::Nothing;
+    if (loading()) {
+        // Emptied once the recording being read has been.
+        m_openWhenLoaded = true;
+        return;
+    }
+    m_openWhenLoaded = false;
     m_player->stop();
     m_player->setSource(QUrl());
 }

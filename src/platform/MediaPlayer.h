@@ -83,6 +83,10 @@ private:
     bool available();
     // Points the Qt Multimedia player at the recording.
     void open();
+    // Whether the Qt Multimedia player is still reading the last recording it was given.
+    bool loading() const;
+    // Carries out what waited for the last recording to be read.
+    void loaded();
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
@@ -93,4 +97,15 @@ private:
     // asked for it does not wait for the media framework to read the file. Play and pause open
     // it at once.
     AfterPaint m_open{[this] { open(); }};
+    // While the player reads a recording, a new one and a stop wait until it has (see open()):
+    // whether a recording waits to be opened, and what the buttons asked for meanwhile.
+    enum class Then
+    {
+        Nothing,
+        Play,
+        Pause,
+        Stop
+    };
+    bool m_openWhenLoaded = false;
+    Then m_then = Then::Nothing;
 };
