@@ -23,35 +23,38 @@ Application::Reporter &reporter()
 
 // How the C library's allocator keeps the memory it is given back, set before the first
 // thread starts. Pictures are decoded on the thread pool and freed on the GUI thread, and
-// every showing makes and frees blocks of a picture's size. With glibc's defaults, each
-// thread that decodes (and each of the media framework's) gets an arena of its own, up to
-// eight per core, whose freed memory it keeps; and the size from which a block gets pages of
-// its own, given back when it is freed, rises to the largest block freed so far, so that
-// after the first large picture even the window-sized pictures of a large screen stay in the
-// heap. Here the threads share two arenas, and blocks from 8 MiB on (the window's backing
-// store on a large screen) always get pages of their own; a screen that is left gives the
-// rest back with giveBackFreedMemory(). Measured over 1,000 showings
-// (with the screens' own pictures already let go): 126 -> 104 MB resident at 1920 x 1080
-// and 179 -> 145 MB at 3840 x 2160. The price: the next showing takes its pages from the
-// system again, measured at between nothing and about ten milliseconds a showing.
+// every showing makes and frees blocks of a picture's size. With glibc's defaults each thread
+// that decodes (and each of the media framework's) gets an arena of its own, up to eight per
+// core, that keeps what is freed in it; here the threads share two. What the heap keeps free
+// goes back to the system once the program has been left alone for a moment
+// (giveBackFreedMemory): given back after every showing, the next showing would take every
+// page of its pictures from the system again, which costs a large screen several
+// milliseconds a showing.
 int &tuneAllocator(int &argc)
 {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
     mallopt(M_ARENA_MAX, 2);
 #endif
     return argc;
 }
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(tuneAllocator(argc), argv) {}
+Application::Application(int &argc, char **argv) : QApplication(tuneAllocator(argc), argv)
+{
+    m_giveBack.setSingleShot(true);
+    m_giveBack.setInterval(std::chrono::seconds(2));
+    connect(&m_giveBack, &QTimer::timeout, this, [] {
+    // The heap's free pages, in every arena, go back to the system.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
+}
 
 void Application::giveBackFreedMemory()
 {
-    // The heap's free pages, in every arena, go back to the system (see tuneAllocator).
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    if (auto *app = qobject_cast<Application *>(QCoreApplication::instance()))
+        app->m_giveBack.start();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

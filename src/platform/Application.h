@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTimer>
 
 #include "rules/ProgramError.h"
 
@@ -19,7 +20,8 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // Gives the memory freed so far back to the system, where the C library keeps it.
+    // Gives the memory freed so far back to the system, where the C library keeps it, once
+    // the program has had two seconds without another call.
     static void giveBackFreedMemory();
 
     // Qt's own texts (dialog buttons and labels) in Czech, from Qt's translations. Returns
@@ -47,6 +49,9 @@ public:
 
     // The message box caption: the executable's name up to its first dot, capitalised.
     static QString errorCaption(const QString &executablePath);
+
+private:
+    QTimer m_giveBack;
 };
 
 // A slot that runs a member function of `object` as a handler of the program.

@@ -391,10 +391,13 @@ int memoryPimpoly(int argc, char **argv)
         QCoreApplication::processEvents();
         s.back();
         QCoreApplication::processEvents();
-        if (i == 99)
+        if (i == 99) {
+            // What the program holds once left alone for a moment.
+            idle(2500);
             after100 = residentKiB();
+        }
     }
-    idle(200);
+    idle(2500);
     std::printf("memory %ld %ld %ld %ld\n", before, started, after100, residentKiB());
     return 0;
 }
