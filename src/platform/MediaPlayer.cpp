@@ -48,7 +48,8 @@ QMediaPlayer *QtMediaPlayer::player()
                 }
             });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] {
-        if (!loading())
+        // Not the reports that setSource() itself gives on its way.
+        if (!m_settingSource && !loading())
             loaded();
     });
     return m_player;
@@ -123,9 +124,11 @@ void QtMediaPlayer::open()
         return;
     }
     m_openWhenLoaded = false;
+    m_settingSource = true;
     m_player->setSource(m_url.isEmpty() ? QUrl()
                                         : QUrl::fromLocalFile(QDir::current().absoluteFilePath(
                                               ContentTree::resolve(m_url))));
+    m_settingSource = false;
 }
 
 bool QtMediaPlayer::loading() const
@@ -135,9 +138,9 @@ bool QtMediaPlayer::loading() const
 
 void QtMediaPlayer::loaded()
 {
+    const Then then = std::exchange(m_then, Then::Nothing);
     if (m_openWhenLoaded)
         open();
-    const Then then = std::exchange(m_then, Then::Nothing);
     switch (then) {
     case Then::Nothing:
         break;
@@ -209,5 +212,7 @@ void QtMediaPlayer::close()
     }
     m_openWhenLoaded = false;
     m_player->stop();
+    m_settingSource = true;
     m_player->setSource(QUrl());
+    m_settingSource = false;
 }

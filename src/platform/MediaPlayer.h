@@ -107,5 +107,6 @@ private:
         Stop
     };
     bool m_openWhenLoaded = false;
+    bool m_settingSource = false;
     Then m_then = Then::Nothing;
 };
