@@ -205,14 +205,8 @@ void QtMediaPlayer::close()
     if (!m_player)
         return;
     m_then = Then::Nothing;
-    if (loading()) {
-        // Emptied once the recording being read has been.
-        m_openWhenLoaded = true;
-        return;
-    }
-    m_openWhenLoaded = false;
-    m_player->stop();
-    m_settingSource = true;
-    m_player->setSource(QUrl());
-    m_settingSource = false;
+    // Pointed at nothing now, or once the recording being read has been (see open()).
+    if (!loading())
+        m_player->stop();
+    open();
 }
