@@ -44,12 +44,12 @@ Catalogue::SplitLine checkSplitLine(const QByteArray &line, Catalogue::Encoding 
     Catalogue::SplitLine s = Catalogue::splitLine(line, encoding);
     // Fields right of a separator never hold "/"; the English name keeps at most the one it
     // starts with.
-    FUZZ_CHECK(!s.poem.Slovak.contains(u'/'), shown(s.poem.Slovak));
-    FUZZ_CHECK(!s.poem.Czech.contains(u'/'), shown(s.poem.Czech));
-    FUZZ_CHECK(!s.poem.PageNumber.contains(u'/'), shown(s.poem.PageNumber));
-    const qsizetype englishSlashes = s.poem.English.count(u'/');
-    FUZZ_CHECK(englishSlashes == 0 || (englishSlashes == 1 && s.poem.English.startsWith(u'/')),
-               shown(s.poem.English));
+    FUZZ_CHECK(!s.poem.slovak.contains(u'/'), shown(s.poem.slovak));
+    FUZZ_CHECK(!s.poem.czech.contains(u'/'), shown(s.poem.czech));
+    FUZZ_CHECK(!s.poem.page.contains(u'/'), shown(s.poem.page));
+    const qsizetype englishSlashes = s.poem.english.count(u'/');
+    FUZZ_CHECK(englishSlashes == 0 || (englishSlashes == 1 && s.poem.english.startsWith(u'/')),
+               shown(s.poem.english));
 
     // A line in the book's format ("E / S / C / page", no other "/") gives its four fields,
     // the text between the separators, and the list entry is the line up to the page field.
@@ -69,19 +69,19 @@ Catalogue::SplitLine checkSplitLine(const QByteArray &line, Catalogue::Encoding 
             FUZZ_CHECK(n.size() == 3, shown(names));
             const QString page = pageDecoder.decode(f[3].mid(1));
             FUZZ_CHECK(s.listEntry == names, shown(s.listEntry) + " " + shown(names));
-            FUZZ_CHECK(s.poem.English == n[0], shown(s.poem.English) + " " + shown(n[0]));
-            FUZZ_CHECK(s.poem.Slovak == n[1], shown(s.poem.Slovak) + " " + shown(n[1]));
-            FUZZ_CHECK(s.poem.Czech == n[2], shown(s.poem.Czech) + " " + shown(n[2]));
-            FUZZ_CHECK(s.poem.PageNumber == page, shown(s.poem.PageNumber) + " " + shown(page));
+            FUZZ_CHECK(s.poem.english == n[0], shown(s.poem.english) + " " + shown(n[0]));
+            FUZZ_CHECK(s.poem.slovak == n[1], shown(s.poem.slovak) + " " + shown(n[1]));
+            FUZZ_CHECK(s.poem.czech == n[2], shown(s.poem.czech) + " " + shown(n[2]));
+            FUZZ_CHECK(s.poem.page == page, shown(s.poem.page) + " " + shown(page));
         }
     }
     return s;
 }
 
 // `lines`: the catalogue's lines as splitLine took them apart.
-void checkRead(TSeason entry, const QString &path, const QList<Catalogue::SplitLine> &lines)
+void checkRead(Season entry, const QString &path, const QList<Catalogue::SplitLine> &lines)
 {
-    const TSeason before = entry;
+    const Season before = entry;
     QStringList entries;
     try {
         entries = Catalogue::read(entry, path);
@@ -92,35 +92,35 @@ void checkRead(TSeason entry, const QString &path, const QList<Catalogue::SplitL
 
     qsizetype inRange = 0;
     for (qsizetype n = 1; n <= lines.size(); ++n) {
-        if (entry.FirstPoem <= n && n <= entry.LastPoem)
+        if (entry.firstPoem <= n && n <= entry.lastPoem)
             ++inRange;
     }
     FUZZ_CHECK(entries.size() == qMin<qsizetype>(inRange, MaxPoems),
                QStringLiteral("%1 entries, %2 lines in %3..%4")
                    .arg(entries.size())
                    .arg(inRange)
-                   .arg(entry.FirstPoem)
-                   .arg(entry.LastPoem));
+                   .arg(entry.firstPoem)
+                   .arg(entry.lastPoem));
 
-    // Poem number k is catalogue line FirstPoem + k - 1; the rest of NamePoem is left alone.
+    // Poem number k is catalogue line firstPoem + k - 1; the rest of poems is left alone.
     for (int k = 1; k <= MaxPoems; ++k) {
-        const TNamePoem &got = entry.NamePoem[k];
+        const Poem &got = entry.poems[k];
         if (k <= entries.size()) {
-            const Catalogue::SplitLine &want = lines[qMax<int>(entry.FirstPoem, 1) + k - 2];
+            const Catalogue::SplitLine &want = lines[qMax<int>(entry.firstPoem, 1) + k - 2];
             FUZZ_CHECK(entries[k - 1] == want.listEntry, shown(entries[k - 1]));
-            FUZZ_CHECK(got.English == want.poem.English && got.Slovak == want.poem.Slovak &&
-                           got.Czech == want.poem.Czech && got.PageNumber == want.poem.PageNumber,
+            FUZZ_CHECK(got.english == want.poem.english && got.slovak == want.poem.slovak &&
+                           got.czech == want.poem.czech && got.page == want.poem.page,
                        QStringLiteral("poem %1").arg(k));
         } else {
-            const TNamePoem &old = before.NamePoem[k];
-            FUZZ_CHECK(got.English == old.English && got.Slovak == old.Slovak &&
-                           got.Czech == old.Czech && got.PageNumber == old.PageNumber,
+            const Poem &old = before.poems[k];
+            FUZZ_CHECK(got.english == old.english && got.slovak == old.slovak &&
+                           got.czech == old.czech && got.page == old.page,
                        QStringLiteral("poem %1 outside the range changed").arg(k));
         }
     }
-    FUZZ_CHECK(entry.Title == before.Title && entry.MainImage == before.MainImage &&
-                   entry.FirstPoem == before.FirstPoem && entry.LastPoem == before.LastPoem,
-               entry.Title);
+    FUZZ_CHECK(entry.title == before.title && entry.picture == before.picture &&
+                   entry.firstPoem == before.firstPoem && entry.lastPoem == before.lastPoem,
+               entry.title);
 }
 
 } // namespace
@@ -157,13 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 file.write(bytes) != bytes.size())
                 fuzzFail("cannot write the catalogue file", file.errorString());
         }
-        for (int e = 0; e < SeasonCount; ++e)
+        for (int e = 0; e < SeasonEntryCount; ++e)
             checkRead(seasonDefaults(e), path, split);
         // A range over every line the reader keeps: more than MaxPoems of them are cut.
-        TSeason all = seasonDefaults(WholeYear);
-        all.FirstPoem = 1;
-        all.LastPoem = 255;
-        all.NamePoem[MaxPoems].English = QStringLiteral("kept when there are fewer lines");
+        Season all = seasonDefaults(SeasonEntry::WholeYear);
+        all.firstPoem = 1;
+        all.lastPoem = 255;
+        all.poems[MaxPoems].english = QStringLiteral("kept when there are fewer lines");
         checkRead(all, path, split);
     } catch (const ProgramError &) {
         // the one error the program lets through to the user

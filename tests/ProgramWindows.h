@@ -7,20 +7,20 @@
 
 struct ProgramWindows
 {
-    TMainForm *MainForm = nullptr;
-    TMenuForm *MenuForm = nullptr;
-    TPlaylistForm *PlaylistForm = nullptr;
-    TMagicBoxForm *MagicBoxForm = nullptr;
-    TColoringBookForm *ColoringBookForm = nullptr;
-    TCreditForm *CreditForm = nullptr;
+    MainWindow *mainWindow = nullptr;
+    PictureMenu *menu = nullptr;
+    SeasonPlayer *seasonPlayer = nullptr;
+    MagicBox *magicBox = nullptr;
+    ColoringBook *coloringBook = nullptr;
+    AboutBox *aboutBox = nullptr;
 
     void windowsOf(Program &program)
     {
-        MainForm = &program.MainForm;
-        MenuForm = &program.MenuForm;
-        PlaylistForm = &program.PlaylistForm;
-        MagicBoxForm = &program.MagicBoxForm;
-        ColoringBookForm = &program.ColoringBookForm;
-        CreditForm = &program.CreditForm;
+        mainWindow = &program.mainWindow;
+        menu = &program.menu;
+        seasonPlayer = &program.seasonPlayer;
+        magicBox = &program.magicBox;
+        coloringBook = &program.coloringBook;
+        aboutBox = &program.aboutBox;
     }
 };

@@ -28,9 +28,9 @@ struct ScreenHost
     }
 
     // Shows a screen from the menu, as a picture menu button does.
-    void open(Screen *screen, int tag)
+    void open(Screen *screen, SeasonEntry entry)
     {
         screen->resize(panel->size());
-        Navigation::showScreen(menu, screen, tag);
+        Navigation::showScreen(menu, screen, entry);
     }
 };

@@ -43,12 +43,12 @@ public:
     bool loopMode = false;
     bool failPlay = false;
 
-    void setURL(const QString &path) override
+    void setSource(const QString &path) override
     {
         calls << QStringLiteral("URL ") + path;
         url = path;
     }
-    QString URL() const override { return url; }
+    QString source() const override { return url; }
     void play() override
     {
         calls << QStringLiteral("play");
@@ -68,7 +68,7 @@ public:
         calls << QStringLiteral("close");
         url.clear();
     }
-    void report(State state) { Q_EMIT PlayStateChange(state); }
+    void report(State state) { Q_EMIT stateChanged(state); }
 };
 
 // A small picture file of one colour.

@@ -4,11 +4,11 @@
 #include "frame/PlaybackBlock.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "screens/MagicBox.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -38,25 +38,25 @@ class TestAccessibility : public QObject, ProgramWindows
         program = std::make_unique<Program>();
         windowsOf(*program);
         program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
     }
 
     // Brings a screen up by the main menu, as the user does.
     QWidget *open(const QString &screen)
     {
         if (screen == QLatin1String("season")) {
-            MainForm->Jaro1->trigger();
-            return PlaylistForm;
+            mainWindow->springAction()->trigger();
+            return seasonPlayer;
         }
         if (screen == QLatin1String("magic box")) {
-            MainForm->Kouzelnkrabika1->trigger();
-            return MagicBoxForm;
+            mainWindow->magicBoxAction()->trigger();
+            return magicBox;
         }
         if (screen == QLatin1String("colouring book")) {
-            MainForm->Omalovnky1->trigger();
-            return ColoringBookForm;
+            mainWindow->coloringBookAction()->trigger();
+            return coloringBook;
         }
-        return MenuForm;
+        return menu;
     }
 
     static void press(QWidget *w)
@@ -120,14 +120,14 @@ private Q_SLOTS:
     void loopNameFollowsState()
     {
         open(QStringLiteral("season"));
-        Picture *loop = PlaylistForm->block->ImgBtn4;
+        Picture *loop = seasonPlayer->playback()->loopButton();
         QTest::mouseClick(loop, Qt::LeftButton);
         QCOMPARE(nameOf(loop), QStringLiteral("Opakovat — zapnuto"));
         QTest::mouseClick(loop, Qt::LeftButton);
         QCOMPARE(nameOf(loop), QStringLiteral("Opakovat — vypnuto"));
         // Choosing another season starts with looping off again.
         QTest::mouseClick(loop, Qt::LeftButton);
-        MainForm->Zima1->trigger();
+        mainWindow->winterAction()->trigger();
         QCOMPARE(nameOf(loop), QStringLiteral("Opakovat — vypnuto"));
     }
 
@@ -135,12 +135,12 @@ private Q_SLOTS:
     void thumbnailNames()
     {
         open(QStringLiteral("colouring book"));
-        QVERIFY(!ColoringBookForm->ImagePanel.isEmpty());
-        for (Thumbnail *t : ColoringBookForm->ImagePanel) {
-            QVERIFY(t->pageLabel);
-            QCOMPARE(nameOf(t), t->pageLabel->text());
+        QVERIFY(!coloringBook->thumbnails().isEmpty());
+        for (Thumbnail *t : coloringBook->thumbnails()) {
+            QVERIFY(t->pageLabel());
+            QCOMPARE(nameOf(t), t->pageLabel()->text());
         }
-        QCOMPARE(nameOf(ColoringBookForm->ImagePanel.at(1)), QStringLiteral("strana 2-3"));
+        QCOMPARE(nameOf(coloringBook->thumbnails().at(1)), QStringLiteral("strana 2-3"));
     }
 
     // Every picture that acts on a click is a named button reached by Tab; the others are
@@ -174,12 +174,12 @@ private Q_SLOTS:
     // returns to the menu.
     void pressAction()
     {
-        press(MenuForm->ImgMagicBox);
-        QTRY_VERIFY(MagicBoxForm->isVisible());
-        QVERIFY(MenuForm->isHidden());
-        press(MagicBoxForm->ImageBack);
-        QTRY_VERIFY(MenuForm->isVisible());
-        QVERIFY(MagicBoxForm->isHidden());
+        press(menu->magicBoxTile());
+        QTRY_VERIFY(magicBox->isVisible());
+        QVERIFY(menu->isHidden());
+        press(magicBox->backButton());
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(magicBox->isHidden());
     }
 
     // An error raised by a pressed button is shown by the error handler; the program goes on.
@@ -192,10 +192,10 @@ private Q_SLOTS:
         QDir::setCurrent(tree.path());
         start();
         ErrorRecorder errors;
-        press(MenuForm->imgSpring);
+        press(menu->springTile());
         QTRY_COMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/jaroobr.jpg")));
-        QVERIFY(PlaylistForm->isVisible());
+        QVERIFY(seasonPlayer->isVisible());
     }
 
     // A screen reader choosing a poem in a list runs the list's click as a hand's choice does:
@@ -203,48 +203,46 @@ private Q_SLOTS:
     void screenReaderChoosesInLists()
     {
         open(QStringLiteral("season"));
-        ListBox *poems = PlaylistForm->ListBox1;
+        ListBox *poems = seasonPlayer->poemList();
         QAccessibleTableInterface *table = accessible(poems)->tableInterface();
         QVERIFY(table);
         QVERIFY(table->selectRow(3));
-        QCOMPARE(poems->ItemIndex(), 3);
+        QCOMPARE(poems->selectedRow(), 3);
         QCOMPARE(poems->selectedItems().size(), 1);
-        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[4].English);
-        QVERIFY(
-            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/05 ")));
+        QCOMPARE(seasonPlayer->englishLabel()->text(),
+                 season[SeasonEntry::Spring].poems[4].english);
+        QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/05 ")));
 
         open(QStringLiteral("magic box"));
         for (int poem : {4, 9}) {
-            MagicBoxForm->ListBox1->setItemIndex(poem);
-            MagicBoxForm->ImgArrowRightClick();
+            magicBox->poemList()->setSelectedRow(poem);
+            magicBox->addToPlaylist();
         }
-        QVERIFY(accessible(MagicBoxForm->ListBox2)->tableInterface()->selectRow(1));
-        QCOMPARE(MagicBoxForm->ListBox2->ItemIndex(), 1);
-        QCOMPARE(MagicBoxForm->ListBox1->ItemIndex(), -1);
-        QVERIFY(
-            MagicBoxForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/10 ")));
-        QVERIFY(accessible(MagicBoxForm->ListBox1)->tableInterface()->selectRow(2));
-        QCOMPARE(MagicBoxForm->ListBox1->ItemIndex(), 2);
-        QCOMPARE(MagicBoxForm->ListBox2->ItemIndex(), -1);
-        QVERIFY(
-            MagicBoxForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/03 ")));
+        QVERIFY(accessible(magicBox->playlist())->tableInterface()->selectRow(1));
+        QCOMPARE(magicBox->playlist()->selectedRow(), 1);
+        QCOMPARE(magicBox->poemList()->selectedRow(), -1);
+        QVERIFY(magicBox->playback()->player()->source().startsWith(QStringLiteral("MP3/10 ")));
+        QVERIFY(accessible(magicBox->poemList())->tableInterface()->selectRow(2));
+        QCOMPARE(magicBox->poemList()->selectedRow(), 2);
+        QCOMPARE(magicBox->playlist()->selectedRow(), -1);
+        QVERIFY(magicBox->playback()->player()->source().startsWith(QStringLiteral("MP3/03 ")));
     }
 
     // Tab walks through the menu's tiles.
     void tabReachesEveryTile()
     {
-        MainForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         QSet<QWidget *> reached;
         for (int i = 0; i < 20; ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                        : static_cast<QWidget *>(MainForm),
+                                                        : static_cast<QWidget *>(mainWindow),
                             Qt::Key_Tab);
             reached.insert(QApplication::focusWidget());
         }
         for (Picture *tile :
-             {MenuForm->imgYear, MenuForm->imgSpring, MenuForm->imgSummer, MenuForm->imgAutumn,
-              MenuForm->imgWinter, MenuForm->ImgMagicBox, MenuForm->ImgColoringBook})
+             {menu->wholeYearTile(), menu->springTile(), menu->summerTile(), menu->autumnTile(),
+              menu->winterTile(), menu->magicBoxTile(), menu->coloringBookTile()})
             QVERIFY2(reached.contains(tile), qPrintable(tile->objectName()));
     }
 
@@ -270,18 +268,18 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         QFETCH(bool, visitScreens);
         if (visitScreens) {
-            QTest::mouseClick(MenuForm->imgSpring, Qt::LeftButton);
-            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-            QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
-            QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
-            QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
-            QTest::mouseClick(ColoringBookForm->ImageBack, Qt::LeftButton);
-            QVERIFY(MenuForm->isVisible());
+            QTest::mouseClick(menu->springTile(), Qt::LeftButton);
+            QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+            QTest::mouseClick(menu->magicBoxTile(), Qt::LeftButton);
+            QTest::mouseClick(magicBox->backButton(), Qt::LeftButton);
+            QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+            QTest::mouseClick(coloringBook->backButton(), Qt::LeftButton);
+            QVERIFY(menu->isVisible());
         }
-        MainForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         // Start from the tile before the first one expected, so that every step is a key press.
-        QWidget *start = MenuForm->findChild<QWidget *>(order.at(order.size() - 2));
+        QWidget *start = menu->findChild<QWidget *>(order.at(order.size() - 2));
         start->setFocus(Qt::OtherFocusReason);
         QStringList reached;
         for (qsizetype i = 0; i < order.size(); ++i) {
@@ -308,11 +306,11 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, clicks);
-        MenuForm->imgSpring->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(MenuForm->imgSpring, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(PlaylistForm->isVisible(), clicks);
+        menu->springTile()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu->springTile(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(seasonPlayer->isVisible(), clicks);
         if (clicks)
-            QCOMPARE(PlaylistForm->Tag, 1);
+            QCOMPARE(seasonPlayer->seasonEntry(), SeasonEntry::Spring);
     }
 
     // The focus frame shows where the keyboard is, and only when the keyboard brought it.
@@ -327,10 +325,10 @@ private Q_SLOTS:
     void focusFrame()
     {
         QFETCH(int, reason);
-        Picture *tile = MenuForm->ImgMagicBox;
+        Picture *tile = menu->magicBoxTile();
         const QImage plain = tile->grab().toImage();
-        MainForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         tile->setFocus(Qt::FocusReason(reason));
         QVERIFY(tile->hasFocus());
         QTEST(tile->grab().toImage() != plain, "shown");

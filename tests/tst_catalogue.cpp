@@ -57,17 +57,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         const Catalogue::SplitLine s = Catalogue::splitLine(line);
         QTEST(s.listEntry, "entry");
-        QTEST(s.poem.English, "english");
-        QTEST(s.poem.Slovak, "slovak");
-        QTEST(s.poem.Czech, "czech");
-        QTEST(s.poem.PageNumber, "page");
+        QTEST(s.poem.english, "english");
+        QTEST(s.poem.slovak, "slovak");
+        QTEST(s.poem.czech, "czech");
+        QTEST(s.poem.page, "page");
     }
 
     // The page field is one character per byte of the 8-bit code page, not UTF-8.
     void pageIsNotUtf8()
     {
         const auto s = Catalogue::splitLine("A / B / C / \xe8");
-        QCOMPARE(s.poem.PageNumber, QStringLiteral("č"));
+        QCOMPARE(s.poem.page, QStringLiteral("č"));
     }
 
     void lines_data()
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QTEST(Catalogue::lines(bytes), "expected");
     }
 
-    // Spring is lines 2 to 25 of the catalogue; CR LF and LF catalogues read alike.
+    // SeasonEntry::Spring is lines 2 to 25 of the catalogue; CR LF and LF catalogues read alike.
     void springFromFullCatalogue_data()
     {
         QTest::addColumn<QByteArray>("eol");
@@ -101,15 +101,15 @@ private Q_SLOTS:
     void springFromFullCatalogue()
     {
         QFETCH(QByteArray, eol);
-        TSeason spring = seasonDefaults(Spring);
+        Season spring = seasonDefaults(SeasonEntry::Spring);
         const QStringList entries =
             Catalogue::read(spring, writeCatalogue(numberedLines(95, eol.constData())));
         QCOMPARE(entries.size(), 24);
         QCOMPARE(entries.first(), QStringLiteral("Poem 2 / Sk2 / Cz2"));
         QCOMPARE(entries.last(), QStringLiteral("Poem 25 / Sk25 / Cz25"));
-        QCOMPARE(spring.NamePoem[1].English, QStringLiteral("Poem 2"));
-        QCOMPARE(spring.NamePoem[24].PageNumber, QStringLiteral("25"));
-        QVERIFY(Catalogue::audioPath(1 + spring.FirstPoem - 1, spring.NamePoem[1].English)
+        QCOMPARE(spring.poems[1].english, QStringLiteral("Poem 2"));
+        QCOMPARE(spring.poems[24].page, QStringLiteral("25"));
+        QVERIFY(Catalogue::audioPath(1 + spring.firstPoem - 1, spring.poems[1].english)
                     ->startsWith(QStringLiteral("MP3/02 ")));
     }
 
@@ -117,12 +117,12 @@ private Q_SLOTS:
     void blankLineShiftsNumbering()
     {
         QByteArray bytes = "\r\n" + numberedLines(95, "\r\n");
-        TSeason year = seasonDefaults(WholeYear);
+        Season year = seasonDefaults(SeasonEntry::WholeYear);
         const QStringList entries = Catalogue::read(year, writeCatalogue(bytes));
         QCOMPARE(entries.size(), 95);
         QCOMPARE(entries.at(0), QString());
-        QCOMPARE(year.NamePoem[2].English, QStringLiteral("Poem 1"));
-        TSeason winter = seasonDefaults(Winter);
+        QCOMPARE(year.poems[2].english, QStringLiteral("Poem 1"));
+        Season winter = seasonDefaults(SeasonEntry::Winter);
         QCOMPARE(Catalogue::read(winter, writeCatalogue(bytes)).first(),
                  QStringLiteral("Poem 74 / Sk74 / Cz74"));
     }
@@ -130,10 +130,10 @@ private Q_SLOTS:
     // A byte-order mark would otherwise become part of the first poem's name.
     void byteOrderMarkSkipped()
     {
-        TSeason year = seasonDefaults(WholeYear);
+        Season year = seasonDefaults(SeasonEntry::WholeYear);
         Catalogue::read(year, writeCatalogue("\xEF\xBB\xBF" + numberedLines(3, "\r\n")));
-        QCOMPARE(year.NamePoem[1].English, QStringLiteral("Poem 1"));
-        QCOMPARE(*Catalogue::audioPath(1, year.NamePoem[1].English),
+        QCOMPARE(year.poems[1].english, QStringLiteral("Poem 1"));
+        QCOMPARE(*Catalogue::audioPath(1, year.poems[1].english),
                  QStringLiteral("MP3/01 Poem 1.mp3"));
     }
 
@@ -171,36 +171,36 @@ private Q_SLOTS:
         QFETCH(int, encoding);
         QFETCH(QStringList, poem);
         QCOMPARE(int(Catalogue::encodingOf(bytes)), encoding);
-        TSeason year = seasonDefaults(WholeYear);
+        Season year = seasonDefaults(SeasonEntry::WholeYear);
         const QStringList entries = Catalogue::read(year, writeCatalogue(bytes));
         QCOMPARE(entries.first(), poem[0]);
-        const TNamePoem &p = year.NamePoem[1];
-        QCOMPARE(QStringList({p.English, p.Slovak, p.Czech, p.PageNumber}), poem.mid(1));
+        const Poem &p = year.poems[1];
+        QCOMPARE(QStringList({p.english, p.slovak, p.czech, p.page}), poem.mid(1));
 
         // The recording, named in Unicode as the book's files are, is found by the English name.
-        const QString path = *Catalogue::audioPath(1, p.English);
+        const QString path = *Catalogue::audioPath(1, p.english);
         QCOMPARE(path, QStringLiteral("MP3/01 %1.mp3").arg(poem[1]));
     }
 
     // Only lines 1 to 255 are read: later lines never fall into a range again.
     void linesAfter255Ignored()
     {
-        TSeason spring = seasonDefaults(Spring);
+        Season spring = seasonDefaults(SeasonEntry::Spring);
         QCOMPARE(Catalogue::read(spring, writeCatalogue(numberedLines(300, "\n"))).size(), 24);
-        QCOMPARE(spring.NamePoem[24].English, QStringLiteral("Poem 25"));
+        QCOMPARE(spring.poems[24].english, QStringLiteral("Poem 25"));
     }
 
     // A catalogue shorter than the range's first line gives nothing to select or load.
     void emptyRange()
     {
-        TSeason winter = seasonDefaults(Winter);
+        Season winter = seasonDefaults(SeasonEntry::Winter);
         QVERIFY(Catalogue::read(winter, writeCatalogue(numberedLines(10, "\n"))).isEmpty());
     }
 
     void missingCatalogueChangesNothing()
     {
-        TSeason spring = seasonDefaults(Spring);
-        spring.NamePoem[1].English = QStringLiteral("kept");
+        Season spring = seasonDefaults(SeasonEntry::Spring);
+        spring.poems[1].english = QStringLiteral("kept");
         try {
             Catalogue::read(spring, dir.filePath(QStringLiteral("missing.txt")));
             QFAIL("no error raised");
@@ -208,7 +208,7 @@ private Q_SLOTS:
             QVERIFY(e.message().contains(QStringLiteral("missing.txt")));
             QVERIFY(e.message().contains(QStringLiteral("neexistuje")));
         }
-        QCOMPARE(spring.NamePoem[1].English, QStringLiteral("kept"));
+        QCOMPARE(spring.poems[1].english, QStringLiteral("kept"));
     }
 
     void audioPath_data()

@@ -6,9 +6,9 @@
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
-#include "screens/ColoringBookUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,7 +39,7 @@ class TestColoringBook : public QObject, ProgramWindows
     QString oldDir;
     std::unique_ptr<QTemporaryDir> tree;
     std::unique_ptr<ScreenHost> host;
-    TColoringBookForm *form = nullptr;
+    ColoringBook *form = nullptr;
     RecordingPrinter *printer = nullptr;
 
     void addPage(const QString &name, QColor colour = Qt::white)
@@ -48,13 +48,13 @@ class TestColoringBook : public QObject, ProgramWindows
                      colour);
         writePicture(tree->filePath(QStringLiteral("coloringbook/") + name), {1035, 750}, colour);
     }
-    void open() { host->open(form, 6); }
-    void leave() { form->ImageBackClick(); }
+    void open() { host->open(form, SeasonEntry::ColoringBook); }
+    void leave() { form->goBack(); }
     QStringList labels() const
     {
         QStringList out;
-        for (Thumbnail *t : form->ImagePanel)
-            out << (t->pageLabel->isHidden() ? QStringLiteral("(none)") : t->pageLabel->text());
+        for (Thumbnail *t : form->thumbnails())
+            out << (t->pageLabel()->isHidden() ? QStringLiteral("(none)") : t->pageLabel()->text());
         return out;
     }
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
             QSize(ScreenMetrics::width(), ScreenMetrics::height() - 80));
         auto fake = std::make_unique<RecordingPrinter>();
         printer = fake.get();
-        form = new TColoringBookForm(std::move(fake));
+        form = new ColoringBook(std::move(fake));
         form->setParent(host->window.get());
     }
     void cleanup()
@@ -85,29 +85,29 @@ private Q_SLOTS:
     {
         open();
         const int sw = ScreenMetrics::width();
-        const QRect frame = form->imgList->geometry();
+        const QRect frame = form->listFrame()->geometry();
         QCOMPARE(frame.left(), sw / 2 - frame.width() - 50);
-        QCOMPARE(form->ScrollBox1->geometry(), QRect(frame.left() + 30, frame.top() + 40,
-                                                     frame.width() - 60, frame.height() - 85));
-        QCOMPARE(form->ImgList2->geometry(),
+        QCOMPARE(form->grid()->geometry(), QRect(frame.left() + 30, frame.top() + 40,
+                                                 frame.width() - 60, frame.height() - 85));
+        QCOMPARE(form->previewFrame()->geometry(),
                  QRect(sw / 2 + 50, frame.top(), frame.width(), frame.height() / 2));
         QCOMPARE(labels(), QStringList({"strana 1", "strana 2-3", "strana 4"}));
-        const int columns = Layout::thumbColumns(form->ScrollBox1->width());
+        const int columns = Layout::thumbColumns(form->grid()->width());
         QCOMPARE(columns, sw >= 1920 ? 3 : 2);
         for (int n = 1; n <= 3; ++n) {
-            Thumbnail *t = form->ImagePanel[n - 1];
-            QCOMPARE(t->Tag, n);
+            Thumbnail *t = form->thumbnails()[n - 1];
+            QCOMPARE(t->number(), n);
             QCOMPARE(t->geometry(), QRect(Layout::thumbCell(n, columns), QSize(150, 137)));
-            QCOMPARE(t->pageLabel->y() + t->pageLabel->height() - 2 <= 137 + 2, true);
+            QCOMPARE(t->pageLabel()->y() + t->pageLabel()->height() - 2 <= 137 + 2, true);
             // The label's own font is regular, though the grid's font is bold.
-            QCOMPARE(t->pageLabel->font().family(), QStringLiteral("Crimson Text"));
-            QCOMPARE(t->pageLabel->font().pointSize(), 12);
-            QVERIFY(!t->pageLabel->font().bold());
-            QVERIFY(!t->pageLabel->font().italic());
-            QVERIFY(form->ScrollBox1->font().bold());
+            QCOMPARE(t->pageLabel()->font().family(), QStringLiteral("Crimson Text"));
+            QCOMPARE(t->pageLabel()->font().pointSize(), 12);
+            QVERIFY(!t->pageLabel()->font().bold());
+            QVERIFY(!t->pageLabel()->font().italic());
+            QVERIFY(form->grid()->font().bold());
             QCOMPARE(t->palette().color(QPalette::Window), toQColor(0xB2B2B2));
         }
-        QVERIFY(form->ImagePrint->isHidden());
+        QVERIFY(form->printButton()->isHidden());
     }
 
     // A click on the border, the picture or the label of a thumbnail chooses the same page.
@@ -122,38 +122,38 @@ private Q_SLOTS:
     {
         QFETCH(QPoint, at);
         open();
-        Thumbnail *second = form->ImagePanel[1];
+        Thumbnail *second = form->thumbnails()[1];
         QTest::mouseClick(second, Qt::LeftButton, {}, at);
-        QCOMPARE(form->ImageFileName, QStringLiteral("02#2-3.png"));
-        QCOMPARE(form->ImagePreview->fileName(), QStringLiteral("coloringbook/02#2-3.png"));
-        QVERIFY(form->ImagePrint->isVisible());
-        QCOMPARE(form->ImagePrint->pos(), QPoint(form->ImagePreview->geometry().right() + 1 - 70,
-                                                 form->ImagePreview->geometry().bottom() + 1 - 20));
+        QCOMPARE(form->previewFile(), QStringLiteral("02#2-3.png"));
+        QCOMPARE(form->preview()->fileName(), QStringLiteral("coloringbook/02#2-3.png"));
+        QVERIFY(form->printButton()->isVisible());
+        QCOMPARE(form->printButton()->pos(), QPoint(form->preview()->geometry().right() + 1 - 70,
+                                                    form->preview()->geometry().bottom() + 1 - 20));
     }
 
     // A page can be chosen with the keyboard too.
     void keyboard()
     {
         open();
-        Thumbnail *third = form->ImagePanel[2];
+        Thumbnail *third = form->thumbnails()[2];
         QVERIFY(third->focusPolicy() & Qt::TabFocus);
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(third);
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("strana 4"));
         QTest::keyClick(third, Qt::Key_Space);
-        QCOMPARE(form->ImageFileName, QStringLiteral("03#4.png"));
-        QTest::keyClick(form->ImagePanel[0], Qt::Key_Return);
-        QCOMPARE(form->ImageFileName, QStringLiteral("01#1.png"));
+        QCOMPARE(form->previewFile(), QStringLiteral("03#4.png"));
+        QTest::keyClick(form->thumbnails()[0], Qt::Key_Return);
+        QCOMPARE(form->previewFile(), QStringLiteral("01#1.png"));
     }
 
     void hover()
     {
         open();
-        Thumbnail *first = form->ImagePanel[0];
+        Thumbnail *first = form->thumbnails()[0];
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(first, &enter);
         QCOMPARE(first->palette().color(QPalette::Window), toQColor(0xFE9933));
-        QCOMPARE(form->ImagePanel[1]->palette().color(QPalette::Window), toQColor(0xB2B2B2));
+        QCOMPARE(form->thumbnails()[1]->palette().color(QPalette::Window), toQColor(0xB2B2B2));
         QEvent leaveEvent(QEvent::Leave);
         QApplication::sendEvent(first, &leaveEvent);
         QCOMPARE(first->palette().color(QPalette::Window), toQColor(0xB2B2B2));
@@ -166,23 +166,23 @@ private Q_SLOTS:
         for (const QString &name : numberedPages(4, 40, 1))
             addPage(name);
         open();
-        QCOMPARE(form->ImagePanel.size(), 40);
+        QCOMPARE(form->thumbnails().size(), 40);
         QCOMPARE(labels().last(), QStringLiteral("strana 41"));
         // Pictures out of sight are read just after the first paint.
         QCoreApplication::processEvents();
-        for (Thumbnail *t : form->ImagePanel)
-            QCOMPARE(t->image->picture().size(), QSize(150, 106));
+        for (Thumbnail *t : form->thumbnails())
+            QCOMPARE(t->pagePicture()->picture().size(), QSize(150, 106));
         leave();
-        QVERIFY(form->ImagePrint->isHidden());
+        QVERIFY(form->printButton()->isHidden());
         addPage(QStringLiteral("41#50.png"));
         open();
-        QCOMPARE(form->ImagePanel.size(), 41);
+        QCOMPARE(form->thumbnails().size(), 41);
         QCOMPARE(labels().last(), QStringLiteral("strana 50"));
         const qsizetype children = form->findChildren<QObject *>().size();
         leave();
         QFile::remove(QStringLiteral("coloringbook/preview/41#50.png"));
         open();
-        QCOMPARE(form->ImagePanel.size(), 40);
+        QCOMPARE(form->thumbnails().size(), 40);
         QCOMPARE(form->findChildren<QObject *>().size(), children);
         int shown = 0;
         for (Thumbnail *t : form->findChildren<Thumbnail *>())
@@ -218,8 +218,8 @@ private Q_SLOTS:
             addPage(name);
         if (scrolled) {
             open();
-            form->ScrollBox1->verticalScrollBar()->setValue(
-                form->ScrollBox1->verticalScrollBar()->maximum());
+            form->grid()->verticalScrollBar()->setValue(
+                form->grid()->verticalScrollBar()->maximum());
             leave();
         }
         for (const QString &name : broken)
@@ -235,22 +235,22 @@ private Q_SLOTS:
         }
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(broken.first()));
-        QCOMPARE(form->ImagePanel.size(), endsAt);
+        QCOMPARE(form->thumbnails().size(), endsAt);
         QCOMPARE(labels().last(), QStringLiteral("(none)"));
-        QVERIFY(form->ImagePanel.last()->image->picture().isNull());
+        QVERIFY(form->thumbnails().last()->pagePicture()->picture().isNull());
         int shown = 0;
         for (Thumbnail *t : form->findChildren<Thumbnail *>())
             shown += t->isVisible();
         QCOMPARE(shown, endsAt);
-        QCOMPARE(form->ScrollBox1->widget()->size(),
-                 Layout::thumbGridSize(endsAt, Layout::thumbColumns(form->ScrollBox1->width())));
+        QCOMPARE(form->grid()->widget()->size(),
+                 Layout::thumbGridSize(endsAt, Layout::thumbColumns(form->grid()->width())));
     }
 
     // A panel used again shows nothing of its last showing: not its picture, label or colour.
     void reusedPanelStartsAfresh()
     {
         open();
-        Thumbnail *third = form->ImagePanel[2];
+        Thumbnail *third = form->thumbnails()[2];
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(third, &enter);
         leave();
@@ -258,13 +258,12 @@ private Q_SLOTS:
         ErrorRecorder errors;
         open();
         QCOMPARE(errors.messages.size(), 1);
-        QCOMPARE(form->ImagePanel.size(), 3);
-        QCOMPARE(form->ImagePanel[2], third);
+        QCOMPARE(form->thumbnails().size(), 3);
+        QCOMPARE(form->thumbnails()[2], third);
         QCOMPARE(labels(), QStringList({"strana 1", "strana 2-3", "(none)"}));
-        QVERIFY(third->image->picture().isNull());
+        QVERIFY(third->pagePicture()->picture().isNull());
         QCOMPARE(third->palette().color(QPalette::Window), toQColor(0xB2B2B2));
-        QCOMPARE(third->Tag, 3);
-        QCOMPARE(third->image->Tag, 3);
+        QCOMPARE(third->number(), 3);
     }
 
     // Files that desktops leave behind are not pages.
@@ -274,10 +273,10 @@ private Q_SLOTS:
         QDir().mkpath(QStringLiteral("coloringbook/preview/old"));
         ErrorRecorder errors;
         open();
-        QCOMPARE(form->ImagePanel.size(), 3);
-        QTest::mouseClick(form->ImagePanel[2], Qt::LeftButton);
+        QCOMPARE(form->thumbnails().size(), 3);
+        QTest::mouseClick(form->thumbnails()[2], Qt::LeftButton);
         QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(form->ImageFileName, QStringLiteral("03#4.png"));
+        QCOMPARE(form->previewFile(), QStringLiteral("03#4.png"));
     }
 
     // A file the loader cannot read ends the grid there, with the error shown.
@@ -297,11 +296,11 @@ private Q_SLOTS:
         addPage(QStringLiteral("x1#9.png"));
         ErrorRecorder errors;
         open();
-        QTest::mouseClick(form->ImagePanel[0], Qt::LeftButton);
+        QTest::mouseClick(form->thumbnails()[0], Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("x1#9.png")));
-        QVERIFY(form->ImagePrint->isVisible());
-        QCOMPARE(form->ImageFileName, QStringLiteral("01#1.png"));
+        QVERIFY(form->printButton()->isVisible());
+        QCOMPARE(form->previewFile(), QStringLiteral("01#1.png"));
     }
 
     void noPreviewFolder()
@@ -310,7 +309,7 @@ private Q_SLOTS:
         ErrorRecorder errors;
         open();
         QVERIFY(errors.messages.isEmpty());
-        QVERIFY(form->ImagePanel.isEmpty());
+        QVERIFY(form->thumbnails().isEmpty());
     }
 
     // The wheel scrolls the grid by the system's lines of 8 pixels, only over the grid.
@@ -319,18 +318,18 @@ private Q_SLOTS:
         for (const QString &name : numberedPages(4, 30))
             addPage(name);
         open();
-        QScrollBar *bar = form->ScrollBox1->verticalScrollBar();
+        QScrollBar *bar = form->grid()->verticalScrollBar();
         QVERIFY(bar->maximum() > 100);
-        QWidget *viewport = form->ScrollBox1->viewport();
+        QWidget *viewport = form->grid()->viewport();
         const QPoint inside = viewport->mapToGlobal(QPoint(20, 20));
-        QVERIFY(form->FormMouseWheel(-120, inside));
+        QVERIFY(form->scrollGrid(-120, inside));
         QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
-        QVERIFY(form->FormMouseWheel(-1, inside)); // only the sign counts
+        QVERIFY(form->scrollGrid(-1, inside)); // only the sign counts
         QCOMPARE(bar->value(), 16 * QApplication::wheelScrollLines());
-        QVERIFY(form->FormMouseWheel(120, inside));
+        QVERIFY(form->scrollGrid(120, inside));
         QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
-        const QPoint overPreview = form->ImagePreview->mapToGlobal(QPoint(10, 10));
-        QVERIFY(!form->FormMouseWheel(-120, overPreview));
+        const QPoint overPreview = form->preview()->mapToGlobal(QPoint(10, 10));
+        QVERIFY(!form->scrollGrid(-120, overPreview));
         QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
 
         // A real wheel event over a thumbnail reaches the same handler.
@@ -343,22 +342,22 @@ private Q_SLOTS:
     void leavingResets()
     {
         open();
-        QTest::mouseClick(form->ImagePanel[0], Qt::LeftButton);
-        QVERIFY(!form->ImagePreview->picture().isNull());
+        QTest::mouseClick(form->thumbnails()[0], Qt::LeftButton);
+        QVERIFY(!form->preview()->picture().isNull());
         leave();
-        QVERIFY(form->ImagePrint->isHidden());
-        QVERIFY(form->ImagePreview->picture().isNull());
-        QVERIFY(form->ImageFileName.isEmpty());
-        for (Thumbnail *t : form->ImagePanel)
+        QVERIFY(form->printButton()->isHidden());
+        QVERIFY(form->preview()->picture().isNull());
+        QVERIFY(form->previewFile().isEmpty());
+        for (Thumbnail *t : form->thumbnails())
             QVERIFY(t->isHidden());
     }
 
     void printing()
     {
         open();
-        QTest::mouseClick(form->ImagePanel[2], Qt::LeftButton);
-        QTest::mouseClick(form->ImagePrint, Qt::LeftButton);
-        QTest::mouseClick(form->ImagePrint, Qt::LeftButton);
+        QTest::mouseClick(form->thumbnails()[2], Qt::LeftButton);
+        QTest::mouseClick(form->printButton(), Qt::LeftButton);
+        QTest::mouseClick(form->printButton(), Qt::LeftButton);
         QCOMPARE(printer->titles, QStringList(2, QStringLiteral("Pimpoly - omalovánka")));
         QCOMPARE(printer->pages.first().size(), QSize(1035, 750));
         QCOMPARE(printer->pages.first().pixelColor(10, 10), QColor(Qt::blue));
@@ -374,14 +373,14 @@ private Q_SLOTS:
         Program program;
         windowsOf(program);
         program.showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-        QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
-        QVERIFY(ColoringBookForm->isVisible());
-        QVERIFY(ColoringBookForm->ImagePanel.size() >= 14);
-        QTest::mouseClick(ColoringBookForm->ImagePanel[1], Qt::LeftButton);
-        QCOMPARE(ColoringBookForm->ImagePreview->fileName(),
-                 QStringLiteral("coloringbook/") + ColoringBookForm->ImageFileName);
-        QVERIFY(ColoringBookForm->ImagePrint->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+        QVERIFY(coloringBook->isVisible());
+        QVERIFY(coloringBook->thumbnails().size() >= 14);
+        QTest::mouseClick(coloringBook->thumbnails()[1], Qt::LeftButton);
+        QCOMPARE(coloringBook->preview()->fileName(),
+                 QStringLiteral("coloringbook/") + coloringBook->previewFile());
+        QVERIFY(coloringBook->printButton()->isVisible());
         QCoreApplication::processEvents();
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
     }
@@ -392,10 +391,10 @@ private Q_SLOTS:
         QFile::remove(QStringLiteral("coloringbook/01#1.png"));
         ErrorRecorder errors;
         open();
-        QTest::mouseClick(form->ImagePanel[0], Qt::LeftButton);
+        QTest::mouseClick(form->thumbnails()[0], Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
-        QVERIFY(form->ImageFileName.isEmpty());
-        QTest::mouseClick(form->ImagePrint, Qt::LeftButton);
+        QVERIFY(form->previewFile().isEmpty());
+        QTest::mouseClick(form->printButton(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 2);
         QVERIFY(printer->pages.isEmpty());
     }

@@ -3,11 +3,11 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "screens/MagicBox.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -23,31 +23,31 @@ class TestDamaged : public QObject, ProgramWindows
     // Opens every screen from the picture menu and leaves it again.
     void visitEveryScreen()
     {
-        for (Picture *tile : {MenuForm->imgYear, MenuForm->imgSpring, MenuForm->imgSummer,
-                              MenuForm->imgAutumn, MenuForm->imgWinter}) {
+        for (Picture *tile : {menu->wholeYearTile(), menu->springTile(), menu->summerTile(),
+                              menu->autumnTile(), menu->winterTile()}) {
             QTest::mouseClick(tile, Qt::LeftButton);
-            QVERIFY(PlaylistForm->isVisible());
-            PlaylistForm->ListBox1->setItemIndex(PlaylistForm->ListBox1->count() - 1);
-            asHandler([this] { PlaylistForm->ListBox1Click(); });
-            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-            QVERIFY(MenuForm->isVisible() && PlaylistForm->isHidden());
+            QVERIFY(seasonPlayer->isVisible());
+            seasonPlayer->poemList()->setSelectedRow(seasonPlayer->poemList()->count() - 1);
+            asHandler([this] { seasonPlayer->poemChosen(); });
+            QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+            QVERIFY(menu->isVisible() && seasonPlayer->isHidden());
         }
-        QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
-        QVERIFY(MagicBoxForm->isVisible());
+        QTest::mouseClick(menu->magicBoxTile(), Qt::LeftButton);
+        QVERIFY(magicBox->isVisible());
         asHandler([this] {
-            MagicBoxForm->ImgArrowRightClick();
-            MagicBoxForm->ListBox2->setItemIndex(0);
+            magicBox->addToPlaylist();
+            magicBox->playlist()->setSelectedRow(0);
         });
-        asHandler([this] { MagicBoxForm->ListBox2Click(); });
-        asHandler([this] { MagicBoxForm->ImgArrowLeftClick(); });
-        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
-        QVERIFY(MenuForm->isVisible() && MagicBoxForm->isHidden());
-        QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
-        QVERIFY(ColoringBookForm->isVisible());
-        if (!ColoringBookForm->ImagePanel.isEmpty())
-            QTest::mouseClick(ColoringBookForm->ImagePanel.first(), Qt::LeftButton);
-        QTest::mouseClick(ColoringBookForm->ImageBack, Qt::LeftButton);
-        QVERIFY(MenuForm->isVisible() && ColoringBookForm->isHidden());
+        asHandler([this] { magicBox->playlistItemChosen(); });
+        asHandler([this] { magicBox->removeFromPlaylist(); });
+        QTest::mouseClick(magicBox->backButton(), Qt::LeftButton);
+        QVERIFY(menu->isVisible() && magicBox->isHidden());
+        QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+        QVERIFY(coloringBook->isVisible());
+        if (!coloringBook->thumbnails().isEmpty())
+            QTest::mouseClick(coloringBook->thumbnails().first(), Qt::LeftButton);
+        QTest::mouseClick(coloringBook->backButton(), Qt::LeftButton);
+        QVERIFY(menu->isVisible() && coloringBook->isHidden());
     }
 
 private Q_SLOTS:
@@ -125,7 +125,7 @@ private Q_SLOTS:
             Program program;
             windowsOf(program);
             program.showMainWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+            QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
             visitEveryScreen();
             if (QTest::currentTestFailed())
                 return;

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "platform/ScreenMetrics.h"
-#include "screens/PlaylistUnit.h"
+#include "screens/SeasonPlayer.h"
 
 #include <QLabel>
 
@@ -22,22 +22,22 @@ private Q_SLOTS:
     {
         const int sw = ScreenMetrics::width();
         ScreenHost host(QSize(sw, ScreenMetrics::height()));
-        auto *form = new TPlaylistForm(new RecordingPlayer);
+        auto *form = new SeasonPlayer(new RecordingPlayer);
         form->setParent(host.window.get());
-        QLabel *title = form->lbTitle;
+        QLabel *title = form->titleLabel();
 
-        host.open(form, Autumn); // the longest season title
+        host.open(form, SeasonEntry::Autumn); // the longest season title
         const int autumnSize = title->font().pointSize();
         QVERIFY(autumnSize < 35);
         if (sw <= 100)
             QCOMPARE(autumnSize, 1); // nothing fits: the floor
         else
             QVERIFY(title->width() <= sw - 100);
-        QCOMPARE(title->text(), season[Autumn].Title);
+        QCOMPARE(title->text(), season[SeasonEntry::Autumn].title);
 
-        form->ImageBackClick();
-        host.open(form, WholeYear); // a shorter title starts from the smaller size
-        QCOMPARE(title->text(), season[WholeYear].Title);
+        form->goBack();
+        host.open(form, SeasonEntry::WholeYear); // a shorter title starts from the smaller size
+        QCOMPARE(title->text(), season[SeasonEntry::WholeYear].title);
         QCOMPARE(title->font().pointSize(), autumnSize);
         QVERIFY(title->font().bold());
         QCOMPARE(title->x(), sw / 2 - title->width() / 2);

@@ -41,7 +41,7 @@ class TestListBox : public QObject
     }
 
     // A shown list of 60 items, about ten of them in sight, whose texts begin with varied
-    // letters; every Click() is recorded with the row selected when it came.
+    // letters; every userSelected() is recorded with the row selected when it came.
     struct Fixture
     {
         ListBox list;
@@ -53,9 +53,10 @@ class TestListBox : public QObject
             for (int i = 0; i < 60; ++i)
                 list.addItem(QStringLiteral("%1 rhyme %2").arg(QChar(u'a' + (i * 7) % 26)).arg(i));
             list.resize(260, 10 * list.sizeHintForRow(0) + 5);
-            QObject::connect(&list, &ListBox::Click, [this] { clicks << list.ItemIndex(); });
-            QObject::connect(&list, &ListBox::DblClick,
-                             [this] { doubleClicks << list.ItemIndex(); });
+            QObject::connect(&list, &ListBox::userSelected,
+                             [this] { clicks << list.selectedRow(); });
+            QObject::connect(&list, &ListBox::userActivated,
+                             [this] { doubleClicks << list.selectedRow(); });
             list.show();
             list.activateWindow();
             list.setFocus();
@@ -139,7 +140,7 @@ private Q_SLOTS:
         Fixture f;
         ListBox &list = f.list;
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        list.setItemIndex(start);
+        list.setSelectedRow(start);
         const int shownFirst = firstVisibleRow(&list), shownLast = lastVisibleRow(&list);
         int pressed = start;
         // While the button is held, at most the press itself has been reported.
@@ -188,7 +189,7 @@ private Q_SLOTS:
             target = rowForLetter(&list, start, letter);
             QTest::keyClick(&list, letter.toLatin1());
         } else if (gesture == QLatin1String("code"))
-            list.setItemIndex(target);
+            list.setSelectedRow(target);
         else if (gesture == QLatin1String("press, Down")) {
             pressed = target - 1;
             QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowCentre(&list, target - 1));
@@ -199,7 +200,7 @@ private Q_SLOTS:
             moveHeld(list.viewport(), rowCentre(&list, start + 1));
             QTest::mouseRelease(list.window(), Qt::LeftButton); // as above
             list.hide();
-            list.setItemIndex(target - 1);
+            list.setSelectedRow(target - 1);
             list.show();
             QVERIFY(QTest::qWaitForWindowExposed(&list));
             f.clicks.clear();
@@ -207,7 +208,7 @@ private Q_SLOTS:
         } else
             QFAIL("unknown gesture");
 
-        const int selected = list.ItemIndex();
+        const int selected = list.selectedRow();
         if (gesture == QLatin1String("past lower edge"))
             QVERIFY2(selected > shownLast, qPrintable(QString::number(selected)));
         else if (gesture == QLatin1String("past upper edge"))
@@ -254,7 +255,7 @@ private Q_SLOTS:
         QFETCH(int, target);
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.list));
-        f.list.setItemIndex(start);
+        f.list.setSelectedRow(start);
         QWidget *viewport = f.list.viewport();
         if (gesture == QLatin1String("double")) {
             press(&f.list, target, Qt::LeftButton);
@@ -270,7 +271,7 @@ private Q_SLOTS:
             QTest::keyClick(&f.list, Qt::Key_Return);
         else
             press(&f.list, target, Qt::LeftButton);
-        QCOMPARE(f.list.ItemIndex(), target);
+        QCOMPARE(f.list.selectedRow(), target);
         QTEST(int(f.clicks.size()), "clicks");
         QTEST(int(f.doubleClicks.size()), "doubleClicks");
         for (int row : std::as_const(f.doubleClicks))

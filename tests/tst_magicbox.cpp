@@ -6,7 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "rules/Catalogue.h"
-#include "screens/MagicBoxUnit.h"
+#include "screens/MagicBox.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -73,39 +73,41 @@ class TestMagicBox : public QObject
     QString oldDir;
     QTemporaryDir files;
     std::unique_ptr<ScreenHost> host;
-    TMagicBoxForm *form = nullptr;
+    MagicBox *form = nullptr;
     RecordingPlayer *player = nullptr;
     FakeDialogs *dialogs = nullptr;
 
     void add(int poem)
     {
-        form->ListBox1->setItemIndex(poem);
-        form->ImgArrowRightClick();
+        form->poemList()->setSelectedRow(poem);
+        form->addToPlaylist();
     }
-    QStringList playlist() const { return form->ListBox2->Items(); }
-    QString entry(int position) const { return form->ListBox1->item(position)->text(); }
+    QStringList playlist() const { return form->playlist()->itemTexts(); }
+    QString entry(int position) const { return form->poemList()->item(position)->text(); }
     void chooseInPlaylist(int position)
     {
-        QListWidget *list = form->ListBox2;
+        QListWidget *list = form->playlist();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(position)).center());
     }
     // The recording of the poem an item of either list names, as the player is pointed at it.
     QString recordingOf(const QString &item) const
     {
-        const int p = form->ListBox1->IndexOf(item);
-        return p < 0 ? QString()
-                     : Catalogue::audioPath(p + 1, season[MagicBox].NamePoem[p + 1].English)
-                           .value_or(QString());
+        const int p = form->poemList()->rowOf(item);
+        return p < 0
+                   ? QString()
+                   : Catalogue::audioPath(p + 1, season[SeasonEntry::MagicBox].poems[p + 1].english)
+                         .value_or(QString());
     }
     // At most one list shows a selection, and its highlighted item is the one loaded, with its
     // text as the list's hint.
     void agree(ListBox *chosenIn)
     {
-        QVERIFY(form->ListBox1->ItemIndex() < 0 || form->ListBox2->ItemIndex() < 0);
-        QVERIFY(form->ListBox1->selectedItems().size() + form->ListBox2->selectedItems().size() <=
+        QVERIFY(form->poemList()->selectedRow() < 0 || form->playlist()->selectedRow() < 0);
+        QVERIFY(form->poemList()->selectedItems().size() +
+                    form->playlist()->selectedItems().size() <=
                 1);
-        const int p = chosenIn->ItemIndex();
+        const int p = chosenIn->selectedRow();
         QVERIFY(p >= 0);
         const QString text = chosenIn->item(p)->text();
         QCOMPARE(player->url, recordingOf(text));
@@ -136,9 +138,9 @@ private Q_SLOTS:
         player = new RecordingPlayer;
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        form = new TMagicBoxForm(player, std::move(fake));
+        form = new MagicBox(player, std::move(fake));
         form->setParent(host->window.get()); // owned by the host from here on
-        host->open(form, 5);
+        host->open(form, SeasonEntry::MagicBox);
     }
     void cleanup() { host.reset(); }
 
@@ -184,67 +186,67 @@ private Q_SLOTS:
 
     void placements()
     {
-        QCOMPARE(form->imgList->geometry(), QRect(275, 130, 585, 780));
-        QCOMPARE(form->BottomPanel->geometry(), QRect(0, 900, 1920, 100));
-        QCOMPARE(form->ListBox1->geometry(), QRect(305, 170, 525, 695));
-        QCOMPARE(form->block->PlayPanel->geometry(), QRect(1010, 770, 450, 104));
-        QCOMPARE(form->ImgSave->pos(), QPoint(1010, 650));
-        QCOMPARE(form->ImgLoad->pos(), QPoint(1240, 650));
-        QCOMPARE(form->ImgList2->geometry(), QRect(1010, 130, 450, 490));
-        QCOMPARE(form->ImgArrowRight->pos(), QPoint(885, 310));
-        QCOMPARE(form->ImgArrowLeft->pos(), QPoint(885, 361));
-        QCOMPARE(form->ListBox2->geometry(), QRect(1040, 160, 390, 435));
-        QCOMPARE(form->ImgFlower->geometry(), QRect(-100, 591, 500, 489));
-        QCOMPARE(form->ImgFlower2->geometry(), QRect(1320, -100, 719, 709));
+        QCOMPARE(form->listFrame()->geometry(), QRect(275, 130, 585, 780));
+        QCOMPARE(form->bottomBand()->geometry(), QRect(0, 900, 1920, 100));
+        QCOMPARE(form->poemList()->geometry(), QRect(305, 170, 525, 695));
+        QCOMPARE(form->playback()->panel()->geometry(), QRect(1010, 770, 450, 104));
+        QCOMPARE(form->saveButton()->pos(), QPoint(1010, 650));
+        QCOMPARE(form->loadButton()->pos(), QPoint(1240, 650));
+        QCOMPARE(form->playlistFrame()->geometry(), QRect(1010, 130, 450, 490));
+        QCOMPARE(form->addArrow()->pos(), QPoint(885, 310));
+        QCOMPARE(form->removeArrow()->pos(), QPoint(885, 361));
+        QCOMPARE(form->playlist()->geometry(), QRect(1040, 160, 390, 435));
+        QCOMPARE(form->flower()->geometry(), QRect(-100, 591, 500, 489));
+        QCOMPARE(form->flower2()->geometry(), QRect(1320, -100, 719, 709));
     }
 
     void showing()
     {
-        QCOMPARE(form->ListBox1->count(), 95);
-        QCOMPARE(form->ListBox1->ItemIndex(), 0);
-        QCOMPARE(form->ListBox2->count(), 0);
+        QCOMPARE(form->poemList()->count(), 95);
+        QCOMPARE(form->poemList()->selectedRow(), 0);
+        QCOMPARE(form->playlist()->count(), 0);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/01 ")));
         QCOMPARE(player->calls.mid(0, 3),
                  QStringList({QStringLiteral("URL ") + player->url, "stop", "setMode loop 0"}));
-        QCOMPARE(form->lbTitle->text(), season[MagicBox].Title);
+        QCOMPARE(form->titleLabel()->text(), season[SeasonEntry::MagicBox].title);
     }
 
     void addAndRemove()
     {
         // The right arrow without a selection does nothing; with one it appends, again too.
-        form->ListBox1->setItemIndex(-1);
-        form->ImgArrowRightClick();
+        form->poemList()->setSelectedRow(-1);
+        form->addToPlaylist();
         QVERIFY(playlist().isEmpty());
         add(3);
         add(3);
         add(10);
         add(20);
         QCOMPARE(playlist(), QStringList({entry(3), entry(3), entry(10), entry(20)}));
-        QCOMPARE(form->ListBox2->ItemIndex(), -1);
+        QCOMPARE(form->playlist()->selectedRow(), -1);
 
         // Removing a middle item selects the one that took its place; the player keeps the
         // poem it had, and the buttons their state.
-        form->ListBox2->setItemIndex(1);
+        form->playlist()->setSelectedRow(1);
         const QString loaded = player->url;
-        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
-        form->ImgArrowLeftClick();
+        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
+        form->removeFromPlaylist();
         QCOMPARE(playlist(), QStringList({entry(3), entry(10), entry(20)}));
-        QCOMPARE(form->ListBox2->ItemIndex(), 1);
+        QCOMPARE(form->playlist()->selectedRow(), 1);
         QCOMPARE(player->url, loaded);
-        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::Pause);
+        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::Pause);
         // Removing the last selects the new last.
-        form->ListBox2->setItemIndex(2);
-        form->ImgArrowLeftClick();
-        QCOMPARE(form->ListBox2->ItemIndex(), 1);
+        form->playlist()->setSelectedRow(2);
+        form->removeFromPlaylist();
+        QCOMPARE(form->playlist()->selectedRow(), 1);
         // Removing down to nothing selects the first poem and loads it.
-        form->ImgArrowLeftClick();
-        form->ImgArrowLeftClick();
+        form->removeFromPlaylist();
+        form->removeFromPlaylist();
         QVERIFY(playlist().isEmpty());
-        QCOMPARE(form->ListBox1->ItemIndex(), 0);
+        QCOMPARE(form->poemList()->selectedRow(), 0);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/01 ")));
         // Nothing selected in the playlist: the left arrow does nothing.
-        form->ImgArrowLeftClick();
-        QCOMPARE(form->ListBox1->ItemIndex(), 0);
+        form->removeFromPlaylist();
+        QCOMPARE(form->poemList()->selectedRow(), 0);
     }
 
     // Choosing in the playlist finds the poem ignoring letter case and resets the buttons;
@@ -252,26 +254,26 @@ private Q_SLOTS:
     void choosing()
     {
         add(6);
-        form->ListBox2->item(0)->setText(entry(6).toUpper());
-        form->block->loop = true;
-        form->block->stPlayer = PlaybackBlock::ActiveButton::Play;
+        form->playlist()->item(0)->setText(entry(6).toUpper());
+        form->playback()->loop = true;
+        form->playback()->activeButton = PlaybackBlock::ActiveButton::Play;
         chooseInPlaylist(0);
-        QCOMPARE(form->ListBox1->ItemIndex(), -1);
+        QCOMPARE(form->poemList()->selectedRow(), -1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/07 ")));
-        QCOMPARE(form->ListBox2->toolTip(), entry(6).toUpper());
-        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::None);
-        QVERIFY(!form->block->loop);
+        QCOMPARE(form->playlist()->toolTip(), entry(6).toUpper());
+        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QVERIFY(!form->playback()->loop);
 
-        form->block->ImgBtn4Click();
-        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
-        QListWidget *list = form->ListBox1;
+        form->playback()->toggleLoop();
+        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
+        QListWidget *list = form->poemList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(2)).center());
-        QCOMPARE(form->ListBox2->ItemIndex(), -1);
+        QCOMPARE(form->playlist()->selectedRow(), -1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/03 ")));
-        QVERIFY(form->block->loop);
-        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::Pause);
-        QCOMPARE(form->ListBox1->toolTip(), entry(2));
+        QVERIFY(form->playback()->loop);
+        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::Pause);
+        QCOMPARE(form->poemList()->toolTip(), entry(2));
     }
 
     // Whatever a hand does to either list, at most one list shows a selection and the item
@@ -317,14 +319,14 @@ private Q_SLOTS:
         for (int poem = 10; poem < 22; ++poem)
             add(poem * 3);
         host->window->activateWindow();
-        ListBox *box = list == 1 ? form->ListBox1 : form->ListBox2;
-        ListBox *other = list == 1 ? form->ListBox2 : form->ListBox1;
+        ListBox *box = list == 1 ? form->poemList() : form->playlist();
+        ListBox *other = list == 1 ? form->playlist() : form->poemList();
         // Where the gesture starts from, chosen by clicks.
         QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, rowCentre(other, 0));
         if (start >= 0)
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rowCentre(box, start));
         box->setFocus();
-        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
+        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
         const qsizetype before = player->calls.size();
         const int shownLast = lastVisibleRow(box);
         int pressed = start;
@@ -344,7 +346,7 @@ private Q_SLOTS:
         else if (gesture == QLatin1String("letter")) {
             const QChar letter = box->item(target)->text().at(0);
             QTest::keyClick(box, letter.toLatin1());
-            QCOMPARE(box->ItemIndex(), rowForLetter(box, start, letter));
+            QCOMPARE(box->selectedRow(), rowForLetter(box, start, letter));
         } else {
             const Qt::Key key = gesture == QLatin1String("Down")   ? Qt::Key_Down
                                 : gesture == QLatin1String("Home") ? Qt::Key_Home
@@ -353,17 +355,17 @@ private Q_SLOTS:
             QTest::keyClick(box, key);
         }
 
-        const int p = box->ItemIndex();
+        const int p = box->selectedRow();
         QFETCH(int, expected);
         if (gesture == QLatin1String("past lower edge"))
             QVERIFY2(p > shownLast, qPrintable(QString::number(p)));
         if (expected >= 0)
             QCOMPARE(p, expected);
         agree(box);
-        QCOMPARE(other->ItemIndex(), -1);
+        QCOMPARE(other->selectedRow(), -1);
         // The playlist's click resets the buttons; the all-poems list's keeps them.
-        QCOMPARE(form->block->stPlayer, list == 1 ? PlaybackBlock::ActiveButton::Pause
-                                                  : PlaybackBlock::ActiveButton::None);
+        QCOMPARE(form->playback()->activeButton, list == 1 ? PlaybackBlock::ActiveButton::Pause
+                                                           : PlaybackBlock::ActiveButton::None);
         const QStringList urls = pointedAt(before);
         QVERIFY(!urls.isEmpty());
         QCOMPARE(urls.last(), player->url);
@@ -394,7 +396,7 @@ private Q_SLOTS:
         QFETCH(bool, plays);
         add(12);
         add(40);
-        ListBox *box = list == 1 ? form->ListBox1 : form->ListBox2;
+        ListBox *box = list == 1 ? form->poemList() : form->playlist();
         host->window->activateWindow();
         box->setFocus();
         if (plays)
@@ -408,13 +410,14 @@ private Q_SLOTS:
         }
         QCOMPARE(player->calls.mid(before),
                  plays ? QStringList{QStringLiteral("play")} : QStringList());
-        QCOMPARE(form->block->stPlayer,
+        QCOMPARE(form->playback()->activeButton,
                  plays ? PlaybackBlock::ActiveButton::Play : PlaybackBlock::ActiveButton::None);
         if (plays) {
             agree(box);
             // The play button's look follows the player's report.
             player->report(MediaPlayer::State::Playing);
-            QCOMPARE(form->block->ImgBtn1->fileName(), QStringLiteral("image/play_hover.jpg"));
+            QCOMPARE(form->playback()->playButton()->fileName(),
+                     QStringLiteral("image/play_hover.jpg"));
         }
     }
 
@@ -422,10 +425,10 @@ private Q_SLOTS:
     void hintOfAPlaylistItem()
     {
         dialogs->openAnswer = write(QStringLiteral("markup.txt"), "<b>Rain</b>\r\n");
-        form->ImgLoadClick();
+        form->loadPlaylist();
         chooseInPlaylist(0);
-        QCOMPARE(form->ListBox2->toolTip(), QStringLiteral("<b>Rain</b>"));
-        QLabel *tip = shownTip(form->ListBox2);
+        QCOMPARE(form->playlist()->toolTip(), QStringLiteral("<b>Rain</b>"));
+        QLabel *tip = shownTip(form->playlist());
         QVERIFY(tip);
         QCOMPARE(shownText(tip), QStringLiteral("<b>Rain</b>"));
         QToolTip::hideText();
@@ -434,68 +437,68 @@ private Q_SLOTS:
     // An item that names no poem points the player at nothing; the rest of the click happens.
     void itemThatNamesNoPoem()
     {
-        form->ListBox2->addItem(QStringLiteral("Píseň, kterou nikdo nezná"));
-        form->block->stPlayer = PlaybackBlock::ActiveButton::Play;
+        form->playlist()->addItem(QStringLiteral("Píseň, kterou nikdo nezná"));
+        form->playback()->activeButton = PlaybackBlock::ActiveButton::Play;
         chooseInPlaylist(0);
         QCOMPARE(player->url, QString());
-        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::None);
-        QCOMPARE(form->ListBox1->ItemIndex(), -1);
+        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(form->poemList()->selectedRow(), -1);
     }
 
     void playNeedsASelection()
     {
-        form->ListBox1->setItemIndex(-1);
+        form->poemList()->setSelectedRow(-1);
         player->calls.clear();
-        form->block->ImgBtn1Click();
+        form->playback()->play();
         QVERIFY(player->calls.isEmpty());
-        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::None);
     }
 
     void arrowPictures()
     {
-        form->ImgArrowLeftMouseEnter();
-        QCOMPARE(form->ImgArrowLeft->fileName(), QString()); // no playlist item selected
-        form->ImgArrowRightMouseEnter();
-        QCOMPARE(form->ImgArrowRight->fileName(), QStringLiteral("image/arrowRight_hover.png"));
-        form->ImgArrowRightMouseLeave();
-        QCOMPARE(form->ImgArrowRight->fileName(), QStringLiteral("image/arrowRight.png"));
+        form->removeArrowEntered();
+        QCOMPARE(form->removeArrow()->fileName(), QString()); // no playlist item selected
+        form->addArrowEntered();
+        QCOMPARE(form->addArrow()->fileName(), QStringLiteral("image/arrowRight_hover.png"));
+        form->addArrowLeft();
+        QCOMPARE(form->addArrow()->fileName(), QStringLiteral("image/arrowRight.png"));
     }
 
     void saveAndLoad()
     {
         // Nothing to save: no dialog.
-        form->ImgSaveClick();
+        form->savePlaylist();
         QVERIFY(dialogs->proposed.isEmpty());
 
         add(0);
         add(94);
         add(40);
         dialogs->saveAnswer = files.filePath(QStringLiteral("mine.txt"));
-        form->ImgSaveClick();
+        form->savePlaylist();
         QCOMPARE(dialogs->proposed, QStringList{QStringLiteral("playlist1.txt")});
         const QByteArray saved = readFile(dialogs->saveAnswer);
         QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(saved.count("\r\n"), 3);
         QVERIFY(saved.endsWith("\r\n"));
         // The next save proposes the name chosen last.
-        form->ImgSaveClick();
+        form->savePlaylist();
         QCOMPARE(dialogs->proposed.last(), dialogs->saveAnswer);
 
         // Loading replaces the playlist and selects nothing; the poem stays loaded.
-        form->ListBox1->setItemIndex(7);
-        form->ListBox1Click();
+        form->poemList()->setSelectedRow(7);
+        form->poemChosen();
         const QString loaded = player->url;
-        form->ListBox2->addItem(entry(1));
+        form->playlist()->addItem(entry(1));
         dialogs->openAnswer = dialogs->saveAnswer;
-        form->ImgLoadClick();
+        form->loadPlaylist();
         QCOMPARE(playlist(), QStringList({entry(0), entry(94), entry(40)}));
-        QCOMPARE(form->ListBox2->ItemIndex(), -1);
-        QCOMPARE(form->ListBox1->ItemIndex(), 7);
+        QCOMPARE(form->playlist()->selectedRow(), -1);
+        QCOMPARE(form->poemList()->selectedRow(), 7);
         QCOMPARE(player->url, loaded);
 
         // A cancelled dialog changes nothing.
         dialogs->openAnswer.clear();
-        form->ImgLoadClick();
+        form->loadPlaylist();
         QCOMPARE(playlist().size(), 3);
     }
 
@@ -505,14 +508,14 @@ private Q_SLOTS:
         const QString utf8 = write(QStringLiteral("utf8.txt"),
                                    "\xEF\xBB\xBF" + entry(1).toUtf8() + "\r\nŽirafa\r\n");
         dialogs->openAnswer = utf8;
-        form->ImgLoadClick();
+        form->loadPlaylist();
         QCOMPARE(playlist(), QStringList({entry(1), QStringLiteral("Žirafa")}));
-        form->ImageBackClick();
-        host->open(form, 5);
+        form->goBack();
+        host->open(form, SeasonEntry::MagicBox);
         QVERIFY(playlist().isEmpty());
         add(2);
         dialogs->saveAnswer = files.filePath(QStringLiteral("again.txt"));
-        form->ImgSaveClick();
+        form->savePlaylist();
         QCOMPARE(readFile(dialogs->saveAnswer), "\xEF\xBB\xBF" + entry(2).toUtf8() + "\r\n");
 
         // A Windows-1250 file with Czech names: every character right; saved back in 1250.
@@ -520,9 +523,9 @@ private Q_SLOTS:
             write(QStringLiteral("cz.txt"), "P\xf8\xed\x9a"
                                             "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n");
         dialogs->openAnswer = ansi;
-        form->ImgLoadClick();
+        form->loadPlaylist();
         QCOMPARE(playlist(), QStringList{QStringLiteral("Příšerně žluťoučký kůň")});
-        form->ImgSaveClick();
+        form->savePlaylist();
         QCOMPARE(readFile(dialogs->saveAnswer),
                  QByteArray("P\xf8\xed\x9a"
                             "ern\xec \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n"));
@@ -534,13 +537,13 @@ private Q_SLOTS:
     {
         dialogs->openAnswer =
             write(QStringLiteral("mine.txt"), (entry(2) + "\n" + entry(4) + "\n").toUtf8());
-        form->ImgLoadClick();
+        form->loadPlaylist();
         QCOMPARE(playlist(), QStringList({entry(2), entry(4)}));
         chooseInPlaylist(1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/05 ")));
         QVERIFY(QFileInfo::exists(player->url)); // the recording of that very poem
         dialogs->saveAnswer = files.filePath(QStringLiteral("mine-again.txt"));
-        form->ImgSaveClick();
+        form->savePlaylist();
         QCOMPARE(readFile(dialogs->saveAnswer), (entry(2) + "\r\n" + entry(4) + "\r\n").toUtf8());
     }
 
@@ -548,15 +551,15 @@ private Q_SLOTS:
     void showAgain()
     {
         add(5);
-        form->block->stPlayer = PlaybackBlock::ActiveButton::Pause;
-        form->block->loop = true;
-        form->ImageBackClick();
+        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
+        form->playback()->loop = true;
+        form->goBack();
         QCOMPARE(player->calls.last(), QStringLiteral("close"));
-        host->open(form, 5);
+        host->open(form, SeasonEntry::MagicBox);
         QVERIFY(playlist().isEmpty());
-        QCOMPARE(form->ListBox1->ItemIndex(), 0);
-        QCOMPARE(form->block->stPlayer, PlaybackBlock::ActiveButton::Pause);
-        QVERIFY(!form->block->loop);
+        QCOMPARE(form->poemList()->selectedRow(), 0);
+        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::Pause);
+        QVERIFY(!form->playback()->loop);
     }
 
     // A save that fails leaves the earlier file whole and shows the error.
@@ -567,7 +570,7 @@ private Q_SLOTS:
         const QString target = files.filePath(QStringLiteral("blocked"));
         QDir().mkpath(target); // a folder where the file should go cannot be replaced by it
         dialogs->saveAnswer = target;
-        QTest::mouseClick(form->ImgSave, Qt::LeftButton);
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("blocked")));
         QVERIFY(QFileInfo(target).isDir());
@@ -579,7 +582,7 @@ private Q_SLOTS:
         add(4);
         dialogs->openAnswer = write(QStringLiteral("broken.txt"), "\xEF\xBB\xBF"
                                                                   "ab\xff\xfe\r\n");
-        QTest::mouseClick(form->ImgLoad, Qt::LeftButton);
+        QTest::mouseClick(form->loadButton(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("broken.txt")));
         QCOMPARE(playlist(), QStringList{entry(4)});

@@ -23,7 +23,7 @@ class TestMediaPlayer : public QObject
     Q_OBJECT
 
     using State = MediaPlayer::State;
-    // The states reported to a spy on PlayStateChange, in order.
+    // The states reported to a spy on stateChanged, in order.
     static QList<State> reported(const QSignalSpy &spy)
     {
         QList<State> states;
@@ -53,13 +53,13 @@ private Q_SLOTS:
     void loadedAndSilent()
     {
         QtMediaPlayer player;
-        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
-        player.setURL(QStringLiteral("tone.mp3"));
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
+        player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
         QTest::qWait(300);
         QCOMPARE(player.player()->playbackState(), QMediaPlayer::StoppedState);
         QVERIFY(!reported(states).contains(State::Playing));
-        QCOMPARE(player.URL(), QStringLiteral("tone.mp3"));
+        QCOMPARE(player.source(), QStringLiteral("tone.mp3"));
     }
 
     // A screen that asks for a recording while it is shown paints first: the media framework
@@ -77,7 +77,7 @@ private Q_SLOTS:
                 [&] { paintedFirst = screen.painted; });
         screen.painted = false;
         screen.update();
-        player.setURL(QStringLiteral("tone.mp3"));
+        player.setSource(QStringLiteral("tone.mp3"));
         QTRY_VERIFY(!player.player()->source().isEmpty());
         QVERIFY(paintedFirst);
     }
@@ -89,12 +89,12 @@ private Q_SLOTS:
     {
         QVERIFY(QFile::copy(clip, dir.filePath(QStringLiteral("tone2.mp3"))));
         QtMediaPlayer player;
-        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
         const auto opened = [&player] { return player.player()->source().fileName(); };
-        player.setURL(QStringLiteral("tone.mp3"));
+        player.setSource(QStringLiteral("tone.mp3"));
         player.pause();
         QCOMPARE(player.player()->mediaStatus(), QMediaPlayer::LoadingMedia);
-        player.setURL(QStringLiteral("tone2.mp3"));
+        player.setSource(QStringLiteral("tone2.mp3"));
         player.stop();
         player.play();
         QCOMPARE(opened(), QStringLiteral("tone.mp3"));
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
 
         for (int i = 0; i < 60; ++i) {
-            player.setURL(i % 2 ? QStringLiteral("tone.mp3") : QStringLiteral("tone2.mp3"));
+            player.setSource(i % 2 ? QStringLiteral("tone.mp3") : QStringLiteral("tone2.mp3"));
             player.stop();
             QCoreApplication::processEvents();
         }
@@ -114,8 +114,8 @@ private Q_SLOTS:
     void playsToTheEnd()
     {
         QtMediaPlayer player;
-        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
-        player.setURL(QStringLiteral("tone.mp3"));
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
+        player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
@@ -125,8 +125,8 @@ private Q_SLOTS:
     void pauseAndResume()
     {
         QtMediaPlayer player;
-        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
-        player.setURL(QStringLiteral("tone.mp3"));
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
+        player.setSource(QStringLiteral("tone.mp3"));
         player.setMode(MediaPlayer::Mode::Loop, true);
         player.play();
         QTRY_COMPARE_WITH_TIMEOUT(player.player()->playbackState(), QMediaPlayer::PlayingState,
@@ -141,9 +141,9 @@ private Q_SLOTS:
     void loopKeepsPlaying()
     {
         QtMediaPlayer player;
-        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
-        player.setURL(QStringLiteral("tone.mp3"));
+        player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
@@ -159,14 +159,14 @@ private Q_SLOTS:
     void closeEndsPlayback()
     {
         QtMediaPlayer player;
-        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
-        player.setURL(QStringLiteral("tone.mp3"));
+        player.setSource(QStringLiteral("tone.mp3"));
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
         player.close();
         QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 10000);
-        QVERIFY(player.URL().isEmpty());
+        QVERIFY(player.source().isEmpty());
         QVERIFY(player.player()->source().isEmpty());
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(QStringLiteral("empty.mp3")));
         QVERIFY(writeFile(QStringLiteral("text.mp3"), "this is not a recording\n"));
         QtMediaPlayer player;
-        player.setURL(file);
+        player.setSource(file);
         player.stop();
         player.play();
         QTest::qWait(500);
@@ -210,11 +210,11 @@ private Q_SLOTS:
         QCOMPARE(QtMediaPlayer::backendPresent(), present);
 
         QtMediaPlayer player;
-        QSignalSpy states(&player, &MediaPlayer::PlayStateChange);
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
-        player.setURL(QStringLiteral("tone.mp3"));
+        player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
-        QCOMPARE(player.URL(), QStringLiteral("tone.mp3"));
+        QCOMPARE(player.source(), QStringLiteral("tone.mp3"));
         if (present) {
             player.checkAvailable();
             QVERIFY(player.player());
@@ -233,7 +233,7 @@ private Q_SLOTS:
             }
         }
         player.close();
-        QVERIFY(player.URL().isEmpty());
+        QVERIFY(player.source().isEmpty());
         QVERIFY(states.isEmpty());
     }
 

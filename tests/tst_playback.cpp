@@ -23,8 +23,8 @@ class TestPlayback : public QObject
 
     QStringList pictures() const
     {
-        return {block->ImgBtn1->fileName(), block->ImgBtn2->fileName(), block->ImgBtn3->fileName(),
-                block->ImgBtn4->fileName()};
+        return {block->playButton()->fileName(), block->pauseButton()->fileName(),
+                block->stopButton()->fileName(), block->loopButton()->fileName()};
     }
 
     static QStringList files(const char *a, const char *b, const char *c, const char *d)
@@ -59,12 +59,12 @@ private Q_SLOTS:
 
     void layoutOfTheTwoBlocks()
     {
-        QCOMPARE(block->PlayPanel->size(), QSize(457, 104));
-        QCOMPARE(block->ImgBtn1->pos(), QPoint(-1, 0));
-        QCOMPARE(block->ImgBtn4->pos(), QPoint(342, 0));
+        QCOMPARE(block->panel()->size(), QSize(457, 104));
+        QCOMPARE(block->playButton()->pos(), QPoint(-1, 0));
+        QCOMPARE(block->loopButton()->pos(), QPoint(342, 0));
         auto *other = new PlaybackBlock(PlaybackKind::MagicBox, host.get(), new RecordingPlayer);
-        QCOMPARE(other->PlayPanel->size(), QSize(450, 104));
-        QCOMPARE(other->ImgBtn1->pos(), QPoint(0, 0));
+        QCOMPARE(other->panel()->size(), QSize(450, 104));
+        QCOMPARE(other->playButton()->pos(), QPoint(0, 0));
     }
 
     // Clicks from each state: the player call made and the state left.
@@ -90,19 +90,19 @@ private Q_SLOTS:
     {
         QFETCH(Active, from);
         QFETCH(int, button);
-        block->stPlayer = from;
+        block->activeButton = from;
         switch (button) {
         case 1:
-            block->ImgBtn1Click();
+            block->play();
             break;
         case 2:
-            block->ImgBtn2Click();
+            block->pause();
             break;
         default:
-            block->ImgBtn3Click();
+            block->stop();
         }
         QTEST(player->calls, "calls");
-        QTEST(block->stPlayer, "to");
+        QTEST(block->activeButton, "to");
         // Clicks load no pictures: those follow the player's reports.
         QCOMPARE(pictures(), QStringList({QString(), QString(), QString(), QString()}));
     }
@@ -111,9 +111,9 @@ private Q_SLOTS:
     {
         ErrorRecorder errors;
         player->failPlay = true;
-        block->stPlayer = Active::Stop;
-        QTest::mouseClick(block->ImgBtn1, Qt::LeftButton);
-        QCOMPARE(block->stPlayer, Active::Stop);
+        block->activeButton = Active::Stop;
+        QTest::mouseClick(block->playButton(), Qt::LeftButton);
+        QCOMPARE(block->activeButton, Active::Stop);
         QCOMPARE(errors.messages, QStringList{QStringLiteral("Přehrávač selhal.")});
     }
 
@@ -133,62 +133,62 @@ private Q_SLOTS:
     void reports()
     {
         QFETCH(MediaPlayer::State, state);
-        block->ImgBtn4->loadFromFile(QStringLiteral("image/replay.jpg"));
-        block->stPlayer = Active::None;
+        block->loopButton()->loadFromFile(QStringLiteral("image/replay.jpg"));
+        block->activeButton = Active::None;
         player->report(state);
         QTEST(pictures(), "pictures");
-        QTEST(block->stPlayer, "stPlayer");
+        QTEST(block->activeButton, "stPlayer");
         QVERIFY(player->calls.isEmpty());
     }
 
     void unknownReportChangesNothing()
     {
-        block->fullReset();
-        block->stPlayer = Active::Pause;
+        block->reset();
+        block->activeButton = Active::Pause;
         const QStringList before = pictures();
         // Numbers the player does not give its states.
         for (int state : {0, 4, 6, 8, 10})
             player->report(MediaPlayer::State(state));
         QCOMPARE(pictures(), before);
-        QCOMPARE(block->stPlayer, Active::Pause);
+        QCOMPARE(block->activeButton, Active::Pause);
     }
 
     void missingPictureStopsTheReport()
     {
         ErrorRecorder errors;
         QFile::rename(QStringLiteral("image/pause.jpg"), QStringLiteral("image/pause.off"));
-        block->stPlayer = Active::Pause;
+        block->activeButton = Active::Pause;
         player->report(MediaPlayer::State::Playing);
         QFile::rename(QStringLiteral("image/pause.off"), QStringLiteral("image/pause.jpg"));
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));
         QCOMPARE(errors.captions.first(), QStringLiteral("Tst_playback"));
-        QCOMPARE(block->stPlayer, Active::Pause);
+        QCOMPARE(block->activeButton, Active::Pause);
     }
 
     void loopToggles()
     {
-        block->ImgBtn4Click();
+        block->toggleLoop();
         QVERIFY(block->loop);
         QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 1"));
         // Leaving keeps the hover picture while repeat is on.
-        block->ImgBtnMouseEnter(4);
-        block->ImgBtnMouseLeave(4);
-        QCOMPARE(block->ImgBtn4->fileName(), QStringLiteral("image/replay_hover.jpg"));
-        block->ImgBtn4Click();
+        block->buttonEntered(4);
+        block->buttonLeft(4);
+        QCOMPARE(block->loopButton()->fileName(), QStringLiteral("image/replay_hover.jpg"));
+        block->toggleLoop();
         QVERIFY(!block->loop);
         QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 0"));
-        block->ImgBtnMouseLeave(4);
-        QCOMPARE(block->ImgBtn4->fileName(), QStringLiteral("image/replay.jpg"));
+        block->buttonLeft(4);
+        QCOMPARE(block->loopButton()->fileName(), QStringLiteral("image/replay.jpg"));
     }
 
     void hover()
     {
-        block->stPlayer = Active::Stop;
+        block->activeButton = Active::Stop;
         for (int n = 1; n <= 3; ++n) {
-            block->ImgBtnMouseEnter(n);
+            block->buttonEntered(n);
             QCOMPARE(pictures()[n - 1], PlaybackBlock::hoverPicture(n));
-            block->ImgBtnMouseLeave(n);
+            block->buttonLeft(n);
         }
         // Only the active stop button keeps its hover picture.
         QCOMPARE(pictures().mid(0, 3), files("play", "pause", "stop_hover", "x").mid(0, 3));
@@ -197,29 +197,29 @@ private Q_SLOTS:
     void resets()
     {
         block->loop = true;
-        block->stPlayer = Active::Play;
+        block->activeButton = Active::Play;
         player->report(MediaPlayer::State::Playing);
-        block->loopReset();
+        block->resetLoop();
         QVERIFY(!block->loop);
         QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 0"));
         QCOMPARE(pictures(), files("play_hover", "pause", "stop", "replay"));
-        QCOMPARE(block->stPlayer, Active::Play);
+        QCOMPARE(block->activeButton, Active::Play);
 
         block->loop = true;
-        block->fullReset();
+        block->reset();
         QVERIFY(!block->loop);
-        QCOMPARE(block->stPlayer, Active::None);
+        QCOMPARE(block->activeButton, Active::None);
         QCOMPARE(pictures(), files("play", "pause", "stop", "replay"));
     }
 
     void loadPoemLoadsSilently()
     {
-        block->stPlayer = Active::Pause;
-        block->LoadPoem(QStringLiteral("MP3/02 Rain.mp3"));
+        block->activeButton = Active::Pause;
+        block->loadRecording(QStringLiteral("MP3/02 Rain.mp3"));
         QCOMPARE(player->calls, QStringList({"URL MP3/02 Rain.mp3", "stop"}));
-        QCOMPARE(block->stPlayer, Active::Pause);
+        QCOMPARE(block->activeButton, Active::Pause);
         player->calls.clear();
-        block->LoadPoem(std::nullopt);
+        block->loadRecording(std::nullopt);
         QCOMPARE(player->calls, QStringList({"URL ", "stop"}));
     }
 
@@ -227,13 +227,13 @@ private Q_SLOTS:
     {
         bool selected = false;
         block->playAllowed = [&selected] { return selected; };
-        block->ImgBtn1Click();
+        block->play();
         QVERIFY(player->calls.isEmpty());
-        QCOMPARE(block->stPlayer, Active::None);
+        QCOMPARE(block->activeButton, Active::None);
         selected = true;
-        block->ImgBtn1Click();
+        block->play();
         QCOMPARE(player->calls, QStringList{"play"});
-        QCOMPARE(block->stPlayer, Active::Play);
+        QCOMPARE(block->activeButton, Active::Play);
     }
 };
 

@@ -82,8 +82,8 @@ class TestSampleBook : public QObject
             "play.jpg",       "play_hover.jpg",       "pause.jpg",     "pause_hover.jpg",
             "stop.jpg",       "stop_hover.jpg",       "replay.jpg",    "replay_hover.jpg",
             "arrowRight.png", "arrowRight_hover.png", "arrowLeft.png", "arrowLeft_hover.png"};
-        for (int e = WholeYear; e <= Winter; ++e)
-            images << seasonDefaults(e).MainImage << seasonDefaults(e).BottomImage.Image;
+        for (const SeasonEntry e : SeasonPlayerEntries)
+            images << seasonDefaults(e).picture << seasonDefaults(e).strip.file;
         for (const QString &name : images)
             QVERIFY(writeFile(root + QStringLiteral("/image/") + name,
                               picture(name.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG")));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(bytes.endsWith("\r\n"));
         int questions = 0;
         for (const QByteArray &line : Catalogue::lines(bytes))
-            questions += Catalogue::splitLine(line).poem.English.contains(QLatin1Char('?'));
+            questions += Catalogue::splitLine(line).poem.english.contains(QLatin1Char('?'));
         QVERIFY(questions >= 3);
         QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("ž")));
     }
@@ -144,12 +144,12 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size"); // an empty size: only the proportions count
         QTest::addColumn<double>("ratio");
         QTest::addColumn<bool>("alpha");
-        for (int e = WholeYear; e <= Winter; ++e) {
-            const TSeason s = seasonDefaults(e);
+        for (const SeasonEntry e : SeasonPlayerEntries) {
+            const Season s = seasonDefaults(e);
             // clang-format off
-            QTest::addRow("%s", qPrintable(s.MainImage)) << QStringLiteral("image/") + s.MainImage << QSize() << 1.134 << false;
+            QTest::addRow("%s", qPrintable(s.picture)) << QStringLiteral("image/") + s.picture << QSize() << 1.134 << false;
             // Drawn into W x band height (about 100): proportions W : 100.
-            QTest::addRow("%s", qPrintable(s.BottomImage.Image)) << QStringLiteral("image/") + s.BottomImage.Image << QSize() << s.BottomImage.Width / 100.0 << true;
+            QTest::addRow("%s", qPrintable(s.strip.file)) << QStringLiteral("image/") + s.strip.file << QSize() << s.strip.width / 100.0 << true;
             // clang-format on
         }
         // clang-format off
@@ -280,12 +280,12 @@ private Q_SLOTS:
         const QList<QByteArray> lines = Catalogue::lines(f.readAll());
         int number = 0;
         for (int i = 0; i < lines.size() && !number; ++i) {
-            if (Catalogue::splitLine(lines[i]).poem.English.endsWith(QLatin1Char('?')))
+            if (Catalogue::splitLine(lines[i]).poem.english.endsWith(QLatin1Char('?')))
                 number = i + 1;
         }
         QVERIFY(number > 0);
         const auto path =
-            Catalogue::audioPath(number, Catalogue::splitLine(lines[number - 1]).poem.English);
+            Catalogue::audioPath(number, Catalogue::splitLine(lines[number - 1]).poem.english);
         QVERIFY(path);
         QVERIFY(QFileInfo::exists(book + QLatin1Char('/') + *path));
 

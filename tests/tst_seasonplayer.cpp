@@ -9,9 +9,9 @@
 #include "platform/ScreenMetrics.h"
 #include "rules/Catalogue.h"
 #include "rules/Layout.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QLabel>
 #include <QMediaPlayer>
@@ -33,50 +33,50 @@ class TestSeasonPlayer : public QObject, ProgramWindows
         program = std::make_unique<Program>();
         windowsOf(*program);
         program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
     }
-    void open(int tag)
+    void open(SeasonEntry entry)
     {
-        QTest::mouseClick(MenuForm->findChild<Picture *>(tileName(tag)), Qt::LeftButton);
+        QTest::mouseClick(menu->findChild<Picture *>(tileName(entry)), Qt::LeftButton);
     }
-    static QString tileName(int tag)
+    static QString tileName(SeasonEntry entry)
     {
         const char *names[] = {"imgYear", "imgSpring", "imgSummer", "imgAutumn", "imgWinter"};
-        return QLatin1String(names[tag]);
+        return QLatin1String(names[int(entry)]);
     }
-    QColor bandColour() { return PlaylistForm->TopPanel->palette().color(QPalette::Window); }
+    QColor bandColour() { return seasonPlayer->topBand()->palette().color(QPalette::Window); }
 
     QMediaPlayer *mediaPlayer()
     {
-        auto *player = qobject_cast<QtMediaPlayer *>(PlaylistForm->block->WindowsMediaPlayer);
+        auto *player = qobject_cast<QtMediaPlayer *>(seasonPlayer->playback()->player());
         return player ? player->player() : nullptr;
     }
     // The file of the recording of the poem at a list position of the entry shown.
-    static QUrl recordingOf(int tag, int position)
+    static QUrl recordingOf(SeasonEntry entry, int position)
     {
-        const TSeason &e = season[tag];
+        const Season &e = season[entry];
         const std::optional<QString> path =
-            Catalogue::audioPath(position + e.FirstPoem, e.NamePoem[position + 1].English);
+            Catalogue::audioPath(position + e.firstPoem, e.poems[position + 1].english);
         return path ? QUrl::fromLocalFile(QDir::current().absoluteFilePath(*path)) : QUrl();
     }
     // The highlighted poem is the one whose names, page, hint and recording are shown (the
     // hint once a poem was chosen: the showing sets none).
-    void agree(int tag, bool chosen = true)
+    void agree(SeasonEntry entry, bool chosen = true)
     {
-        ListBox *list = PlaylistForm->ListBox1;
-        const int p = list->ItemIndex();
+        ListBox *list = seasonPlayer->poemList();
+        const int p = list->selectedRow();
         QVERIFY(p >= 0);
         QCOMPARE(list->selectedItems().size(), 1);
-        const TNamePoem poem = season[tag].NamePoem[p + 1];
-        QCOMPARE(PlaylistForm->lbEnglish->text(), poem.English);
-        QCOMPARE(PlaylistForm->lbSlovak->text(), poem.Slovak);
-        QCOMPARE(PlaylistForm->lbCzech->text(), poem.Czech);
-        QCOMPARE(PlaylistForm->lbPage->text(), poem.PageNumber);
+        const Poem poem = season[entry].poems[p + 1];
+        QCOMPARE(seasonPlayer->englishLabel()->text(), poem.english);
+        QCOMPARE(seasonPlayer->slovakLabel()->text(), poem.slovak);
+        QCOMPARE(seasonPlayer->czechLabel()->text(), poem.czech);
+        QCOMPARE(seasonPlayer->pageLabel()->text(), poem.page);
         if (chosen)
             QCOMPARE(list->toolTip(), list->item(p)->text());
-        QCOMPARE(QDir::current().absoluteFilePath(PlaylistForm->block->WindowsMediaPlayer->URL()),
-                 recordingOf(tag, p).toLocalFile());
-        QTRY_COMPARE(mediaPlayer()->source(), recordingOf(tag, p));
+        QCOMPARE(QDir::current().absoluteFilePath(seasonPlayer->playback()->player()->source()),
+                 recordingOf(entry, p).toLocalFile());
+        QTRY_COMPARE(mediaPlayer()->source(), recordingOf(entry, p));
     }
 
 private Q_SLOTS:
@@ -95,26 +95,27 @@ private Q_SLOTS:
     // Where the frame and the screen's own controls stand at this screen size.
     void placements()
     {
-        open(Spring);
+        open(SeasonEntry::Spring);
         const int sw = ScreenMetrics::width(), sh = ScreenMetrics::height();
         const int band = Layout::bandHeight(sh);
         const Layout::ListFrame lf = Layout::listFrame(sh, band);
-        QCOMPARE(PlaylistForm->TopPanel->geometry(), QRect(0, 0, sw, band));
-        QCOMPARE(PlaylistForm->BottomPanel->size(), QSize(sw, band));
-        QCOMPARE(PlaylistForm->BottomPanel->y(), PlaylistForm->Panel->height() - band);
+        QCOMPARE(seasonPlayer->topBand()->geometry(), QRect(0, 0, sw, band));
+        QCOMPARE(seasonPlayer->bottomBand()->size(), QSize(sw, band));
+        QCOMPARE(seasonPlayer->bottomBand()->y(), seasonPlayer->clientPanel()->height() - band);
         const QRect frame(sw / 2 - lf.width - 100, lf.top, lf.width, lf.height);
-        QCOMPARE(PlaylistForm->imgList->geometry(), frame);
-        QCOMPARE(PlaylistForm->ListBox1->geometry(),
+        QCOMPARE(seasonPlayer->listFrame()->geometry(), frame);
+        QCOMPARE(seasonPlayer->poemList()->geometry(),
                  QRect(frame.left() + 30, frame.top() + 30, lf.width - 60, lf.height - 55));
         const Layout::Size pic = Layout::mainPicture(sh, band);
-        QCOMPARE(PlaylistForm->MainImage->geometry(),
-                 QRect(sw / 2 + 50, PlaylistForm->BottomPanel->y() - pic.height + 15, pic.width,
+        QCOMPARE(seasonPlayer->seasonPicture()->geometry(),
+                 QRect(sw / 2 + 50, seasonPlayer->bottomBand()->y() - pic.height + 15, pic.width,
                        pic.height));
-        QCOMPARE(PlaylistForm->ImageBack->y(), band / 2 - 26);
-        QCOMPARE(PlaylistForm->block->PlayPanel->pos(),
-                 QPoint(sw / 2 + 50 + pic.width / 2 - 220, PlaylistForm->MainImage->y() - 100));
-        QLabel *labels[] = {PlaylistForm->lbEnglish, PlaylistForm->lbSlovak, PlaylistForm->lbCzech,
-                            PlaylistForm->lbPage};
+        QCOMPARE(seasonPlayer->backButton()->y(), band / 2 - 26);
+        QCOMPARE(
+            seasonPlayer->playback()->panel()->pos(),
+            QPoint(sw / 2 + 50 + pic.width / 2 - 220, seasonPlayer->seasonPicture()->y() - 100));
+        QLabel *labels[] = {seasonPlayer->englishLabel(), seasonPlayer->slovakLabel(),
+                            seasonPlayer->czechLabel(), seasonPlayer->pageLabel()};
         const int tops[] = {frame.top(), frame.top() + 40, frame.top() + 80, frame.top() + 140};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(labels[i]->y(), tops[i]);
@@ -124,20 +125,20 @@ private Q_SLOTS:
             else // beside the play panel where it would cover the page number
                 QCOMPARE(labels[i]->pos(),
                          Layout::pageLabel(QRect(QPoint(centred, tops[i]), labels[i]->size()),
-                                           PlaylistForm->block->PlayPanel->geometry()));
+                                           seasonPlayer->playback()->panel()->geometry()));
         }
-        QCOMPARE(PlaylistForm->image.first()->geometry(),
+        QCOMPARE(seasonPlayer->strip().first()->geometry(),
                  QRect(-50, Layout::stripTop(band), 242, band));
-        QVERIFY(PlaylistForm->lbTitle->width() <= sw - 100);
-        QCOMPARE(PlaylistForm->lbTitle->x(), sw / 2 - PlaylistForm->lbTitle->width() / 2);
+        QVERIFY(seasonPlayer->titleLabel()->width() <= sw - 100);
+        QCOMPARE(seasonPlayer->titleLabel()->x(), sw / 2 - seasonPlayer->titleLabel()->width() / 2);
         // Bands and the play panel lie above the picture they overlap.
-        QWidget *low = PlaylistForm->Panel->childAt(
-            PlaylistForm->MainImage->geometry().bottomLeft() + QPoint(5, -2));
-        QVERIFY(low == PlaylistForm->BottomPanel || PlaylistForm->BottomPanel->isAncestorOf(low));
-        QWidget *high =
-            PlaylistForm->Panel->childAt(PlaylistForm->MainImage->geometry().topLeft() +
-                                         QPoint(PlaylistForm->MainImage->width() / 2, 1));
-        QVERIFY(PlaylistForm->block->PlayPanel->isAncestorOf(high));
+        QWidget *low = seasonPlayer->clientPanel()->childAt(
+            seasonPlayer->seasonPicture()->geometry().bottomLeft() + QPoint(5, -2));
+        QVERIFY(low == seasonPlayer->bottomBand() || seasonPlayer->bottomBand()->isAncestorOf(low));
+        QWidget *high = seasonPlayer->clientPanel()->childAt(
+            seasonPlayer->seasonPicture()->geometry().topLeft() +
+            QPoint(seasonPlayer->seasonPicture()->width() / 2, 1));
+        QVERIFY(seasonPlayer->playback()->panel()->isAncestorOf(high));
     }
 
     // The page number is seen whole for every poem: nothing stacked above it overlaps it and it
@@ -146,19 +147,19 @@ private Q_SLOTS:
     void pageNumberInSight_data()
     {
         QTest::addColumn<int>("tag");
-        QTest::addRow("whole year") << int(WholeYear);
-        QTest::addRow("spring") << int(Spring);
-        QTest::addRow("winter") << int(Winter);
+        QTest::addRow("whole year") << int(SeasonEntry::WholeYear);
+        QTest::addRow("spring") << int(SeasonEntry::Spring);
+        QTest::addRow("winter") << int(SeasonEntry::Winter);
     }
     void pageNumberInSight()
     {
         QFETCH(int, tag);
-        open(tag);
-        QLabel *page = PlaylistForm->lbPage;
-        QWidget *panel = PlaylistForm->block->PlayPanel;
+        open(SeasonEntry(tag));
+        QLabel *page = seasonPlayer->pageLabel();
+        QWidget *panel = seasonPlayer->playback()->panel();
         const QWidgetList stack = [&] {
             QWidgetList above;
-            const QObjectList siblings = PlaylistForm->Panel->children();
+            const QObjectList siblings = seasonPlayer->clientPanel()->children();
             for (qsizetype i = siblings.indexOf(page) + 1; i < siblings.size(); ++i) {
                 if (auto *w = qobject_cast<QWidget *>(siblings[i]))
                     above << w;
@@ -166,27 +167,28 @@ private Q_SLOTS:
             return above;
         }();
         QVERIFY(stack.contains(panel));
-        QListWidget *list = PlaylistForm->ListBox1;
+        QListWidget *list = seasonPlayer->poemList();
         for (int i = 0; i < list->count(); ++i) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(i)).center());
             list->scrollToItem(list->item(i + 1 < list->count() ? i + 1 : i));
-            QCOMPARE(page->text(), season[tag].NamePoem[i + 1].PageNumber);
+            QCOMPARE(page->text(), season[SeasonEntry(tag)].poems[i + 1].page);
             const QRect r = page->geometry();
-            const QRect column(Layout::centredOn(PlaylistForm->MainImage->x(),
-                                                 PlaylistForm->MainImage->width(), r.width()),
-                               PlaylistForm->lbCzech->y() + 60, r.width(), r.height());
+            const QRect column(Layout::centredOn(seasonPlayer->seasonPicture()->x(),
+                                                 seasonPlayer->seasonPicture()->width(), r.width()),
+                               seasonPlayer->czechLabel()->y() + 60, r.width(), r.height());
             QVERIFY(!r.isEmpty());
-            QVERIFY(QRect(0, PlaylistForm->TopPanel->height(), PlaylistForm->Panel->width(),
-                          PlaylistForm->BottomPanel->y() - PlaylistForm->TopPanel->height())
+            QVERIFY(QRect(0, seasonPlayer->topBand()->height(),
+                          seasonPlayer->clientPanel()->width(),
+                          seasonPlayer->bottomBand()->y() - seasonPlayer->topBand()->height())
                         .contains(r));
             for (QWidget *w : stack) {
                 if (w->isVisible())
                     QVERIFY2(!w->geometry().intersects(r),
                              qPrintable(w->objectName() + QStringLiteral(" covers it")));
             }
-            QVERIFY(!PlaylistForm->lbCzech->geometry().intersects(r));
-            QVERIFY(r.left() > PlaylistForm->imgList->geometry().right());
+            QVERIFY(!seasonPlayer->czechLabel()->geometry().intersects(r));
+            QVERIFY(r.left() > seasonPlayer->listFrame()->geometry().right());
             QCOMPARE(r.top(), column.top());
             if (!column.intersects(panel->geometry()))
                 QCOMPARE(r, column);
@@ -197,45 +199,47 @@ private Q_SLOTS:
 
     void showSpring()
     {
-        open(Spring);
-        QCOMPARE(PlaylistForm->ListBox1->count(), 24);
-        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 0);
-        const TNamePoem first = season[Spring].NamePoem[1];
-        QCOMPARE(PlaylistForm->lbEnglish->text(), first.English);
-        QCOMPARE(PlaylistForm->lbSlovak->text(), first.Slovak);
-        QCOMPARE(PlaylistForm->lbCzech->text(), first.Czech);
-        QCOMPARE(PlaylistForm->lbPage->text(), first.PageNumber);
-        QVERIFY(
-            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/02 ")));
-        QVERIFY(QFileInfo::exists(PlaylistForm->block->WindowsMediaPlayer->URL()));
-        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
-        QCOMPARE(bandColour(), toQColor(season[Spring].PanelColor));
-        QCOMPARE(PlaylistForm->lbTitle->text(), season[Spring].Title);
-        QCOMPARE(PlaylistForm->MainImage->fileName(), QStringLiteral("image/jaroobr.jpg"));
-        QCOMPARE(PlaylistForm->block->ImgBtn1->fileName(), QStringLiteral("image/play.jpg"));
+        open(SeasonEntry::Spring);
+        QCOMPARE(seasonPlayer->poemList()->count(), 24);
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
+        const Poem first = season[SeasonEntry::Spring].poems[1];
+        QCOMPARE(seasonPlayer->englishLabel()->text(), first.english);
+        QCOMPARE(seasonPlayer->slovakLabel()->text(), first.slovak);
+        QCOMPARE(seasonPlayer->czechLabel()->text(), first.czech);
+        QCOMPARE(seasonPlayer->pageLabel()->text(), first.page);
+        QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/02 ")));
+        QVERIFY(QFileInfo::exists(seasonPlayer->playback()->player()->source()));
+        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(bandColour(), toQColor(season[SeasonEntry::Spring].bandColour));
+        QCOMPARE(seasonPlayer->titleLabel()->text(), season[SeasonEntry::Spring].title);
+        QCOMPARE(seasonPlayer->seasonPicture()->fileName(), QStringLiteral("image/jaroobr.jpg"));
+        QCOMPARE(seasonPlayer->playback()->playButton()->fileName(),
+                 QStringLiteral("image/play.jpg"));
     }
 
     // Choosing a poem loads its line and resets the buttons, also turning repeat off.
     void choosePoem()
     {
-        open(Spring);
-        PlaylistForm->block->ImgBtn4Click();
-        PlaylistForm->block->stPlayer = PlaybackBlock::ActiveButton::Play;
-        QListWidget *list = PlaylistForm->ListBox1;
+        open(SeasonEntry::Spring);
+        seasonPlayer->playback()->toggleLoop();
+        seasonPlayer->playback()->activeButton = PlaybackBlock::ActiveButton::Play;
+        QListWidget *list = seasonPlayer->poemList();
         const QRect item = list->visualItemRect(list->item(4));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 4);
-        QVERIFY(
-            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
-        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[5].English);
-        QCOMPARE(PlaylistForm->ListBox1->toolTip(), list->item(4)->text());
-        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
-        QVERIFY(!PlaylistForm->block->loop);
-        QCOMPARE(PlaylistForm->block->ImgBtn4->fileName(), QStringLiteral("image/replay.jpg"));
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 4);
+        QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/06 ")));
+        QCOMPARE(seasonPlayer->englishLabel()->text(),
+                 season[SeasonEntry::Spring].poems[5].english);
+        QCOMPARE(seasonPlayer->poemList()->toolTip(), list->item(4)->text());
+        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QVERIFY(!seasonPlayer->playback()->loop);
+        QCOMPARE(seasonPlayer->playback()->loopButton()->fileName(),
+                 QStringLiteral("image/replay.jpg"));
         // The labels are centred again on their new widths.
-        QCOMPARE(PlaylistForm->lbEnglish->x(),
-                 Layout::centredOn(PlaylistForm->MainImage->x(), PlaylistForm->MainImage->width(),
-                                   PlaylistForm->lbEnglish->width()));
+        QCOMPARE(seasonPlayer->englishLabel()->x(),
+                 Layout::centredOn(seasonPlayer->seasonPicture()->x(),
+                                   seasonPlayer->seasonPicture()->width(),
+                                   seasonPlayer->englishLabel()->width()));
     }
 
     // Whatever a hand does to the poem list, the highlighted poem, its names and page and the
@@ -266,17 +270,17 @@ private Q_SLOTS:
         QFETCH(QString, gesture);
         QFETCH(int, start);
         QFETCH(int, target);
-        open(WholeYear);
-        ListBox *list = PlaylistForm->ListBox1;
+        open(SeasonEntry::WholeYear);
+        ListBox *list = seasonPlayer->poemList();
         list->setFocus();
         // The poem the gesture starts from, chosen by a click.
         if (start > 0)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, start));
-        agree(WholeYear, start > 0);
-        PlaylistForm->block->ImgBtn4Click();
+        agree(SeasonEntry::WholeYear, start > 0);
+        seasonPlayer->playback()->toggleLoop();
         QVERIFY(mediaPlayer());
         QList<QUrl> opened;
-        connect(mediaPlayer(), &QMediaPlayer::sourceChanged, PlaylistForm,
+        connect(mediaPlayer(), &QMediaPlayer::sourceChanged, seasonPlayer,
                 [&](const QUrl &source) { opened << source; });
         const int shownLast = lastVisibleRow(list);
         int pressed = start;
@@ -299,7 +303,7 @@ private Q_SLOTS:
         else if (gesture == QLatin1String("letter")) {
             const QChar letter = list->item(target)->text().at(0);
             QTest::keyClick(list, letter.toLatin1());
-            QCOMPARE(list->ItemIndex(), rowForLetter(list, start, letter));
+            QCOMPARE(list->selectedRow(), rowForLetter(list, start, letter));
         } else {
             const Qt::Key key = gesture == QLatin1String("Down")       ? Qt::Key_Down
                                 : gesture == QLatin1String("Home")     ? Qt::Key_Home
@@ -309,7 +313,7 @@ private Q_SLOTS:
             QTest::keyClick(list, key);
         }
 
-        const int p = list->ItemIndex();
+        const int p = list->selectedRow();
         if (gesture == QLatin1String("past lower edge"))
             QVERIFY2(p > shownLast, qPrintable(QString::number(p)));
         else if (gesture == QLatin1String("PageDown"))
@@ -317,12 +321,12 @@ private Q_SLOTS:
         QFETCH(int, expected);
         if (expected >= 0)
             QCOMPARE(p, expected);
-        agree(WholeYear);
+        agree(SeasonEntry::WholeYear);
         // The choice ran the screen's click: repeat is off again.
-        QVERIFY(!PlaylistForm->block->loop);
+        QVERIFY(!seasonPlayer->playback()->loop);
         for (const QUrl &source : std::as_const(opened))
-            QVERIFY2(source == recordingOf(WholeYear, p) ||
-                         source == recordingOf(WholeYear, pressed),
+            QVERIFY2(source == recordingOf(SeasonEntry::WholeYear, p) ||
+                         source == recordingOf(SeasonEntry::WholeYear, pressed),
                      qPrintable(source.toString()));
     }
 
@@ -337,8 +341,8 @@ private Q_SLOTS:
     void doubleClickOrEnterPlays()
     {
         QFETCH(bool, enter);
-        open(Summer);
-        ListBox *list = PlaylistForm->ListBox1;
+        open(SeasonEntry::Summer);
+        ListBox *list = seasonPlayer->poemList();
         list->setFocus();
         if (enter) {
             QTest::keyClick(list, Qt::Key_Down);
@@ -348,44 +352,44 @@ private Q_SLOTS:
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
         }
-        QCOMPARE(list->ItemIndex(), 1);
-        agree(Summer);
-        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::Play);
-        QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->ImgBtn1->fileName(),
+        QCOMPARE(list->selectedRow(), 1);
+        agree(SeasonEntry::Summer);
+        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::Play);
+        QTRY_COMPARE_WITH_TIMEOUT(seasonPlayer->playback()->playButton()->fileName(),
                                   QStringLiteral("image/play_hover.jpg"), 10000);
         QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
         // A single click afterwards chooses, loads and stops, as the screen says.
         press(list, 2, Qt::LeftButton);
-        agree(Summer);
+        agree(SeasonEntry::Summer);
         QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
-        QCOMPARE(PlaylistForm->block->ImgBtn1->fileName(), QStringLiteral("image/play.jpg"));
+        QCOMPARE(seasonPlayer->playback()->playButton()->fileName(),
+                 QStringLiteral("image/play.jpg"));
     }
 
     void firstPoemOfYearAndWinter()
     {
-        open(WholeYear);
-        QCOMPARE(PlaylistForm->ListBox1->count(), 95);
-        QVERIFY(
-            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/01 ")));
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-        open(Winter);
-        QVERIFY(
-            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/75 ")));
+        open(SeasonEntry::WholeYear);
+        QCOMPARE(seasonPlayer->poemList()->count(), 95);
+        QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/01 ")));
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+        open(SeasonEntry::Winter);
+        QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/75 ")));
     }
 
     // Showing winter after spring replaces list, texts, colours, picture and strip.
     void winterAfterSpring()
     {
-        open(Spring);
-        const QList<Picture *> springStrip = PlaylistForm->image;
-        MainForm->Zima1->trigger();
-        QCOMPARE(PlaylistForm->ListBox1->count(), 21);
-        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Winter].NamePoem[1].English);
-        QCOMPARE(bandColour(), toQColor(season[Winter].PanelColor));
-        QCOMPARE(PlaylistForm->BottomPanel->palette().color(QPalette::Window),
-                 toQColor(season[Winter].PanelColor));
-        QCOMPARE(PlaylistForm->MainImage->fileName(), QStringLiteral("image/zimaobr.jpg"));
-        const QList<Picture *> strip = PlaylistForm->BottomPanel->findChildren<Picture *>();
+        open(SeasonEntry::Spring);
+        const QList<Picture *> springStrip = seasonPlayer->strip();
+        mainWindow->winterAction()->trigger();
+        QCOMPARE(seasonPlayer->poemList()->count(), 21);
+        QCOMPARE(seasonPlayer->englishLabel()->text(),
+                 season[SeasonEntry::Winter].poems[1].english);
+        QCOMPARE(bandColour(), toQColor(season[SeasonEntry::Winter].bandColour));
+        QCOMPARE(seasonPlayer->bottomBand()->palette().color(QPalette::Window),
+                 toQColor(season[SeasonEntry::Winter].bandColour));
+        QCOMPARE(seasonPlayer->seasonPicture()->fileName(), QStringLiteral("image/zimaobr.jpg"));
+        const QList<Picture *> strip = seasonPlayer->bottomBand()->findChildren<Picture *>();
         QCOMPARE(strip.size(), Layout::stripLefts(ScreenMetrics::width(), 242).size());
         for (Picture *p : strip) {
             QVERIFY(p->isVisible());
@@ -395,16 +399,16 @@ private Q_SLOTS:
 
     void playsForReal()
     {
-        open(Summer);
-        PlaylistForm->block->ImgBtn1Click();
-        QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->ImgBtn1->fileName(),
+        open(SeasonEntry::Summer);
+        seasonPlayer->playback()->play();
+        QTRY_COMPARE_WITH_TIMEOUT(seasonPlayer->playback()->playButton()->fileName(),
                                   QStringLiteral("image/play_hover.jpg"), 10000);
-        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::Play);
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::Stop,
-                                  10000);
-        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
-        for (Picture *p : PlaylistForm->image)
+        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::Play);
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(seasonPlayer->playback()->activeButton,
+                                  PlaybackBlock::ActiveButton::Stop, 10000);
+        QVERIFY(seasonPlayer->playback()->player()->source().isEmpty());
+        for (Picture *p : seasonPlayer->strip())
             QVERIFY(p->isHidden());
     }
 
@@ -418,53 +422,55 @@ private Q_SLOTS:
         start();
         ErrorRecorder errors;
         const QString missing = QStringLiteral("Přehrávač zvuku není k dispozici");
-        open(Spring);
+        open(SeasonEntry::Spring);
         QTRY_COMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages.first().startsWith(missing), qPrintable(errors.messages.first()));
-        QCOMPARE(PlaylistForm->lbPage->text(), season[Spring].NamePoem[1].PageNumber);
-        QVERIFY(!PlaylistForm->image.isEmpty());
-        for (Picture *p : PlaylistForm->image)
+        QCOMPARE(seasonPlayer->pageLabel()->text(), season[SeasonEntry::Spring].poems[1].page);
+        QVERIFY(!seasonPlayer->strip().isEmpty());
+        for (Picture *p : seasonPlayer->strip())
             QVERIFY(p->isVisible());
-        QCOMPARE(PlaylistForm->block->ImgBtn1->fileName(), QStringLiteral("image/play.jpg"));
+        QCOMPARE(seasonPlayer->playback()->playButton()->fileName(),
+                 QStringLiteral("image/play.jpg"));
 
-        QListWidget *list = PlaylistForm->ListBox1;
+        QListWidget *list = seasonPlayer->poemList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(4)).center());
-        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Spring].NamePoem[5].English);
-        QCOMPARE(PlaylistForm->lbPage->text(), season[Spring].NamePoem[5].PageNumber);
-        QVERIFY(
-            PlaylistForm->block->WindowsMediaPlayer->URL().startsWith(QStringLiteral("MP3/06 ")));
-        QTest::mouseClick(PlaylistForm->block->ImgBtn4, Qt::LeftButton);
-        QVERIFY(PlaylistForm->block->loop);
+        QCOMPARE(seasonPlayer->englishLabel()->text(),
+                 season[SeasonEntry::Spring].poems[5].english);
+        QCOMPARE(seasonPlayer->pageLabel()->text(), season[SeasonEntry::Spring].poems[5].page);
+        QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/06 ")));
+        QTest::mouseClick(seasonPlayer->playback()->loopButton(), Qt::LeftButton);
+        QVERIFY(seasonPlayer->playback()->loop);
         QCoreApplication::processEvents();
         QCOMPARE(errors.messages.size(), 1);
 
-        QTest::mouseClick(PlaylistForm->block->ImgBtn1, Qt::LeftButton);
+        QTest::mouseClick(seasonPlayer->playback()->playButton(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 2);
         QVERIFY(errors.messages.last().startsWith(missing));
-        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
 
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-        QVERIFY(MenuForm->isVisible());
-        open(Winter);
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        open(SeasonEntry::Winter);
         QTRY_COMPARE(errors.messages.size(), 3);
-        QCOMPARE(PlaylistForm->lbEnglish->text(), season[Winter].NamePoem[1].English);
+        QCOMPARE(seasonPlayer->englishLabel()->text(),
+                 season[SeasonEntry::Winter].poems[1].english);
     }
 
     // Showing and leaving the screen again and again does not pile up controls.
     void repeatedShowingsStayFlat()
     {
-        open(Spring);
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-        const qsizetype children = PlaylistForm->findChildren<QObject *>().size();
+        open(SeasonEntry::Spring);
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+        const qsizetype children = seasonPlayer->findChildren<QObject *>().size();
         for (int i = 0; i < 10; ++i) {
-            open(i % 5);
-            MainForm->Zima1->trigger();
-            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-            open(Spring);
-            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+            open(SeasonEntry(i % 5));
+            mainWindow->winterAction()->trigger();
+            QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+            open(SeasonEntry::Spring);
+            QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         }
-        QCOMPARE(PlaylistForm->findChildren<QObject *>().size(), children);
+        QCOMPARE(seasonPlayer->findChildren<QObject *>().size(), children);
     }
 
     // A catalogue shorter than the season's first line: empty texts, nothing loaded.
@@ -478,13 +484,13 @@ private Q_SLOTS:
         QDir::setCurrent(tree);
         start();
         ErrorRecorder errors;
-        open(Winter);
+        open(SeasonEntry::Winter);
         QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(PlaylistForm->ListBox1->count(), 0);
-        QVERIFY(PlaylistForm->lbEnglish->text().isEmpty());
-        QVERIFY(PlaylistForm->block->WindowsMediaPlayer->URL().isEmpty());
-        QCOMPARE(PlaylistForm->block->stPlayer, PlaybackBlock::ActiveButton::None);
-        PlaylistForm->ListBox1Click();
+        QCOMPARE(seasonPlayer->poemList()->count(), 0);
+        QVERIFY(seasonPlayer->englishLabel()->text().isEmpty());
+        QVERIFY(seasonPlayer->playback()->player()->source().isEmpty());
+        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        seasonPlayer->poemChosen();
         QVERIFY(errors.messages.isEmpty());
     }
 
@@ -506,23 +512,23 @@ private Q_SLOTS:
         copyTree(sampleBook(), tree);
         QDir::setCurrent(tree);
         start();
-        open(Spring);
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        open(SeasonEntry::Spring);
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         QVERIFY(QFile::rename(missing, missing + QStringLiteral(".off")));
         ErrorRecorder errors;
-        open(Summer);
+        open(SeasonEntry::Summer);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(missing));
-        QVERIFY(PlaylistForm->isVisible());
-        QTEST(int(PlaylistForm->ListBox1->count()), "listCount");
-        for (Picture *p : PlaylistForm->image)
+        QVERIFY(seasonPlayer->isVisible());
+        QTEST(int(seasonPlayer->poemList()->count()), "listCount");
+        for (Picture *p : seasonPlayer->strip())
             QVERIFY(!p->isVisible());
         QVERIFY(QFile::rename(missing + QStringLiteral(".off"), missing));
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-        open(Summer);
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+        open(SeasonEntry::Summer);
         QCOMPARE(errors.messages.size(), 1);
-        QCOMPARE(PlaylistForm->ListBox1->count(), 25);
-        QVERIFY(PlaylistForm->image.first()->isVisible());
+        QCOMPARE(seasonPlayer->poemList()->count(), 25);
+        QVERIFY(seasonPlayer->strip().first()->isVisible());
     }
 };
 

@@ -3,12 +3,12 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/CreditUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "screens/MagicBox.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/AboutBox.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -37,14 +37,14 @@ class TestShell : public QObject, ProgramWindows
         program = std::make_unique<Program>();
         windowsOf(*program);
         program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
     }
 
     // Which screens of the host panel are visible, from the back to the front.
     QStringList visibleScreens()
     {
         QStringList out;
-        for (QObject *child : MainForm->Panel->children()) {
+        for (QObject *child : mainWindow->hostPanel()->children()) {
             auto *w = qobject_cast<QWidget *>(child);
             if (w && w->isVisible() && !w->objectName().isEmpty())
                 out << w->objectName();
@@ -60,33 +60,33 @@ private Q_SLOTS:
     void startUp()
     {
         start();
-        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Pimpoly"));
-        QVERIFY(MainForm->windowState() & Qt::WindowMaximized);
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Pimpoly"));
+        QVERIFY(mainWindow->windowState() & Qt::WindowMaximized);
         QCOMPARE(visibleScreens(), QStringList{QStringLiteral("MenuForm")});
-        QVERIFY(MenuForm->isVisible());
-        for (QWidget *w :
-             {static_cast<QWidget *>(PlaylistForm), static_cast<QWidget *>(MagicBoxForm),
-              static_cast<QWidget *>(ColoringBookForm), static_cast<QWidget *>(CreditForm)})
+        QVERIFY(menu->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(seasonPlayer), static_cast<QWidget *>(magicBox),
+                           static_cast<QWidget *>(coloringBook), static_cast<QWidget *>(aboutBox)})
             QVERIFY(w->isHidden());
         // The content screens filled their entries of the season table when they were created.
-        QCOMPARE(season[Spring].Title, QStringLiteral("Pimpoly / SPRING - JAR - JARO"));
-        QCOMPARE(int(season[MagicBox].LastPoem), 95);
-        QCOMPARE(season[ColoringBook].PanelColor, TColor(11711154));
+        QCOMPARE(season[SeasonEntry::Spring].title,
+                 QStringLiteral("Pimpoly / SPRING - JAR - JARO"));
+        QCOMPARE(int(season[SeasonEntry::MagicBox].lastPoem), 95);
+        QCOMPARE(season[SeasonEntry::ColoringBook].bandColour, BgrColour(11711154));
     }
 
     void mainMenu()
     {
         start();
         QStringList bar, drop;
-        for (QAction *a : MainForm->menuBar()->actions())
+        for (QAction *a : mainWindow->menuBar()->actions())
             bar << a->text();
-        for (QAction *a : MainForm->Aplikace1->actions())
+        for (QAction *a : mainWindow->appMenu()->actions())
             drop << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(bar, QStringList({"&Aplikace", "O nás"}));
         QCOMPARE(drop, QStringList({"&Celý rok", "&Jaro", "&Léto", "&Podzim", "&Zima", "-",
                                     "&Kouzelná krabička", "&Omalovánky", "-", "&Ukončit"}));
-        QVERIFY(MainForm->Ons1->menu() == nullptr);
-        for (QAction *a : MainForm->Aplikace1->actions())
+        QVERIFY(mainWindow->aboutAction()->menu() == nullptr);
+        for (QAction *a : mainWindow->appMenu()->actions())
             QVERIFY(a->shortcut().isEmpty());
     }
 
@@ -95,12 +95,12 @@ private Q_SLOTS:
     {
         start();
         const int sh = 1080, sw = 1920;
-        QCOMPARE(MenuForm->lbTitle->y(), (sh - 800) / 2);
-        QCOMPARE(MenuForm->lbTitle->x(), sw / 2 - MenuForm->lbTitle->width() / 2);
-        QCOMPARE(MenuForm->menuPanel->pos(), QPoint(508, 240));
-        QCOMPARE(MenuForm->lbTitle->text(), QStringLiteral("Pimpoly"));
-        QVERIFY(MenuForm->lbTitle->font().bold());
-        QVERIFY(!MenuForm->lbTitle->font().italic());
+        QCOMPARE(menu->titleLabel()->y(), (sh - 800) / 2);
+        QCOMPARE(menu->titleLabel()->x(), sw / 2 - menu->titleLabel()->width() / 2);
+        QCOMPARE(menu->tileBlock()->pos(), QPoint(508, 240));
+        QCOMPARE(menu->titleLabel()->text(), QStringLiteral("Pimpoly"));
+        QVERIFY(menu->titleLabel()->font().bold());
+        QVERIFY(!menu->titleLabel()->font().italic());
     }
 
     // Where the whole-year tile overlaps a season tile, it takes the click.
@@ -124,25 +124,25 @@ private Q_SLOTS:
         QFETCH(QString, tile);
         QFETCH(QPoint, at);
         start();
-        QWidget *hit = MenuForm->menuPanel->childAt(at);
+        QWidget *hit = menu->tileBlock()->childAt(at);
         QVERIFY(hit);
         QCOMPARE(hit->objectName(), tile);
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(MenuForm->menuPanel, at));
-        QTEST(PlaylistForm->Tag, "tag");
-        QVERIFY(MenuForm->isHidden());
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(menu->tileBlock(), at));
+        QTEST(int(seasonPlayer->seasonEntry()), "tag");
+        QVERIFY(menu->isHidden());
         QCOMPARE(visibleScreens(), QStringList{QStringLiteral("PlaylistForm")});
     }
 
     void menuButtonsAndBack()
     {
         start();
-        QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
-        QCOMPARE(MagicBoxForm->Tag, 5);
+        QTest::mouseClick(menu->magicBoxTile(), Qt::LeftButton);
+        QCOMPARE(magicBox->seasonEntry(), SeasonEntry::MagicBox);
         QCOMPARE(visibleScreens(), QStringList{QStringLiteral("MagicBoxForm")});
-        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
+        QTest::mouseClick(magicBox->backButton(), Qt::LeftButton);
         QCOMPARE(visibleScreens(), QStringList{QStringLiteral("MenuForm")});
-        QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
-        QCOMPARE(ColoringBookForm->Tag, 6);
+        QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+        QCOMPARE(coloringBook->seasonEntry(), SeasonEntry::ColoringBook);
         QCOMPARE(visibleScreens(), QStringList{QStringLiteral("ColoringBookForm")});
     }
 
@@ -168,9 +168,9 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         start();
         ContentScreen *content = nullptr;
-        for (ContentScreen *s : {static_cast<ContentScreen *>(PlaylistForm),
-                                 static_cast<ContentScreen *>(MagicBoxForm),
-                                 static_cast<ContentScreen *>(ColoringBookForm)})
+        for (ContentScreen *s :
+             {static_cast<ContentScreen *>(seasonPlayer), static_cast<ContentScreen *>(magicBox),
+              static_cast<ContentScreen *>(coloringBook)})
             if (s->objectName() == screen)
                 content = s;
         QVERIFY(content);
@@ -183,18 +183,18 @@ private Q_SLOTS:
             return out;
         };
         for (int round = 0; round < 2; ++round) {
-            QTest::mouseClick(MenuForm->findChild<Picture *>(button), Qt::LeftButton);
-            QTRY_VERIFY(content->imgList->holdsDecoded());
-            if (auto *book = qobject_cast<TColoringBookForm *>(content))
-                QTRY_VERIFY(book->ImagePanel.last()->image->holdsDecoded());
-            QCOMPARE(holding(MenuForm), QStringList());
-            QTest::mouseClick(content->ImageBack, Qt::LeftButton);
+            QTest::mouseClick(menu->findChild<Picture *>(button), Qt::LeftButton);
+            QTRY_VERIFY(content->listFrame()->holdsDecoded());
+            if (auto *book = qobject_cast<ColoringBook *>(content))
+                QTRY_VERIFY(book->thumbnails().last()->pagePicture()->holdsDecoded());
+            QCOMPARE(holding(menu), QStringList());
+            QTest::mouseClick(content->backButton(), Qt::LeftButton);
             QCOMPARE(holding(content), QStringList());
-            QTRY_VERIFY(MenuForm->findChild<Picture *>(button)->holdsDecoded());
+            QTRY_VERIFY(menu->findChild<Picture *>(button)->holdsDecoded());
         }
-        if (auto *player = qobject_cast<TPlaylistForm *>(content)) {
-            QVERIFY(player->MainImage->picture().isNull());
-            for (Picture *p : std::as_const(player->image))
+        if (auto *player = qobject_cast<SeasonPlayer *>(content)) {
+            QVERIFY(player->seasonPicture()->picture().isNull());
+            for (Picture *p : std::as_const(player->strip()))
                 QVERIFY(p->picture().isNull());
         }
     }
@@ -204,71 +204,71 @@ private Q_SLOTS:
     void mainMenuCommands()
     {
         start();
-        MainForm->Jaro1->trigger();
+        mainWindow->springAction()->trigger();
         QCOMPARE(visibleScreens(), QStringList({"MenuForm", "PlaylistForm"}));
-        QCOMPARE(PlaylistForm->ListBox1->count(), 24);
-        PlaylistForm->ListBox1->setItemIndex(5);
-        MainForm->Zima1->trigger();
-        QCOMPARE(PlaylistForm->Tag, 4);
-        QCOMPARE(PlaylistForm->ListBox1->count(), 21);
-        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 0);
-        MainForm->Zima1->trigger();
-        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 0);
-        MainForm->Kouzelnkrabika1->trigger();
+        QCOMPARE(seasonPlayer->poemList()->count(), 24);
+        seasonPlayer->poemList()->setSelectedRow(5);
+        mainWindow->winterAction()->trigger();
+        QCOMPARE(seasonPlayer->seasonEntry(), SeasonEntry::Winter);
+        QCOMPARE(seasonPlayer->poemList()->count(), 21);
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
+        mainWindow->winterAction()->trigger();
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
+        mainWindow->magicBoxAction()->trigger();
         QCOMPARE(visibleScreens(), QStringList({"MenuForm", "PlaylistForm", "MagicBoxForm"}));
         // Back from the magic box brings the menu to the front; the season player stays
         // beneath, and a tile click brings it up without rebuilding it.
-        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
+        QTest::mouseClick(magicBox->backButton(), Qt::LeftButton);
         QCOMPARE(visibleScreens(), QStringList({"PlaylistForm", "MenuForm"}));
-        PlaylistForm->ListBox1->setItemIndex(3);
-        QTest::mouseClick(MenuForm->imgSummer, Qt::LeftButton);
-        QCOMPARE(PlaylistForm->Tag, 2);
-        QCOMPARE(PlaylistForm->ListBox1->count(), 21);
-        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 3);
-        MainForm->Omalovnky1->trigger();
-        QCOMPARE(ColoringBookForm->Tag, 6);
-        MainForm->Celrok1->trigger();
-        QCOMPARE(PlaylistForm->ListBox1->count(), 95);
+        seasonPlayer->poemList()->setSelectedRow(3);
+        QTest::mouseClick(menu->summerTile(), Qt::LeftButton);
+        QCOMPARE(seasonPlayer->seasonEntry(), SeasonEntry::Summer);
+        QCOMPARE(seasonPlayer->poemList()->count(), 21);
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 3);
+        mainWindow->coloringBookAction()->trigger();
+        QCOMPARE(coloringBook->seasonEntry(), SeasonEntry::ColoringBook);
+        mainWindow->wholeYearAction()->trigger();
+        QCOMPARE(seasonPlayer->poemList()->count(), 95);
     }
 
     // Restoring a minimised window is not a showing: nothing is rebuilt.
     void restoreIsNoShowing()
     {
         start();
-        MainForm->Jaro1->trigger();
-        PlaylistForm->ListBox1->setItemIndex(7);
+        mainWindow->springAction()->trigger();
+        seasonPlayer->poemList()->setSelectedRow(7);
         QHideEvent hide;
         QShowEvent show;
         QSpontaneKeyEvent::setSpontaneous(&hide);
         QSpontaneKeyEvent::setSpontaneous(&show);
-        QApplication::sendEvent(PlaylistForm, &hide);
-        QApplication::sendEvent(PlaylistForm, &show);
-        QCOMPARE(PlaylistForm->ListBox1->ItemIndex(), 7);
+        QApplication::sendEvent(seasonPlayer, &hide);
+        QApplication::sendEvent(seasonPlayer, &show);
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 7);
     }
 
-    void aboutBox()
+    void aboutBoxShown()
     {
         start();
-        MainForm->Ons1->trigger();
-        QVERIFY(CreditForm->isVisible());
-        QVERIFY(!CreditForm->isModal());
-        QVERIFY(CreditForm->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!(CreditForm->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(CreditForm->parentWidget(), MainForm);
-        QCOMPARE(CreditForm->windowTitle(), QStringLiteral("O nás"));
-        QCOMPARE(CreditForm->Label1->text(), QStringLiteral("Pimpoly"));
+        mainWindow->aboutAction()->trigger();
+        QVERIFY(aboutBox->isVisible());
+        QVERIFY(!aboutBox->isModal());
+        QVERIFY(aboutBox->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(aboutBox->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(aboutBox->parentWidget(), mainWindow);
+        QCOMPARE(aboutBox->windowTitle(), QStringLiteral("O nás"));
+        QCOMPARE(aboutBox->titleLine()->text(), QStringLiteral("Pimpoly"));
         // Shown twice: still one box; the main window stays usable meanwhile.
-        MainForm->Ons1->trigger();
-        QCOMPARE(MainForm->findChildren<TCreditForm *>().size(), 1);
-        MainForm->Jaro1->trigger();
-        QVERIFY(PlaylistForm->isVisible());
+        mainWindow->aboutAction()->trigger();
+        QCOMPARE(mainWindow->findChildren<AboutBox *>().size(), 1);
+        mainWindow->springAction()->trigger();
+        QVERIFY(seasonPlayer->isVisible());
         // It reappears where it was left.
-        CreditForm->move(CreditForm->pos() + QPoint(37, 21));
-        const QPoint moved = CreditForm->pos();
-        QTest::mouseClick(CreditForm->Button1, Qt::LeftButton);
-        QVERIFY(CreditForm->isHidden());
-        MainForm->Ons1->trigger();
-        QCOMPARE(CreditForm->pos(), moved);
+        aboutBox->move(aboutBox->pos() + QPoint(37, 21));
+        const QPoint moved = aboutBox->pos();
+        QTest::mouseClick(aboutBox->okButton(), Qt::LeftButton);
+        QVERIFY(aboutBox->isHidden());
+        mainWindow->aboutAction()->trigger();
+        QCOMPARE(aboutBox->pos(), moved);
     }
 
     // Restored, the window has the design's client size below its menu and keeps it, whatever
@@ -277,26 +277,26 @@ private Q_SLOTS:
     {
         start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(MainForm->frameGeometry().size(), screen.size());
-        const QRect full = MenuForm->geometry();
-        MainForm->showNormal();
-        QTRY_COMPARE(MainForm->centralWidget()->size(), QSize(635, 299));
-        QCOMPARE(MainForm->size(), MainForm->restoredSize());
+        QCOMPARE(mainWindow->frameGeometry().size(), screen.size());
+        const QRect full = menu->geometry();
+        mainWindow->showNormal();
+        QTRY_COMPARE(mainWindow->centralWidget()->size(), QSize(635, 299));
+        QCOMPARE(mainWindow->size(), mainWindow->restoredSize());
         // As when the window manager stretches it by an edge.
-        MainForm->resize(1000, 700);
-        QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
-        MainForm->showMaximized();
-        QTRY_COMPARE(MainForm->frameGeometry().size(), screen.size());
-        QCOMPARE(MenuForm->geometry(), full);
-        QCOMPARE(MenuForm->menuPanel->pos(), QPoint(508, 240));
+        mainWindow->resize(1000, 700);
+        QTRY_COMPARE(mainWindow->size(), mainWindow->restoredSize());
+        mainWindow->showMaximized();
+        QTRY_COMPARE(mainWindow->frameGeometry().size(), screen.size());
+        QCOMPARE(menu->geometry(), full);
+        QCOMPARE(menu->tileBlock()->pos(), QPoint(508, 240));
         // Another screen shown while restored fills the window when it is maximised again.
-        MainForm->showNormal();
-        QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
-        MainForm->Jaro1->trigger();
-        MainForm->showMaximized();
-        QTRY_COMPARE(MainForm->frameGeometry().size(), screen.size());
-        QCOMPARE(PlaylistForm->geometry(), MainForm->Panel->contentsRect());
-        QCOMPARE(PlaylistForm->geometry(), full);
+        mainWindow->showNormal();
+        QTRY_COMPARE(mainWindow->size(), mainWindow->restoredSize());
+        mainWindow->springAction()->trigger();
+        mainWindow->showMaximized();
+        QTRY_COMPARE(mainWindow->frameGeometry().size(), screen.size());
+        QCOMPARE(seasonPlayer->geometry(), mainWindow->hostPanel()->contentsRect());
+        QCOMPARE(seasonPlayer->geometry(), full);
     }
 
     // "Ok" is the only way to hide the About box: Esc and the window manager's close leave it.
@@ -313,21 +313,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         start();
-        MainForm->Ons1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        mainWindow->aboutAction()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox));
         if (how == QLatin1String("Esc")) {
-            QTest::keyClick(CreditForm, Qt::Key_Escape);
+            QTest::keyClick(aboutBox, Qt::Key_Escape);
         } else if (how == QLatin1String("close")) {
             QCloseEvent close;
             QSpontaneKeyEvent::setSpontaneous(&close);
-            QApplication::sendEvent(CreditForm, &close);
+            QApplication::sendEvent(aboutBox, &close);
             QVERIFY(!close.isAccepted());
         } else if (how == QLatin1String("Ok")) {
-            QTest::mouseClick(CreditForm->Button1, Qt::LeftButton);
+            QTest::mouseClick(aboutBox->okButton(), Qt::LeftButton);
         } else {
-            QTest::keyClick(CreditForm->Button1, Qt::Key_Return);
+            QTest::keyClick(aboutBox->okButton(), Qt::Key_Return);
         }
-        QTEST(CreditForm->isHidden(), "hides");
+        QTEST(aboutBox->isHidden(), "hides");
     }
 
     // With their texts and fonts the middle of every line lies between x = 232 and 241, as the
@@ -335,19 +335,21 @@ private Q_SLOTS:
     void aboutBoxLinesCentred()
     {
         start();
-        MainForm->Ons1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        mainWindow->aboutAction()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox));
         // The faces with the metrics the texts were chosen for.
-        QCOMPARE(QFontInfo(CreditForm->Label2->font()).family(), QStringLiteral("Liberation Sans"));
-        const QFontInfo title(CreditForm->Label1->font());
+        QCOMPARE(QFontInfo(aboutBox->publisherLine()->font()).family(),
+                 QStringLiteral("Liberation Sans"));
+        const QFontInfo title(aboutBox->titleLine()->font());
         QCOMPARE(title.family(), QStringLiteral("Inter Black"));
         QVERIFY(title.weight() >= QFont::Bold);
         QCOMPARE(title.pixelSize(), 19);
 
         const QList<QLabel *> lines = {
-            CreditForm->Label1,  CreditForm->Label2, CreditForm->Label3,  CreditForm->Label4,
-            CreditForm->Label17, CreditForm->Label5, CreditForm->Label6,  CreditForm->Label7,
-            CreditForm->Label8,  CreditForm->Label9, CreditForm->Label10, CreditForm->Label11};
+            aboutBox->titleLine(),        aboutBox->publisherLine(),  aboutBox->publisherName(),
+            aboutBox->publisherAddress(), aboutBox->publisherWeb(),   aboutBox->artHeading(),
+            aboutBox->artEditor(),        aboutBox->artEditorWeb(),   aboutBox->programHeading(),
+            aboutBox->programmer(),       aboutBox->programmerName(), aboutBox->programmerWeb()};
         for (QLabel *line : lines) {
             const QString what = line->text();
             const double middle = line->x() + line->width() / 2.0;
@@ -374,14 +376,14 @@ private Q_SLOTS:
     {
         start();
         QVERIFY(QApplication::quitOnLastWindowClosed());
-        QVERIFY(MainForm->testAttribute(Qt::WA_QuitOnClose));
-        MainForm->Ukonit1->trigger();
-        QVERIFY(!MainForm->isVisible());
-        QVERIFY(CreditForm->isHidden());
+        QVERIFY(mainWindow->testAttribute(Qt::WA_QuitOnClose));
+        mainWindow->quitAction()->trigger();
+        QVERIFY(!mainWindow->isVisible());
+        QVERIFY(aboutBox->isHidden());
         program.reset();
         start();
-        QVERIFY(MainForm->close());
-        QVERIFY(!MainForm->isVisible());
+        QVERIFY(mainWindow->close());
+        QVERIFY(!mainWindow->isVisible());
     }
 
     // The font family is registered for the program's run and removed at its end.
@@ -390,7 +392,7 @@ private Q_SLOTS:
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
         start();
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
-        QCOMPARE(QFontInfo(MenuForm->lbTitle->font()).family(), QStringLiteral("Crimson Text"));
+        QCOMPARE(QFontInfo(menu->titleLabel()->font()).family(), QStringLiteral("Crimson Text"));
         program.reset();
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
     }
@@ -409,23 +411,20 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         start();
         if (shown) {
-            QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
-            MainForm->Kouzelnkrabika1->trigger();
-            MainForm->Jaro1->trigger();
-            MainForm->Omalovnky1->trigger();
-            MainForm->Ons1->trigger();
+            QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+            mainWindow->magicBoxAction()->trigger();
+            mainWindow->springAction()->trigger();
+            mainWindow->coloringBookAction()->trigger();
+            mainWindow->aboutAction()->trigger();
             QCoreApplication::processEvents();
-            QVERIFY(CreditForm->isVisible());
+            QVERIFY(aboutBox->isVisible());
         }
         QStringList gone;
         QList<bool> fontsThere;
         const std::pair<QWidget *, const char *> windows[] = {
-            {MainForm, "MainForm"},
-            {MenuForm, "MenuForm"},
-            {PlaylistForm, "PlaylistForm"},
-            {MagicBoxForm, "MagicBoxForm"},
-            {ColoringBookForm, "ColoringBookForm"},
-            {CreditForm, "CreditForm"}};
+            {mainWindow, "MainForm"},           {menu, "MenuForm"},
+            {seasonPlayer, "PlaylistForm"},     {magicBox, "MagicBoxForm"},
+            {coloringBook, "ColoringBookForm"}, {aboutBox, "CreditForm"}};
         for (const auto &[window, name] : windows)
             connect(window, &QObject::destroyed, this, [&gone, &fontsThere, name = name] {
                 gone << QLatin1String(name);
@@ -445,10 +444,10 @@ private Q_SLOTS:
         QDir::setCurrent(tree.path());
         ErrorRecorder errors;
         start();
-        MainForm->Jaro1->trigger();
+        mainWindow->springAction()->trigger();
         QDir::setCurrent(sampleBook());
         QVERIFY(errors.messages.isEmpty());
-        QVERIFY(MenuForm->isVisible() || PlaylistForm->isVisible());
+        QVERIFY(menu->isVisible() || seasonPlayer->isVisible());
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
     }
 
@@ -461,17 +460,17 @@ private Q_SLOTS:
         QDir::setCurrent(tree.path());
         ErrorRecorder errors;
         start();
-        QTest::mouseClick(MenuForm->imgSpring, Qt::LeftButton);
+        QTest::mouseClick(menu->springTile(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QCOMPARE(errors.captions.first(), QStringLiteral("Tst_shell"));
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/jaroobr.jpg")));
         // The screen stays visible and usable: back to the menu and on to another season.
-        QVERIFY(PlaylistForm->isVisible());
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
-        QTest::mouseClick(MenuForm->imgSummer, Qt::LeftButton);
+        QVERIFY(seasonPlayer->isVisible());
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
+        QTest::mouseClick(menu->summerTile(), Qt::LeftButton);
         QDir::setCurrent(sampleBook());
         QCOMPARE(errors.messages.size(), 1);
-        QCOMPARE(PlaylistForm->ListBox1->count(), 25);
+        QCOMPARE(seasonPlayer->poemList()->count(), 25);
     }
 
     void errorCaption_data()

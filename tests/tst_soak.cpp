@@ -3,11 +3,11 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "screens/MagicBox.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QApplication>
 
@@ -39,34 +39,34 @@ class TestSoak : public QObject, ProgramWindows
 
     void cycle()
     {
-        for (Picture *tile : {MenuForm->imgYear, MenuForm->imgSpring, MenuForm->imgSummer,
-                              MenuForm->imgAutumn, MenuForm->imgWinter}) {
+        for (Picture *tile : {menu->wholeYearTile(), menu->springTile(), menu->summerTile(),
+                              menu->autumnTile(), menu->winterTile()}) {
             QTest::mouseClick(tile, Qt::LeftButton);
-            PlaylistForm->ListBox1->setItemIndex(3);
-            asHandler([this] { PlaylistForm->ListBox1Click(); });
-            QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+            seasonPlayer->poemList()->setSelectedRow(3);
+            asHandler([this] { seasonPlayer->poemChosen(); });
+            QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         }
-        QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
+        QTest::mouseClick(menu->magicBoxTile(), Qt::LeftButton);
         for (int i = 0; i < 3; ++i) {
-            MagicBoxForm->ListBox1->setItemIndex(i * 20);
-            QTest::mouseClick(MagicBoxForm->ImgArrowRight, Qt::LeftButton);
+            magicBox->poemList()->setSelectedRow(i * 20);
+            QTest::mouseClick(magicBox->addArrow(), Qt::LeftButton);
         }
-        MagicBoxForm->ListBox2->setItemIndex(1);
-        QTest::mouseClick(MagicBoxForm->ImgArrowLeft, Qt::LeftButton);
-        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
-        QTest::mouseClick(MenuForm->ImgColoringBook, Qt::LeftButton);
-        QTest::mouseClick(ColoringBookForm->ImagePanel.at(1), Qt::LeftButton);
-        QTest::mouseClick(ColoringBookForm->ImageBack, Qt::LeftButton);
+        magicBox->playlist()->setSelectedRow(1);
+        QTest::mouseClick(magicBox->removeArrow(), Qt::LeftButton);
+        QTest::mouseClick(magicBox->backButton(), Qt::LeftButton);
+        QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+        QTest::mouseClick(coloringBook->thumbnails().at(1), Qt::LeftButton);
+        QTest::mouseClick(coloringBook->backButton(), Qt::LeftButton);
         // Main-menu commands over an open screen.
-        MainForm->Jaro1->trigger();
-        MainForm->Zima1->trigger();
-        MainForm->Kouzelnkrabika1->trigger();
-        MainForm->Omalovnky1->trigger();
-        QTest::mouseClick(ColoringBookForm->ImageBack, Qt::LeftButton);
-        QTest::mouseClick(MenuForm->ImgMagicBox, Qt::LeftButton);
-        QTest::mouseClick(MagicBoxForm->ImageBack, Qt::LeftButton);
-        MainForm->Celrok1->trigger();
-        QTest::mouseClick(PlaylistForm->ImageBack, Qt::LeftButton);
+        mainWindow->springAction()->trigger();
+        mainWindow->winterAction()->trigger();
+        mainWindow->magicBoxAction()->trigger();
+        mainWindow->coloringBookAction()->trigger();
+        QTest::mouseClick(coloringBook->backButton(), Qt::LeftButton);
+        QTest::mouseClick(menu->magicBoxTile(), Qt::LeftButton);
+        QTest::mouseClick(magicBox->backButton(), Qt::LeftButton);
+        mainWindow->wholeYearAction()->trigger();
+        QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
             Program program;
             windowsOf(program);
             program.showMainWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+            QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
             const int cycles = cyclesWanted();
             qsizetype widgetsAt10 = 0;
             qsizetype objectsAt10 = 0;
@@ -88,13 +88,13 @@ private Q_SLOTS:
                 cycle();
                 if (i == 10) {
                     widgetsAt10 = QApplication::allWidgets().size();
-                    objectsAt10 = MainForm->findChildren<QObject *>().size();
+                    objectsAt10 = mainWindow->findChildren<QObject *>().size();
                     qInfo("resident memory after cycle 10: %ld KiB", residentKiB());
                 }
             }
             qInfo("resident memory after cycle %d: %ld KiB", cycles, residentKiB());
             QCOMPARE(QApplication::allWidgets().size(), widgetsAt10);
-            QCOMPARE(MainForm->findChildren<QObject *>().size(), objectsAt10);
+            QCOMPARE(mainWindow->findChildren<QObject *>().size(), objectsAt10);
         }
         QDir::setCurrent(oldDir);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));

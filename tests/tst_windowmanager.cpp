@@ -1,9 +1,9 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
-#include "shell/CreditUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "shell/AboutBox.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -144,8 +144,8 @@ class TestWindowManager : public QObject, ProgramWindows
     static bool framed(QWidget *w) { return w->windowHandle()->frameMargins().top() > 0; }
     bool maximised()
     {
-        return (MainForm->windowState() & Qt::WindowMaximized) &&
-               MainForm->frameGeometry().size() == QSize(1920, 1080);
+        return (mainWindow->windowState() & Qt::WindowMaximized) &&
+               mainWindow->frameGeometry().size() == QSize(1920, 1080);
     }
 
 private Q_SLOTS:
@@ -161,10 +161,10 @@ private Q_SLOTS:
         program = std::make_unique<Program>();
         windowsOf(*program);
         program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
         QTRY_VERIFY(maximised());
-        QTRY_VERIFY(framed(MainForm));
-        fullMenu = MenuForm->geometry();
+        QTRY_VERIFY(framed(mainWindow));
+        fullMenu = menu->geometry();
     }
     void cleanup() { program.reset(); }
 
@@ -179,15 +179,15 @@ private Q_SLOTS:
     void aboutBoxKeepsItsPlace()
     {
         QFETCH(bool, drag);
-        MainForm->Ons1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
+        mainWindow->aboutAction()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox));
         // The window manager has framed it.
-        QTRY_VERIFY(framed(CreditForm));
-        QTRY_VERIFY(CreditForm->isActiveWindow());
-        const QPoint centred = CreditForm->geometry().topLeft();
+        QTRY_VERIFY(framed(aboutBox));
+        QTRY_VERIFY(aboutBox->isActiveWindow());
+        const QPoint centred = aboutBox->geometry().topLeft();
         const QPoint by(-300, -150);
         if (drag) {
-            const QPoint from = titleBar(CreditForm), to = from + by;
+            const QPoint from = titleBar(aboutBox), to = from + by;
             QVERIFY(xdotool(QStringList{"mousemove"} + numbers({from.x(), from.y()})));
             QVERIFY(xdotool({"mousedown", "1"}));
             QVERIFY(xdotool(QStringList{"mousemove"} + numbers({from.x() - 20, from.y() - 10})));
@@ -195,15 +195,15 @@ private Q_SLOTS:
             QVERIFY(xdotool({"mouseup", "1"}));
         } else {
             const QPoint to = centred + by;
-            QVERIFY(xdotool(QStringList{"windowmove", QString::number(CreditForm->winId())} +
+            QVERIFY(xdotool(QStringList{"windowmove", QString::number(aboutBox->winId())} +
                             numbers({to.x(), to.y()})));
         }
-        QTRY_COMPARE(CreditForm->geometry().topLeft(), centred + by);
-        QTest::mouseClick(CreditForm->Button1, Qt::LeftButton);
-        QVERIFY(CreditForm->isHidden());
-        MainForm->Ons1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
-        QTRY_COMPARE(CreditForm->geometry().topLeft(), centred + by);
+        QTRY_COMPARE(aboutBox->geometry().topLeft(), centred + by);
+        QTest::mouseClick(aboutBox->okButton(), Qt::LeftButton);
+        QVERIFY(aboutBox->isHidden());
+        mainWindow->aboutAction()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox));
+        QTRY_COMPARE(aboutBox->geometry().topLeft(), centred + by);
     }
 
     // Esc and the window manager's close (its Alt+F4) reach the box and leave it open.
@@ -218,15 +218,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, keys);
         QFETCH(int, event);
-        MainForm->Ons1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(CreditForm));
-        QTRY_VERIFY(CreditForm->isActiveWindow());
+        mainWindow->aboutAction()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox));
+        QTRY_VERIFY(aboutBox->isActiveWindow());
         EventLog log;
-        CreditForm->installEventFilter(&log);
+        aboutBox->installEventFilter(&log);
         QVERIFY(xdotool({QStringLiteral("key"), keys}));
         QTRY_VERIFY(log.seen.contains(event));
-        QVERIFY(CreditForm->isVisible());
-        QVERIFY(!CreditForm->isHidden());
+        QVERIFY(aboutBox->isVisible());
+        QVERIFY(!aboutBox->isHidden());
     }
 
     // Restored by a double click on its title bar, the window has the design's size with its
@@ -234,14 +234,14 @@ private Q_SLOTS:
     // and the picture menu fills it as before.
     void restoredWindow()
     {
-        QPoint title = titleBar(MainForm);
+        QPoint title = titleBar(mainWindow);
         QVERIFY(xdotool(QStringList{"mousemove"} + numbers({title.x(), title.y()}) +
                         QStringList{"click", "--repeat", "2", "1"}));
-        QTRY_VERIFY(!(MainForm->windowState() & Qt::WindowMaximized));
-        QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
-        QCOMPARE(MainForm->centralWidget()->size(), QSize(635, 299));
-        QTRY_VERIFY(framed(MainForm));
-        const QRect frame = MainForm->windowHandle()->frameGeometry();
+        QTRY_VERIFY(!(mainWindow->windowState() & Qt::WindowMaximized));
+        QTRY_COMPARE(mainWindow->size(), mainWindow->restoredSize());
+        QCOMPARE(mainWindow->centralWidget()->size(), QSize(635, 299));
+        QTRY_VERIFY(framed(mainWindow));
+        const QRect frame = mainWindow->windowHandle()->frameGeometry();
         QVERIFY2(QRect(0, 0, 1920, 1080).contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                          .arg(frame.x())
                                                                          .arg(frame.y())
@@ -261,10 +261,10 @@ private Q_SLOTS:
                 return false;
             }
         } counter(&resizes);
-        MainForm->installEventFilter(&counter);
+        mainWindow->installEventFilter(&counter);
         for (const QPoint by : {QPoint(200, 150), QPoint(-200, -150)}) {
             resizes = 0;
-            const QPoint corner = MainForm->windowHandle()->frameGeometry().bottomRight();
+            const QPoint corner = mainWindow->windowHandle()->frameGeometry().bottomRight();
             const QPoint start = corner + by / 10, end = corner + by;
             QVERIFY(xdotool(QStringList{"mousemove"} + numbers({corner.x(), corner.y()})));
             QVERIFY(xdotool({"mousedown", "1"}));
@@ -273,16 +273,16 @@ private Q_SLOTS:
             QVERIFY(xdotool({"mouseup", "1"}));
             // Whether or not the window manager changes it first, it ends at its own size.
             (void)QTest::qWaitFor([&] { return resizes > 0; }, 2000);
-            QTRY_COMPARE(MainForm->size(), MainForm->restoredSize());
+            QTRY_COMPARE(mainWindow->size(), mainWindow->restoredSize());
         }
-        MainForm->removeEventFilter(&counter);
+        mainWindow->removeEventFilter(&counter);
 
-        title = titleBar(MainForm);
+        title = titleBar(mainWindow);
         QVERIFY(xdotool(QStringList{"mousemove"} + numbers({title.x(), title.y()}) +
                         QStringList{"click", "--repeat", "2", "1"}));
         QTRY_VERIFY(maximised());
-        QTRY_COMPARE(MenuForm->geometry(), fullMenu);
-        QCOMPARE(MenuForm->menuPanel->pos(), QPoint(508, 240));
+        QTRY_COMPARE(menu->geometry(), fullMenu);
+        QCOMPARE(menu->tileBlock()->pos(), QPoint(508, 240));
     }
 };
 

@@ -6,11 +6,11 @@
 #include "rules/Catalogue.h"
 #include "rules/CommandLine.h"
 #include "rules/ContentTree.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "screens/MagicBox.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -50,7 +50,7 @@ class TestWindowsBook : public QObject, ProgramWindows
     // The recording the player was pointed at is the poem's own, and Qt Multimedia reads it.
     void checkRecording(MediaPlayer *player, int line)
     {
-        const QString path = player->URL();
+        const QString path = player->source();
         const QString found = ContentTree::resolve(path);
         QVERIFY2(QFileInfo(found).isFile(), qPrintable(path));
         // As the book names it: .MP3, the accented name in capitals.
@@ -147,7 +147,7 @@ private Q_SLOTS:
         program = std::make_unique<Program>();
         windowsOf(*program);
         program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
 
         struct Tile
@@ -155,55 +155,55 @@ private Q_SLOTS:
             Picture *tile;
             int first, count;
         };
-        for (const Tile &t : {Tile{MenuForm->imgSpring, 2, 24}, Tile{MenuForm->imgSummer, 26, 25},
-                              Tile{MenuForm->imgAutumn, 51, 24}, Tile{MenuForm->imgWinter, 75, 21},
-                              Tile{MenuForm->imgYear, 1, 95}}) {
+        for (const Tile &t : {Tile{menu->springTile(), 2, 24}, Tile{menu->summerTile(), 26, 25},
+                              Tile{menu->autumnTile(), 51, 24}, Tile{menu->winterTile(), 75, 21},
+                              Tile{menu->wholeYearTile(), 1, 95}}) {
             click(t.tile);
-            QVERIFY(PlaylistForm->isVisible());
-            QCOMPARE(PlaylistForm->ListBox1->count(), t.count);
-            QVERIFY(!PlaylistForm->MainImage->picture().isNull());
+            QVERIFY(seasonPlayer->isVisible());
+            QCOMPARE(seasonPlayer->poemList()->count(), t.count);
+            QVERIFY(!seasonPlayer->seasonPicture()->picture().isNull());
             for (int line : {t.first, 5}) {
                 if (line < t.first || line >= t.first + t.count)
                     continue;
-                QListWidget *list = PlaylistForm->ListBox1;
+                QListWidget *list = seasonPlayer->poemList();
                 QListWidgetItem *item = list->item(line - t.first);
                 list->scrollToItem(item);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   list->visualItemRect(item).center());
                 const QStringList want = fields(catalogue[line - 1]);
                 QCOMPARE(item->text(), want.mid(0, 3).join(QStringLiteral(" / ")));
-                QCOMPARE(PlaylistForm->lbEnglish->text(), want[0]);
-                QCOMPARE(PlaylistForm->lbSlovak->text(), want[1]);
-                QCOMPARE(PlaylistForm->lbCzech->text(), want[2]);
-                QCOMPARE(PlaylistForm->lbPage->text(), want[3]);
-                checkRecording(PlaylistForm->block->WindowsMediaPlayer, line);
+                QCOMPARE(seasonPlayer->englishLabel()->text(), want[0]);
+                QCOMPARE(seasonPlayer->slovakLabel()->text(), want[1]);
+                QCOMPARE(seasonPlayer->czechLabel()->text(), want[2]);
+                QCOMPARE(seasonPlayer->pageLabel()->text(), want[3]);
+                checkRecording(seasonPlayer->playback()->player(), line);
             }
-            PlaylistForm->ImageBackClick();
+            seasonPlayer->goBack();
             QCOMPARE(errors.messages, QStringList());
         }
 
-        click(MenuForm->ImgMagicBox);
-        QVERIFY(MagicBoxForm->isVisible());
-        QCOMPARE(MagicBoxForm->ListBox1->count(), 95);
-        MagicBoxForm->ListBox1->setItemIndex(4);
-        MagicBoxForm->ImgArrowRightClick();
-        QListWidget *playlist = MagicBoxForm->ListBox2;
+        click(menu->magicBoxTile());
+        QVERIFY(magicBox->isVisible());
+        QCOMPARE(magicBox->poemList()->count(), 95);
+        magicBox->poemList()->setSelectedRow(4);
+        magicBox->addToPlaylist();
+        QListWidget *playlist = magicBox->playlist();
         QTest::mouseClick(playlist->viewport(), Qt::LeftButton, {},
                           playlist->visualItemRect(playlist->item(0)).center());
         QCOMPARE(playlist->item(0)->text(), fields(catalogue[4]).mid(0, 3).join(" / "));
-        checkRecording(MagicBoxForm->block->WindowsMediaPlayer, 5);
-        MagicBoxForm->ImageBackClick();
+        checkRecording(magicBox->playback()->player(), 5);
+        magicBox->goBack();
 
-        click(MenuForm->ImgColoringBook);
-        QVERIFY(ColoringBookForm->isVisible());
+        click(menu->coloringBookTile());
+        QVERIFY(coloringBook->isVisible());
         const int pages =
             QDir(book + QStringLiteral("/ColoringBook/Preview")).entryList(QDir::Files).size();
         QVERIFY(pages > 0);
-        QCOMPARE(ColoringBookForm->ImagePanel.size(), pages);
-        click(ColoringBookForm->ImagePanel.first()); // its page is 01#1.PNG
-        QVERIFY(!ColoringBookForm->ImageFileName.isEmpty());
-        QVERIFY(!ColoringBookForm->ImagePreview->picture().isNull());
-        ColoringBookForm->ImageBackClick();
+        QCOMPARE(coloringBook->thumbnails().size(), pages);
+        click(coloringBook->thumbnails().first()); // its page is 01#1.PNG
+        QVERIFY(!coloringBook->previewFile().isEmpty());
+        QVERIFY(!coloringBook->preview()->picture().isNull());
+        coloringBook->goBack();
         QCOMPARE(errors.messages, QStringList());
     }
 };

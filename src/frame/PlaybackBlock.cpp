@@ -14,45 +14,45 @@ const QEvent::Type AvailabilityCheck = QEvent::Type(QEvent::registerEventType())
 } // namespace
 
 PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player)
-    : QObject(parent), WindowsMediaPlayer(player)
+    : QObject(parent), m_player(player)
 {
     player->setParent(this);
-    PlayPanel = new QWidget(parent);
-    PlayPanel->setObjectName(QStringLiteral("PlayPanel"));
-    PlayPanel->setAutoFillBackground(true);
-    QPalette pal = PlayPanel->palette();
+    m_panel = new QWidget(parent);
+    m_panel->setObjectName(QStringLiteral("PlayPanel"));
+    m_panel->setAutoFillBackground(true);
+    QPalette pal = m_panel->palette();
     pal.setColor(QPalette::Window, Qt::white);
-    PlayPanel->setPalette(pal);
-    PlayPanel->resize(traits.panelWidth, 104);
+    m_panel->setPalette(pal);
+    m_panel->resize(traits.panelWidth, 104);
 
-    Picture **buttons[] = {&ImgBtn1, &ImgBtn2, &ImgBtn3, &ImgBtn4};
+    Picture **buttons[] = {&m_playButton, &m_pauseButton, &m_stopButton, &m_loopButton};
     const char *builtin[] = {"btn_play.jpg", "btn_pause.jpg", "btn_stop.jpg", "btn_replay.jpg"};
     for (int i = 0; i < 4; ++i) {
-        auto *b = new Picture(PlayPanel);
+        auto *b = new Picture(m_panel);
         b->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
         b->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * i, 0, 100, 100);
         b->setCursor(Qt::PointingHandCursor);
         BuiltinArt::show(b, QString::fromLatin1(builtin[i]));
         *buttons[i] = b;
         const int n = i + 1;
-        connect(b, &Picture::mouseEntered, this, handler([this, n] { ImgBtnMouseEnter(n); }));
-        connect(b, &Picture::mouseLeft, this, handler([this, n] { ImgBtnMouseLeave(n); }));
+        connect(b, &Picture::mouseEntered, this, handler([this, n] { buttonEntered(n); }));
+        connect(b, &Picture::mouseLeft, this, handler([this, n] { buttonLeft(n); }));
     }
-    connect(ImgBtn1, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn1Click));
-    connect(ImgBtn2, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn2Click));
-    connect(ImgBtn3, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn3Click));
-    connect(ImgBtn4, &Picture::clicked, this, handler(this, &PlaybackBlock::ImgBtn4Click));
-    connect(player, &MediaPlayer::PlayStateChange, this,
-            handler(this, &PlaybackBlock::WindowsMediaPlayerPlayStateChange));
+    connect(m_playButton, &Picture::clicked, this, handler(this, &PlaybackBlock::play));
+    connect(m_pauseButton, &Picture::clicked, this, handler(this, &PlaybackBlock::pause));
+    connect(m_stopButton, &Picture::clicked, this, handler(this, &PlaybackBlock::stop));
+    connect(m_loopButton, &Picture::clicked, this, handler(this, &PlaybackBlock::toggleLoop));
+    connect(player, &MediaPlayer::stateChanged, this,
+            handler(this, &PlaybackBlock::showPlayerState));
     updateAccessibleNames();
-    PlayPanel->installEventFilter(this);
+    m_panel->installEventFilter(this);
 }
 
 bool PlaybackBlock::eventFilter(QObject *watched, QEvent *e)
 {
     // Each time its screen is opened, the block says whether it can play. The word comes once
     // the screen has been built and painted, so that the user sees what it is about.
-    if (watched == PlayPanel && e->type() == QEvent::Show && !e->spontaneous())
+    if (watched == m_panel && e->type() == QEvent::Show && !e->spontaneous())
         QCoreApplication::postEvent(this, new QEvent(AvailabilityCheck), Qt::LowEventPriority);
     return QObject::eventFilter(watched, e);
 }
@@ -60,7 +60,7 @@ bool PlaybackBlock::eventFilter(QObject *watched, QEvent *e)
 void PlaybackBlock::customEvent(QEvent *e)
 {
     if (e->type() == AvailabilityCheck)
-        Application::runHandler([this] { WindowsMediaPlayer->checkAvailable(); });
+        Application::runHandler([this] { m_player->checkAvailable(); });
     else
         QObject::customEvent(e);
 }
@@ -82,7 +82,7 @@ QStringList PlaybackBlock::plainPictures()
 
 Picture *PlaybackBlock::button(int n) const
 {
-    Picture *const all[] = {ImgBtn1, ImgBtn2, ImgBtn3, ImgBtn4};
+    Picture *const all[] = {m_playButton, m_pauseButton, m_stopButton, m_loopButton};
     return all[n - 1];
 }
 
@@ -93,43 +93,43 @@ void PlaybackBlock::load(int n, bool hover, PicturePrefetch *prefetch)
 
 void PlaybackBlock::updateAccessibleNames()
 {
-    ImgBtn1->setAccessibleName(QStringLiteral("Přehrát"));
-    ImgBtn2->setAccessibleName(QStringLiteral("Pozastavit"));
-    ImgBtn3->setAccessibleName(QStringLiteral("Zastavit"));
-    ImgBtn4->setAccessibleName(loop ? QStringLiteral("Opakovat — zapnuto")
-                                    : QStringLiteral("Opakovat — vypnuto"));
+    m_playButton->setAccessibleName(QStringLiteral("Přehrát"));
+    m_pauseButton->setAccessibleName(QStringLiteral("Pozastavit"));
+    m_stopButton->setAccessibleName(QStringLiteral("Zastavit"));
+    m_loopButton->setAccessibleName(loop ? QStringLiteral("Opakovat — zapnuto")
+                                         : QStringLiteral("Opakovat — vypnuto"));
 }
 
-void PlaybackBlock::ImgBtn1Click()
+void PlaybackBlock::play()
 {
     if (playAllowed && !playAllowed())
         return;
-    WindowsMediaPlayer->play();
-    stPlayer = ActiveButton::Play;
+    m_player->play();
+    activeButton = ActiveButton::Play;
 }
 
-void PlaybackBlock::ImgBtn2Click()
+void PlaybackBlock::pause()
 {
-    if (stPlayer != ActiveButton::Play)
+    if (activeButton != ActiveButton::Play)
         return;
-    WindowsMediaPlayer->pause();
-    stPlayer = ActiveButton::Pause;
+    m_player->pause();
+    activeButton = ActiveButton::Pause;
 }
 
-void PlaybackBlock::ImgBtn3Click()
+void PlaybackBlock::stop()
 {
-    WindowsMediaPlayer->stop();
-    stPlayer = ActiveButton::Stop;
+    m_player->stop();
+    activeButton = ActiveButton::Stop;
 }
 
-void PlaybackBlock::ImgBtn4Click()
+void PlaybackBlock::toggleLoop()
 {
     loop = !loop;
     updateAccessibleNames();
-    WindowsMediaPlayer->setMode(MediaPlayer::Mode::Loop, loop);
+    m_player->setMode(MediaPlayer::Mode::Loop, loop);
 }
 
-void PlaybackBlock::ImgBtnMouseEnter(int n)
+void PlaybackBlock::buttonEntered(int n)
 {
     load(n, true);
 }
@@ -138,23 +138,23 @@ bool PlaybackBlock::isActive(int n) const
 {
     switch (n) {
     case 1:
-        return stPlayer == ActiveButton::Play;
+        return activeButton == ActiveButton::Play;
     case 2:
-        return stPlayer == ActiveButton::Pause;
+        return activeButton == ActiveButton::Pause;
     case 3:
-        return stPlayer == ActiveButton::Stop;
+        return activeButton == ActiveButton::Stop;
     default:
         return loop;
     }
 }
 
-void PlaybackBlock::ImgBtnMouseLeave(int n)
+void PlaybackBlock::buttonLeft(int n)
 {
     if (!isActive(n))
         load(n, false);
 }
 
-void PlaybackBlock::WindowsMediaPlayerPlayStateChange(MediaPlayer::State newState)
+void PlaybackBlock::showPlayerState(MediaPlayer::State newState)
 {
     // Stopped, paused and playing make stop, pause and play the active button.
     ActiveButton active;
@@ -174,34 +174,34 @@ void PlaybackBlock::WindowsMediaPlayerPlayStateChange(MediaPlayer::State newStat
     load(1, active == ActiveButton::Play);
     load(2, active == ActiveButton::Pause);
     load(3, active == ActiveButton::Stop);
-    stPlayer = active;
+    activeButton = active;
 }
 
-void PlaybackBlock::LoadPoem(const std::optional<QString> &audioPath)
+void PlaybackBlock::loadRecording(const std::optional<QString> &audioPath)
 {
-    WindowsMediaPlayer->setURL(audioPath.value_or(QString()));
-    WindowsMediaPlayer->stop();
+    m_player->setSource(audioPath.value_or(QString()));
+    m_player->stop();
 }
 
-void PlaybackBlock::fullReset(PicturePrefetch *prefetch)
+void PlaybackBlock::reset(PicturePrefetch *prefetch)
 {
     for (int n = 1; n <= 4; ++n)
         load(n, false, prefetch);
     loop = false;
-    WindowsMediaPlayer->setMode(MediaPlayer::Mode::Loop, false);
+    m_player->setMode(MediaPlayer::Mode::Loop, false);
     updateAccessibleNames();
-    stPlayer = ActiveButton::None;
+    activeButton = ActiveButton::None;
 }
 
-void PlaybackBlock::loopReset()
+void PlaybackBlock::resetLoop()
 {
     loop = false;
-    WindowsMediaPlayer->setMode(MediaPlayer::Mode::Loop, false);
+    m_player->setMode(MediaPlayer::Mode::Loop, false);
     updateAccessibleNames();
-    ImgBtn4->loadFromFile(plainPicture(4));
+    m_loopButton->loadFromFile(plainPicture(4));
 }
 
 void PlaybackBlock::closePlayer()
 {
-    WindowsMediaPlayer->close();
+    m_player->close();
 }

@@ -47,14 +47,15 @@ public:
     // `player` becomes the block's child; the buttons are built on a new panel in `parent`.
     PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player);
 
-    QWidget *PlayPanel;
-    Picture *ImgBtn1;
-    Picture *ImgBtn2;
-    Picture *ImgBtn3;
-    Picture *ImgBtn4;
-    MediaPlayer *WindowsMediaPlayer;
+    // The white panel that holds the four buttons.
+    QWidget *panel() const { return m_panel; }
+    Picture *playButton() const { return m_playButton; }
+    Picture *pauseButton() const { return m_pauseButton; }
+    Picture *stopButton() const { return m_stopButton; }
+    Picture *loopButton() const { return m_loopButton; }
+    MediaPlayer *player() const { return m_player; }
 
-    ActiveButton stPlayer = ActiveButton::None;
+    ActiveButton activeButton = ActiveButton::None;
     bool loop = false;
 
     // Play acts only while this says so (the magic box needs a selected item).
@@ -62,20 +63,20 @@ public:
 
     // Points the player at a recording and stops it: loaded and silent. No path points it at
     // nothing, so that nothing plays.
-    void LoadPoem(const std::optional<QString> &audioPath);
+    void loadRecording(const std::optional<QString> &audioPath);
     // Puts the buttons back to their plain pictures (taken from `prefetch` when it holds them),
     // loop off, no active button.
-    void fullReset(PicturePrefetch *prefetch = nullptr);
-    void loopReset();
+    void reset(PicturePrefetch *prefetch = nullptr);
+    void resetLoop();
     void closePlayer();
 
-    void ImgBtn1Click();
-    void ImgBtn2Click();
-    void ImgBtn3Click();
-    void ImgBtn4Click();
-    void ImgBtnMouseEnter(int button);
-    void ImgBtnMouseLeave(int button);
-    void WindowsMediaPlayerPlayStateChange(MediaPlayer::State newState);
+    void play();
+    void pause();
+    void stop();
+    void toggleLoop();
+    void buttonEntered(int button);
+    void buttonLeft(int button);
+    void showPlayerState(MediaPlayer::State newState);
 
     // The picture files of a button, 1 to 4.
     static QString plainPicture(int button);
@@ -88,6 +89,13 @@ protected:
     void customEvent(QEvent *e) override;
 
 private:
+    QWidget *m_panel;
+    Picture *m_playButton;
+    Picture *m_pauseButton;
+    Picture *m_stopButton;
+    Picture *m_loopButton;
+    MediaPlayer *m_player;
+
     Picture *button(int n) const;
     // Whether button n (1 to 4) is the active one, whose hover picture stays.
     bool isActive(int n) const;

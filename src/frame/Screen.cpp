@@ -23,7 +23,7 @@ void Screen::showEvent(QShowEvent *e)
         return;
     m_showPending = false;
     // An error in the show handler ends it; the screen stays visible and is still laid out.
-    Application::runHandler([this] { FormShow(); });
+    Application::runHandler([this] { onShown(); });
     Application::runHandler([this] { repaintScreen(); });
 }
 
@@ -31,7 +31,7 @@ void Screen::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
     if (!e->spontaneous() && isHidden()) {
-        Application::runHandler([this] { FormHide(); });
+        Application::runHandler([this] { onLeft(); });
         // A screen that is left keeps no picture it can have again when it is next shown:
         // built-in pictures come back from BuiltinArt's shared copies, scaled copies are
         // scaled again.
@@ -48,12 +48,12 @@ void Screen::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (isVisible())
-        Application::runHandler([this] { FormPaint(); });
+        Application::runHandler([this] { layOut(); });
 }
 
 void Screen::repaintScreen()
 {
-    FormPaint();
+    layOut();
     update();
 }
 
@@ -79,14 +79,14 @@ Screen *menu()
     return g_menu;
 }
 
-void showScreen(QWidget *leave, Screen *target, int tag)
+void showScreen(QWidget *leave, Screen *target, std::optional<SeasonEntry> entry)
 {
     // Folders listed to find names that differ in letter case are listed anew for each showing.
     ContentTree::names().forgetListings();
     if (leave)
         leave->hide();
-    if (tag >= 0)
-        target->Tag = tag;
+    if (entry)
+        target->setSeasonEntry(*entry);
     if (target->parentWidget() != g_host) {
         target->setParent(g_host);
         if (g_host)

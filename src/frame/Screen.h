@@ -1,6 +1,10 @@
 #pragma once
 
+#include "rules/Season.h"
+
 #include <QWidget>
+
+#include <optional>
 
 // A screen shown in the main window's host panel. Its show handler runs only when navigation
 // turns it from hidden to visible (not when a minimised main window is restored), its hide
@@ -12,8 +16,9 @@ class Screen : public QWidget
 public:
     explicit Screen(QWidget *parent = nullptr);
 
-    // Selects the screen's entry of the season table; written only by navigation.
-    int Tag = 0;
+    // The screen's entry of the season table; set only by navigation.
+    SeasonEntry seasonEntry() const { return m_entry; }
+    void setSeasonEntry(SeasonEntry entry) { m_entry = entry; }
 
     void setVisible(bool visible) override;
 
@@ -21,15 +26,16 @@ public:
     void repaintScreen();
 
 protected:
-    virtual void FormShow() {}
-    virtual void FormHide() {}
-    virtual void FormPaint() {}
+    virtual void onShown() {}
+    virtual void onLeft() {}
+    virtual void layOut() {}
 
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    SeasonEntry m_entry = SeasonEntry::WholeYear;
     bool m_showPending = false;
 };
 
@@ -41,9 +47,10 @@ void setHost(QWidget *hostPanel, Screen *menu);
 QWidget *hostPanel();
 Screen *menu();
 
-// Hides `leave` (the screen being left, or the target itself), sets the target's Tag when one
-// is given, makes the host panel its parent and shows it in front of every other screen.
-void showScreen(QWidget *leave, Screen *target, int tag = -1);
+// Hides `leave` (the screen being left, or the target itself), gives the target its season table
+// entry when one is given, makes the host panel its parent and shows it in front of every other
+// screen.
+void showScreen(QWidget *leave, Screen *target, std::optional<SeasonEntry> entry = std::nullopt);
 
 // A content screen's way back: hides it and brings the picture menu to the front.
 void backToMenu(Screen *from);

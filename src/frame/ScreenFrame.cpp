@@ -23,7 +23,7 @@ QWidget *colouredPanel(QWidget *parent, const QColor &colour)
     return w;
 }
 
-void setPanelColour(QWidget *w, TColor colour)
+void setPanelColour(QWidget *w, BgrColour colour)
 {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, toQColor(colour));
@@ -32,7 +32,7 @@ void setPanelColour(QWidget *w, TColor colour)
 
 } // namespace
 
-void applyLabelFont(QWidget *w, const QString &family, TColor color, int pointSize, bool bold)
+void applyLabelFont(QWidget *w, const QString &family, BgrColour color, int pointSize, bool bold)
 {
     QFont f = w->font();
     f.setFamily(family);
@@ -53,55 +53,56 @@ ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
     : Screen(parent), m_traits(traits)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    Panel = colouredPanel(this, Qt::white);
+    m_clientPanel = colouredPanel(this, Qt::white);
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(Panel);
+    fill->addWidget(m_clientPanel);
 
     // Pictures first: they lie beneath the bands and lists.
     if (traits.flowers) {
-        ImgFlower2 = new Picture(Panel);
-        BuiltinArt::show(ImgFlower2, QStringLiteral("flower2.png"));
-        ImgFlower2->setGeometry(608, 488, 105, 105);
-        ImgFlower = new Picture(Panel);
-        BuiltinArt::show(ImgFlower, QStringLiteral("flower.png"));
-        ImgFlower->setGeometry(488, 488, 105, 105);
+        m_flower2 = new Picture(m_clientPanel);
+        BuiltinArt::show(m_flower2, QStringLiteral("flower2.png"));
+        m_flower2->setGeometry(608, 488, 105, 105);
+        m_flower = new Picture(m_clientPanel);
+        BuiltinArt::show(m_flower, QStringLiteral("flower.png"));
+        m_flower->setGeometry(488, 488, 105, 105);
     }
-    imgList = new Picture(Panel);
-    imgList->setStretch(true);
-    BuiltinArt::show(imgList, traits.opaqueListFrame ? QStringLiteral("listframe.jpg")
-                                                     : QStringLiteral("listframe.png"));
+    m_listFrame = new Picture(m_clientPanel);
+    m_listFrame->setStretch(true);
+    BuiltinArt::show(m_listFrame, traits.opaqueListFrame ? QStringLiteral("listframe.jpg")
+                                                         : QStringLiteral("listframe.png"));
 
-    BottomPanel = colouredPanel(Panel, QColor(0, 255, 0));
-    BottomPanel->setGeometry(0, 593, 1201, 100);
-    TopPanel = colouredPanel(Panel, QColor(0, 255, 0));
-    TopPanel->setGeometry(0, 0, 1201, 100);
+    m_bottomBand = colouredPanel(m_clientPanel, QColor(0, 255, 0));
+    m_bottomBand->setGeometry(0, 593, 1201, 100);
+    m_topBand = colouredPanel(m_clientPanel, QColor(0, 255, 0));
+    m_topBand->setGeometry(0, 0, 1201, 100);
 
-    lbTitle = new Label(QStringLiteral("lbTitle"), TopPanel);
-    lbTitle->adjustSize();
+    m_titleLabel = new Label(QStringLiteral("lbTitle"), m_topBand);
+    m_titleLabel->adjustSize();
 
-    ImageBack = new Picture(TopPanel);
-    ImageBack->setObjectName(QStringLiteral("ImageBack"));
-    BuiltinArt::show(ImageBack, QStringLiteral("back.png"));
-    ImageBack->setGeometry(10, 24, traits.backButtonSize.width(), traits.backButtonSize.height());
-    ImageBack->setCursor(Qt::PointingHandCursor);
-    ImageBack->setAccessibleName(QStringLiteral("Zpět na obrázkové menu"));
-    connect(ImageBack, &Picture::clicked, this, handler(this, &ContentScreen::ImageBackClick));
+    m_backButton = new Picture(m_topBand);
+    m_backButton->setObjectName(QStringLiteral("ImageBack"));
+    BuiltinArt::show(m_backButton, QStringLiteral("back.png"));
+    m_backButton->setGeometry(10, 24, traits.backButtonSize.width(),
+                              traits.backButtonSize.height());
+    m_backButton->setCursor(Qt::PointingHandCursor);
+    m_backButton->setAccessibleName(QStringLiteral("Zpět na obrázkové menu"));
+    connect(m_backButton, &Picture::clicked, this, handler(this, &ContentScreen::goBack));
 }
 
-int ContentScreen::SW() const
+int ContentScreen::screenWidth() const
 {
     return ScreenMetrics::width();
 }
 
-int ContentScreen::SH() const
+int ContentScreen::screenHeight() const
 {
     return ScreenMetrics::height();
 }
 
 void ContentScreen::raiseWindowedControls()
 {
-    for (QObject *child : Panel->children()) {
+    for (QObject *child : m_clientPanel->children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (w && !qobject_cast<Picture *>(w) && !qobject_cast<QLabel *>(w))
             w->raise();
@@ -110,57 +111,58 @@ void ContentScreen::raiseWindowedControls()
 
 void ContentScreen::showFrameTop()
 {
-    const TSeason &e = entry();
-    const int band = Layout::bandHeight(SH());
-    setPanelColour(TopPanel, e.PanelColor);
-    TopPanel->resize(SW(), band);
+    const Season &e = entry();
+    const int band = Layout::bandHeight(screenHeight());
+    setPanelColour(m_topBand, e.bandColour);
+    m_topBand->resize(screenWidth(), band);
 
-    const Layout::ListFrame lf = Layout::listFrame(SH(), band);
-    imgList->setGeometry(imgList->x(), lf.top, lf.width, lf.height);
+    const Layout::ListFrame lf = Layout::listFrame(screenHeight(), band);
+    m_listFrame->setGeometry(m_listFrame->x(), lf.top, lf.width, lf.height);
 
     // The fitting measures the text the label still shows from the last showing.
-    QFont f = lbTitle->font();
+    QFont f = m_titleLabel->font();
     f.setFamily(QStringLiteral("Crimson Text"));
     f.setPointSize(35);
-    lbTitle->setFont(f);
-    QPalette pal = lbTitle->palette();
+    m_titleLabel->setFont(f);
+    QPalette pal = m_titleLabel->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
-    lbTitle->setPalette(pal);
-    lbTitle->adjustSize();
+    m_titleLabel->setPalette(pal);
+    m_titleLabel->adjustSize();
     fitTitle();
-    f = lbTitle->font();
+    f = m_titleLabel->font();
     f.setBold(true);
     f.setStyleStrategy(QFont::PreferAntialias);
-    lbTitle->setFont(f);
-    lbTitle->setText(e.Title);
-    lbTitle->adjustSize();
+    m_titleLabel->setFont(f);
+    m_titleLabel->setText(e.title);
+    m_titleLabel->adjustSize();
     placeTitle();
 }
 
 void ContentScreen::showFrameBottom()
 {
-    setPanelColour(BottomPanel, entry().PanelColor);
-    BottomPanel->resize(SW(), Layout::bandHeight(SH()));
+    setPanelColour(m_bottomBand, entry().bandColour);
+    m_bottomBand->resize(screenWidth(), Layout::bandHeight(screenHeight()));
 }
 
 void ContentScreen::showFrameFlowers()
 {
     if (!m_traits.flowers)
         return;
-    ImgFlower->setGeometry(Layout::flowerRect(SH()));
-    ImgFlower2->setGeometry(Layout::flower2Rect(SW()));
+    m_flower->setGeometry(Layout::flowerRect(screenHeight()));
+    m_flower2->setGeometry(Layout::flower2Rect(screenWidth()));
 }
 
 void ContentScreen::paintFrameBegin()
 {
-    BottomPanel->move(0, Layout::bottomBandTop(Panel->height(), BottomPanel->height()));
-    imgList->move(Layout::listFrameLeft(SW(), imgList->width(), m_traits.listFrameOffset),
-                  imgList->y());
+    m_bottomBand->move(0, Layout::bottomBandTop(m_clientPanel->height(), m_bottomBand->height()));
+    m_listFrame->move(
+        Layout::listFrameLeft(screenWidth(), m_listFrame->width(), m_traits.listFrameOffset),
+        m_listFrame->y());
 }
 
 void ContentScreen::placeBackButton()
 {
-    ImageBack->move(ImageBack->x(), Layout::backButtonTop(TopPanel->height()));
+    m_backButton->move(m_backButton->x(), Layout::backButtonTop(m_topBand->height()));
 }
 
 void ContentScreen::paintFrameTitle()
@@ -172,20 +174,21 @@ void ContentScreen::paintFrameTitle()
 void ContentScreen::fitTitle()
 {
     // Never below 1 point, however narrow the screen.
-    while (lbTitle->width() > SW() - 100 && lbTitle->font().pointSize() > 1) {
-        QFont f = lbTitle->font();
+    while (m_titleLabel->width() > screenWidth() - 100 && m_titleLabel->font().pointSize() > 1) {
+        QFont f = m_titleLabel->font();
         f.setPointSize(f.pointSize() - 1);
-        lbTitle->setFont(f);
-        lbTitle->adjustSize();
+        m_titleLabel->setFont(f);
+        m_titleLabel->adjustSize();
     }
 }
 
 void ContentScreen::placeTitle()
 {
-    lbTitle->move(Layout::titlePos(SW(), TopPanel->height(), lbTitle->width(), lbTitle->height()));
+    m_titleLabel->move(Layout::titlePos(screenWidth(), m_topBand->height(), m_titleLabel->width(),
+                                        m_titleLabel->height()));
 }
 
-void ContentScreen::ImageBackClick()
+void ContentScreen::goBack()
 {
     beforeBack();
     Navigation::backToMenu(this);

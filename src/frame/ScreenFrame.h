@@ -12,7 +12,7 @@ class Picture;
 struct FrameTraits
 {
     bool opaqueListFrame; // the season player's card is an opaque JPEG, the others' PNG
-    int listFrameOffset;  // list frame left = SW div 2 − width − offset
+    int listFrameOffset;  // list frame left = screenWidth div 2 − width − offset
     QSize backButtonSize; // 55 × 52 or 49 × 49
     bool flowers;         // the two flower pictures
 };
@@ -33,18 +33,21 @@ public:
     ContentScreen(const FrameTraits &traits, QWidget *parent = nullptr);
 
     // The screen's entry of the season table.
-    TSeason &entry() const { return season[Tag]; }
+    Season &entry() const { return season[seasonEntry()]; }
 
-    QWidget *Panel;
-    QWidget *TopPanel;
-    QLabel *lbTitle;
-    Picture *ImageBack;
-    QWidget *BottomPanel;
-    Picture *imgList;
-    Picture *ImgFlower = nullptr;
-    Picture *ImgFlower2 = nullptr;
+    // The white client panel and what lies on it.
+    QWidget *clientPanel() const { return m_clientPanel; }
+    QWidget *topBand() const { return m_topBand; }
+    QLabel *titleLabel() const { return m_titleLabel; }
+    Picture *backButton() const { return m_backButton; }
+    QWidget *bottomBand() const { return m_bottomBand; }
+    Picture *listFrame() const { return m_listFrame; }
+    // The flowers; null on a screen without them.
+    Picture *flower() const { return m_flower; }
+    Picture *flower2() const { return m_flower2; }
 
-    void ImageBackClick();
+    // The back button's click: back to the picture menu.
+    void goBack();
 
 protected:
     // Show-time layout: top band, list frame, title (steps 1–3).
@@ -64,8 +67,17 @@ protected:
     // Stacks the windowed controls (bands, lists, boxes) above every picture.
     void raiseWindowedControls();
 
-    int SW() const;
-    int SH() const;
+    int screenWidth() const;
+    int screenHeight() const;
+
+    QWidget *m_clientPanel;
+    QWidget *m_topBand;
+    QLabel *m_titleLabel;
+    Picture *m_backButton;
+    QWidget *m_bottomBand;
+    Picture *m_listFrame;
+    Picture *m_flower = nullptr;
+    Picture *m_flower2 = nullptr;
 
 private:
     void fitTitle();
@@ -75,4 +87,4 @@ private:
 };
 
 // A label font as the screens set it: family, colour, point size, weight, antialiased.
-void applyLabelFont(QWidget *w, const QString &family, TColor color, int pointSize, bool bold);
+void applyLabelFont(QWidget *w, const QString &family, BgrColour color, int pointSize, bool bold);

@@ -100,18 +100,18 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     setUniformItemSizes(true);
     // Qt changes the selection in many ways of its own (keys, typed letters, any mouse button,
     // sliding, scrolling past the edge while sliding, assistive technologies). The program's own
-    // changes go through setItemIndex, setItems and deleteItem, which mute the signal, so
+    // changes go through setSelectedRow, setItemTexts and deleteItem, which mute the signal, so
     // whatever arrives here the user did.
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionChangedByUser);
 }
 
-int ListBox::ItemIndex() const
+int ListBox::selectedRow() const
 {
     const QList<QListWidgetItem *> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.first());
 }
 
-void ListBox::setItemIndex(int index)
+void ListBox::setSelectedRow(int index)
 {
     const QSignalBlocker block(this);
     if (index < 0 || index >= count()) {
@@ -123,7 +123,7 @@ void ListBox::setItemIndex(int index)
     scrollToItem(item(index));
 }
 
-QStringList ListBox::Items() const
+QStringList ListBox::itemTexts() const
 {
     QStringList out;
     for (int i = 0; i < count(); ++i)
@@ -131,14 +131,14 @@ QStringList ListBox::Items() const
     return out;
 }
 
-void ListBox::setItems(const QStringList &items)
+void ListBox::setItemTexts(const QStringList &items)
 {
     const QSignalBlocker block(this);
     clear();
     addItems(items);
 }
 
-int ListBox::IndexOf(const QString &text) const
+int ListBox::rowOf(const QString &text) const
 {
     for (int i = 0; i < count(); ++i)
         if (item(i)->text().compare(text, Qt::CaseInsensitive) == 0)
@@ -165,7 +165,7 @@ void ListBox::selectionChangedByUser()
 void ListBox::reportClick()
 {
     m_unreported = false;
-    Q_EMIT Click();
+    Q_EMIT userSelected();
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
@@ -204,15 +204,15 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *e)
     const QModelIndex index = indexAt(e->position().toPoint());
     const bool onPressed = index.isValid() && index.row() == m_pressedRow;
     QListWidget::mouseDoubleClickEvent(e);
-    if (e->button() == Qt::LeftButton && onPressed && index.row() == ItemIndex())
-        Q_EMIT DblClick();
+    if (e->button() == Qt::LeftButton && onPressed && index.row() == selectedRow())
+        Q_EMIT userActivated();
 }
 
 void ListBox::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (ItemIndex() >= 0)
-            Q_EMIT DblClick();
+        if (selectedRow() >= 0)
+            Q_EMIT userActivated();
         e->accept();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-// A single-selection list box. Click() reports a mouse click on an item (also on the one
+// A single-selection list box. userSelected() reports a mouse click on an item (also on the one
 // already selected) and every other change of the selected item the user makes: keys, typed
 // letters, right and middle presses, sliding the pressed mouse (reported once, when the button
 // is released, for the item that ends up selected). A selection made by code is never
@@ -16,21 +16,21 @@ public:
     explicit ListBox(QWidget *parent = nullptr);
 
     // The selected position, or −1 when nothing is selected.
-    int ItemIndex() const;
+    int selectedRow() const;
     // Selects a position (−1 clears the selection) without reporting a click.
-    void setItemIndex(int index);
-    QStringList Items() const;
-    void setItems(const QStringList &items);
+    void setSelectedRow(int index);
+    QStringList itemTexts() const;
+    void setItemTexts(const QStringList &items);
     // Position of the first item equal to `text` as a whole, ignoring letter case; −1 if none.
-    int IndexOf(const QString &text) const;
+    int rowOf(const QString &text) const;
 
     // Removes the item at a position without reporting the selection that moves with it.
     void deleteItem(int index);
 
 Q_SIGNALS:
-    void Click();
+    void userSelected();
     // A double click on the selected item, or Enter on it.
-    void DblClick();
+    void userActivated();
 
 protected:
     bool event(QEvent *e) override;

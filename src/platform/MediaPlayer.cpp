@@ -37,13 +37,13 @@ QMediaPlayer *QtMediaPlayer::player()
             [this](QMediaPlayer::PlaybackState s) {
                 switch (s) {
                 case QMediaPlayer::StoppedState:
-                    Q_EMIT PlayStateChange(State::Stopped);
+                    Q_EMIT stateChanged(State::Stopped);
                     break;
                 case QMediaPlayer::PausedState:
-                    Q_EMIT PlayStateChange(State::Paused);
+                    Q_EMIT stateChanged(State::Paused);
                     break;
                 case QMediaPlayer::PlayingState:
-                    Q_EMIT PlayStateChange(State::Playing);
+                    Q_EMIT stateChanged(State::Playing);
                     break;
                 }
             });
@@ -102,7 +102,7 @@ void QtMediaPlayer::checkAvailable()
             "(Qt Multimedia). Nahrávky nelze přehrát, vše ostatní funguje."));
 }
 
-void QtMediaPlayer::setURL(const QString &path)
+void QtMediaPlayer::setSource(const QString &path)
 {
     m_url = path;
     m_open.request();

@@ -10,7 +10,7 @@
 class QMediaPlayer;
 class QAudioOutput;
 
-// The media player as the playback buttons see it. PlayStateChange reports stopped, paused and
+// The media player as the playback buttons see it. stateChanged reports stopped, paused and
 // playing on the GUI thread. A call that cannot be carried out raises ProgramError; a recording
 // that is missing or cannot be played gives no message.
 class MediaPlayer : public QObject
@@ -37,8 +37,8 @@ public:
 
     // Points the player at a file (relative to the working directory); an empty path points
     // it at nothing.
-    virtual void setURL(const QString &path) = 0;
-    virtual QString URL() const = 0;
+    virtual void setSource(const QString &path) = 0;
+    virtual QString source() const = 0;
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
@@ -51,7 +51,7 @@ public:
     virtual void checkAvailable() {}
 
 Q_SIGNALS:
-    void PlayStateChange(MediaPlayer::State newState);
+    void stateChanged(MediaPlayer::State newState);
 };
 
 // The player on Qt Multimedia, at volume 50 of 100. Where the system has no Qt Multimedia
@@ -63,8 +63,8 @@ class QtMediaPlayer : public MediaPlayer
 public:
     explicit QtMediaPlayer(QObject *parent = nullptr);
 
-    void setURL(const QString &path) override;
-    QString URL() const override { return m_url; }
+    void setSource(const QString &path) override;
+    QString source() const override { return m_url; }
     void play() override;
     void pause() override;
     void stop() override;

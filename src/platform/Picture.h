@@ -62,8 +62,6 @@ public:
     // the control is sized now. The rule may be used on any thread.
     PictureFiles::DrawSize drawSizeRule() const;
 
-    int Tag = 0;
-
     // Whether clicks on the picture are listened to, making it a button.
     bool isButton() const { return m_button; }
     // Clicks the picture, as the mouse does.

@@ -1,6 +1,7 @@
 #pragma once
 
-// SW and SH: the pixel size of the whole primary screen, read at the moment of use.
+// screenWidth and screenHeight: the pixel size of the whole primary screen, read at the moment of
+// use.
 namespace ScreenMetrics {
 int width();
 int height();

@@ -60,20 +60,20 @@ SplitLine splitLine(const QByteArray &line, Encoding encoding)
     QByteArray s = line;
     qsizetype pos = lastSlash(s);
     out.listEntry = decodeField(substring(s, 1, pos - 2));
-    out.poem.PageNumber = decodeWindows1250(substring(s, pos + 2, s.size()));
+    out.poem.page = decodeWindows1250(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);
-    out.poem.Czech = decodeField(substring(s, pos + 2, s.size()));
+    out.poem.czech = decodeField(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);
-    out.poem.Slovak = decodeField(substring(s, pos + 2, s.size()));
+    out.poem.slovak = decodeField(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);
     // The whole rest when it holds no "/", else from its last "/" on.
-    out.poem.English = decodeField(substring(s, pos, s.size()));
+    out.poem.english = decodeField(substring(s, pos, s.size()));
     return out;
 }
 
@@ -94,7 +94,7 @@ QList<QByteArray> lines(const QByteArray &bytes)
     return out;
 }
 
-QStringList read(TSeason &entry, const QString &path)
+QStringList read(Season &entry, const QString &path)
 {
     const QString found = ContentTree::resolve(path);
     QFile file(found);
@@ -110,11 +110,11 @@ QStringList read(TSeason &entry, const QString &path)
 
     const Encoding encoding = encodingOf(bytes);
     QStringList entries;
-    std::array<TNamePoem, MaxPoems + 1> poems = entry.NamePoem;
+    std::array<Poem, MaxPoems + 1> poems = entry.poems;
     int posPoem = 1;
     int lineNumber = 1;
     for (const QByteArray &line : lines(bytes)) {
-        if (entry.FirstPoem <= lineNumber && lineNumber <= entry.LastPoem && posPoem <= MaxPoems) {
+        if (entry.firstPoem <= lineNumber && lineNumber <= entry.lastPoem && posPoem <= MaxPoems) {
             SplitLine split = splitLine(line, encoding);
             entries.append(split.listEntry);
             poems[posPoem] = std::move(split.poem);
@@ -122,7 +122,7 @@ QStringList read(TSeason &entry, const QString &path)
         }
         ++lineNumber;
     }
-    entry.NamePoem = std::move(poems);
+    entry.poems = std::move(poems);
     return entries;
 }
 

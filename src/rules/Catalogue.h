@@ -21,7 +21,7 @@ constexpr int MaxLines = 255;
 struct SplitLine
 {
     QString listEntry; // the three names joined by " / "
-    TNamePoem poem;
+    Poem poem;
 };
 
 // How the names of a catalogue are written. The page field is always read byte by byte in
@@ -44,11 +44,11 @@ SplitLine splitLine(const QByteArray &line, Encoding encoding = Encoding::Utf8);
 // MaxLines lines are kept.
 QList<QByteArray> lines(const QByteArray &bytes);
 
-// Reads the catalogue at `path` (found as content tree names are) into `entry`: NamePoem[1..n]
+// Reads the catalogue at `path` (found as content tree names are) into `entry`: poems[1..n]
 // receives the n poems of the entry's range, in file order, and the n list entries are returned. An
 // empty result means the catalogue has no line in the range: then there is nothing to select or
 // load. Raises ProgramError, with `entry` unchanged, when the file cannot be opened or read.
-QStringList read(TSeason &entry, const QString &path = DefaultPath);
+QStringList read(Season &entry, const QString &path = DefaultPath);
 
 // The recording of the poem on catalogue line `lineNumber` with English name `english`:
 // "MP3/" + two-digit line number + " " + the name cut before its last "?" + ".mp3".

@@ -5,8 +5,9 @@
 #include <QString>
 
 // Layout formulas of the picture menu and the screen frame. Everything is computed from the
-// pixel size of the whole screen (SW, SH) and the current sizes of controls; divisions are
-// integer divisions toward zero, "rounded" is to the nearest integer with halves to even.
+// pixel size of the whole screen (screenWidth, screenHeight) and the current sizes of controls;
+// divisions are integer divisions toward zero, "rounded" is to the nearest integer with halves to
+// even.
 namespace Layout {
 
 // --- picture controls -------------------------------------------------------------------
@@ -30,7 +31,7 @@ struct MenuPlacement
 MenuPlacement menu(int sw, int sh, int titleWidth, int blockWidth = MenuBlockWidth);
 
 // --- screen frame -----------------------------------------------------------------------
-// Height of the top and bottom bands: SH / 10.8 in extended precision, rounded.
+// Height of the top and bottom bands: screenHeight / 10.8 in extended precision, rounded.
 int bandHeight(int sh);
 
 struct ListFrame
@@ -42,7 +43,7 @@ struct ListFrame
 // Size and top of the list frame card for bands `band` high.
 ListFrame listFrame(int sh, int band);
 
-// Left of the list frame: SW div 2 − width − offset (100, or 50 on the colouring book).
+// Left of the list frame: screenWidth div 2 − width − offset (100, or 50 on the colouring book).
 int listFrameLeft(int sw, int listFrameWidth, int offset);
 
 // Place of a title label of the given size centred in the top band.
@@ -64,7 +65,7 @@ struct Size
 // The season's main picture: half the height below the top band, proportions 1.134 : 1.
 Size mainPicture(int sh, int band);
 
-// Left edges of the strip pictures, every W + 55 pixels from −50 while left of SW.
+// Left edges of the strip pictures, every W + 55 pixels from −50 while left of screenWidth.
 QList<int> stripLefts(int sw, int motifWidth);
 // Top of a strip picture inside a band `band` high.
 int stripTop(int band);
@@ -95,7 +96,7 @@ struct MagicBoxPlacement
     QPoint playPanel;
     QPoint save;
     QPoint load;
-    QRect list2Frame; // ImgList2: left, top, the given width, height
+    QRect list2Frame; // the playlist frame: left, top, the given width, height
     QPoint arrowRight;
     QPoint arrowLeft;
     QRect list2;

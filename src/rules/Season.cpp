@@ -1,19 +1,19 @@
 #include "rules/Season.h"
 
-std::array<TSeason, SeasonCount> season;
+SeasonTable season;
 
-TSeason seasonDefaults(int entry)
+Season seasonDefaults(SeasonEntry entry)
 {
     struct Row
     {
         const char16_t *title;
         const char16_t *mainImage;
-        TColor color;
+        BgrColour color;
         const char16_t *motif;
         int motifWidth;
         std::uint8_t first, last;
     };
-    static const Row rows[SeasonCount] = {
+    static const Row rows[SeasonEntryCount] = {
         {u"Pimpoly / YEAR - ROK - ROK", u"rokobr.jpg", 13289671, u"motivrok.png", 669, 1, 95},
         {u"Pimpoly / SPRING - JAR - JARO", u"jaroobr.jpg", 4636278, u"motivjaro.png", 242, 2, 25},
         {u"Pimpoly / SUMMER - LETO - LÉTO", u"letoobr.jpg", 6351090, u"motivleto.png", 160, 26, 50},
@@ -25,28 +25,29 @@ TSeason seasonDefaults(int entry)
          95},
         {u"Pimpoly / Coloring Book - Maľovanky - Omalovánky", u"", 11711154, u"", 0, 1, 95},
     };
-    const Row &r = rows[entry];
-    TSeason s;
-    s.Title = QString::fromUtf16(r.title);
-    s.MainImage = QString::fromUtf16(r.mainImage);
-    s.PanelColor = r.color;
-    s.BottomImage.Image = QString::fromUtf16(r.motif);
-    s.BottomImage.Width = r.motifWidth;
-    s.FirstPoem = r.first;
-    s.LastPoem = r.last;
+    const Row &r = rows[int(entry)];
+    Season s;
+    s.title = QString::fromUtf16(r.title);
+    s.picture = QString::fromUtf16(r.mainImage);
+    s.bandColour = r.color;
+    s.strip.file = QString::fromUtf16(r.motif);
+    s.strip.width = r.motifWidth;
+    s.firstPoem = r.first;
+    s.lastPoem = r.last;
     return s;
 }
 
 void fillSeasonEntries(SeasonEntry first, SeasonEntry last)
 {
-    for (int e = first; e <= last; ++e) {
-        const TSeason d = seasonDefaults(e);
-        TSeason &s = season[e];
-        s.Title = d.Title;
-        s.MainImage = d.MainImage;
-        s.PanelColor = d.PanelColor;
-        s.BottomImage = d.BottomImage;
-        s.FirstPoem = d.FirstPoem;
-        s.LastPoem = d.LastPoem;
+    for (int i = int(first); i <= int(last); ++i) {
+        const auto e = SeasonEntry(i);
+        const Season d = seasonDefaults(e);
+        Season &s = season[e];
+        s.title = d.title;
+        s.picture = d.picture;
+        s.bandColour = d.bandColour;
+        s.strip = d.strip;
+        s.firstPoem = d.firstPoem;
+        s.lastPoem = d.lastPoem;
     }
 }

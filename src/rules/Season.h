@@ -6,44 +6,43 @@
 #include <cstdint>
 
 // Colours as the book's tables write them: 0x00BBGGRR, red in the low byte.
-using TColor = std::uint32_t;
+using BgrColour = std::uint32_t;
 
 // The motif of the decorative strip along the bottom band.
-struct TBottomImage
+struct StripMotif
 {
-    QString Image; // file name in image/
-    int Width = 0; // width of every strip picture
+    QString file;  // file name in image/
+    int width = 0; // width of every strip picture
 };
 
 // One poem of the catalogue.
-struct TNamePoem
+struct Poem
 {
-    QString English;
-    QString Slovak;
-    QString Czech;
-    QString PageNumber;
+    QString english;
+    QString slovak;
+    QString czech;
+    QString page;
 };
 
 constexpr int MaxPoems = 100;
 
 // One way a content screen can be opened: the whole year, a season, the magic box or the
 // colouring book.
-struct TSeason
+struct Season
 {
-    QString Title;
-    QString MainImage; // file name in image/
-    TColor PanelColor = 0;
-    TBottomImage BottomImage;
+    QString title;
+    QString picture; // file name in image/
+    BgrColour bandColour = 0;
+    StripMotif strip;
     // Poems of the entry's range by poem number, 1 to MaxPoems; element 0 is not used.
-    std::array<TNamePoem, MaxPoems + 1> NamePoem;
-    std::uint8_t FirstPoem = 0; // catalogue line numbers, inclusive
-    std::uint8_t LastPoem = 0;
+    std::array<Poem, MaxPoems + 1> poems;
+    std::uint8_t firstPoem = 0; // catalogue line numbers, inclusive
+    std::uint8_t lastPoem = 0;
 };
 
-// Entries of the season table, indexed by a content screen's Tag: the season player shows
-// WholeYear to Winter, the magic box MagicBox and the colouring book ColoringBook. A Tag is one
-// of these; navigation sets it by name.
-enum SeasonEntry : int
+// The entries of the season table: the season player shows WholeYear to Winter, the magic box
+// MagicBox and the colouring book ColoringBook. Navigation gives each content screen its entry.
+enum class SeasonEntry : int
 {
     WholeYear = 0,
     Spring = 1,
@@ -52,14 +51,30 @@ enum SeasonEntry : int
     Winter = 4,
     MagicBox = 5,
     ColoringBook = 6,
-    SeasonCount = 7
+};
+constexpr int SeasonEntryCount = 7;
+
+// The entries the season player shows, in the table's order.
+constexpr std::array<SeasonEntry, 5> SeasonPlayerEntries = {
+    SeasonEntry::WholeYear, SeasonEntry::Spring, SeasonEntry::Summer, SeasonEntry::Autumn,
+    SeasonEntry::Winter};
+
+// The season table, one entry for each SeasonEntry.
+class SeasonTable
+{
+public:
+    Season &operator[](SeasonEntry e) { return m_entries[std::size_t(e)]; }
+    const Season &operator[](SeasonEntry e) const { return m_entries[std::size_t(e)]; }
+
+private:
+    std::array<Season, SeasonEntryCount> m_entries;
 };
 
 // The season table. Entries are filled by the creation handlers of the screens that use them.
-extern std::array<TSeason, SeasonCount> season;
+extern SeasonTable season;
 
-// Fill entries first..last (inclusive) with their fixed values; NamePoem is left alone.
+// Fill entries first..last (inclusive) with their fixed values; poems is left alone.
 void fillSeasonEntries(SeasonEntry first, SeasonEntry last);
 
 // The fixed values of one entry, for tests and tools.
-TSeason seasonDefaults(int entry);
+Season seasonDefaults(SeasonEntry entry);

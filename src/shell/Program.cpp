@@ -2,14 +2,15 @@
 
 #include <QTimer>
 
-Program::Program() : MainForm(*this), MenuForm(MainForm.Panel, *this), CreditForm(&MainForm) {}
+Program::Program() : mainWindow(*this), menu(mainWindow.hostPanel(), *this), aboutBox(&mainWindow)
+{}
 
 void Program::showMainWindow()
 {
     // The window keeps its restored size, so that the window manager has a place to restore
     // it to with its title bar in sight.
-    MainForm.showMaximized();
+    mainWindow.showMaximized();
     // A window manager maximises the window at once when it maps it; half a second later a
     // window still at its restored size and without a frame has none.
-    QTimer::singleShot(500, &MainForm, [this] { MainForm.fillScreenIfUnmanaged(); });
+    QTimer::singleShot(500, &mainWindow, [this] { mainWindow.fillScreenIfUnmanaged(); });
 }

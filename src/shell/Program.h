@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/CreditUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "screens/MagicBox.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/AboutBox.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 
 // The program's six windows, each created once at start and alive until the program ends.
 // The program owns them, and nothing else deletes them: they are members, declared in the order
@@ -22,10 +22,10 @@ public:
     // Shows the main window maximised, with the picture menu inside.
     void showMainWindow();
 
-    TMainForm MainForm;
-    TMenuForm MenuForm;
-    TPlaylistForm PlaylistForm;
-    TMagicBoxForm MagicBoxForm;
-    TColoringBookForm ColoringBookForm;
-    TCreditForm CreditForm;
+    MainWindow mainWindow;
+    PictureMenu menu;
+    SeasonPlayer seasonPlayer;
+    MagicBox magicBox;
+    ColoringBook coloringBook;
+    AboutBox aboutBox;
 };

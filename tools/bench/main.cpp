@@ -24,11 +24,11 @@
 #include "platform/Picture.h"
 #include "rules/ContentTree.h"
 #include "rules/ProgramError.h"
-#include "screens/ColoringBookUnit.h"
-#include "screens/MagicBoxUnit.h"
-#include "screens/PlaylistUnit.h"
-#include "shell/MainUnit.h"
-#include "shell/MenuUnit.h"
+#include "screens/ColoringBook.h"
+#include "screens/MagicBox.h"
+#include "screens/SeasonPlayer.h"
+#include "shell/MainWindow.h"
+#include "shell/PictureMenu.h"
 #include "shell/Program.h"
 
 #include <QAudioOutput>
@@ -104,7 +104,7 @@ int startPimpoly(int argc, char **argv)
     steps.done("application");
     Program program;
     steps.done("windows");
-    FirstPaint watch(program.MenuForm.menuPanel, steps);
+    FirstPaint watch(program.menu.tileBlock(), steps);
     program.showMainWindow();
     steps.done("shown");
     return app.exec();
@@ -252,20 +252,20 @@ struct Showing
 QList<Showing> showingsOf(Program &program)
 {
     const auto season = [&program](const char *what, Picture *tile) {
-        return Showing{what, [&program, tile] { program.MenuForm.menuClick(tile); },
-                       [&program] { program.PlaylistForm.ImageBackClick(); },
-                       [&program] { return static_cast<QWidget *>(&program.PlaylistForm); }, true};
+        return Showing{what, [&program, tile] { program.menu.openSeasonOf(tile); },
+                       [&program] { program.seasonPlayer.goBack(); },
+                       [&program] { return static_cast<QWidget *>(&program.seasonPlayer); }, true};
     };
     return {
-        season("show: whole year", program.MenuForm.imgYear),
-        season("show: spring", program.MenuForm.imgSpring),
-        season("show: winter", program.MenuForm.imgWinter),
-        {"show: magic box", [&program] { program.MenuForm.ImgMagicBoxClick(); },
-         [&program] { program.MagicBoxForm.ImageBackClick(); },
-         [&program] { return static_cast<QWidget *>(&program.MagicBoxForm); }, true},
-        {"show: colouring book, 33 pages", [&program] { program.MenuForm.ImgColoringBookClick(); },
-         [&program] { program.ColoringBookForm.ImageBackClick(); },
-         [&program] { return static_cast<QWidget *>(&program.ColoringBookForm); }, false},
+        season("show: whole year", program.menu.wholeYearTile()),
+        season("show: spring", program.menu.springTile()),
+        season("show: winter", program.menu.winterTile()),
+        {"show: magic box", [&program] { program.menu.openMagicBox(); },
+         [&program] { program.magicBox.goBack(); },
+         [&program] { return static_cast<QWidget *>(&program.magicBox); }, true},
+        {"show: colouring book, 33 pages", [&program] { program.menu.openColoringBook(); },
+         [&program] { program.coloringBook.goBack(); },
+         [&program] { return static_cast<QWidget *>(&program.coloringBook); }, false},
     };
 }
 
@@ -307,15 +307,15 @@ int measureScreen(int argc, char **argv, int runs)
         if (!p->fileName().isEmpty())
             return p->fileName();
         // The season player's strip shows its motif, read once for all its pictures.
-        if (p->parentWidget() == program.PlaylistForm.BottomPanel)
-            return ContentTree::picture(program.PlaylistForm.entry().BottomImage.Image);
+        if (p->parentWidget() == program.seasonPlayer.bottomBand())
+            return ContentTree::picture(program.seasonPlayer.entry().strip.file);
         return builtin.value(p->picture().cacheKey());
     };
     for (const Showing &s : showingsOf(program)) {
         // The first showing is not timed: it gives the description of what the screen shows.
         {
             PaintWait paint;
-            paint.watch(s.screen(), &program.MainForm);
+            paint.watch(s.screen(), &program.mainWindow);
             s.show();
             paint.wait();
         }
@@ -377,7 +377,7 @@ int memoryPimpoly(int argc, char **argv)
     Program program;
     {
         PaintWait paint;
-        paint.watch(program.MenuForm.menuPanel);
+        paint.watch(program.menu.tileBlock());
         program.showMainWindow();
         paint.wait();
     }
@@ -431,25 +431,27 @@ int soundPimpoly(int argc, char **argv)
     Program program;
     program.showMainWindow();
     idle(300);
-    TPlaylistForm &form = program.PlaylistForm;
+    SeasonPlayer &form = program.seasonPlayer;
     double shown = 0;
     {
         PaintWait paint;
-        paint.watch(&form, &program.MainForm);
-        program.MenuForm.menuClick(program.MenuForm.imgSpring);
+        paint.watch(&form, &program.mainWindow);
+        program.menu.openSeasonOf(program.menu.springTile());
         shown = paint.wait();
     }
     idle(1000);
-    auto *player = static_cast<QtMediaPlayer *>(form.block->WindowsMediaPlayer);
-    const QString firstFile = player->URL();
-    const double first = timeToSound(player->player(), [&] { form.block->ImgBtn1->click(); });
+    auto *player = static_cast<QtMediaPlayer *>(form.playback()->player());
+    const QString firstFile = player->source();
+    const double first =
+        timeToSound(player->player(), [&] { form.playback()->playButton()->click(); });
     idle(300);
-    form.block->ImgBtn3->click();
-    form.ListBox1->setItemIndex(2);
-    form.ListBox1Click();
+    form.playback()->stopButton()->click();
+    form.poemList()->setSelectedRow(2);
+    form.poemChosen();
     idle(1000);
-    const QString laterFile = player->URL();
-    const double later = timeToSound(player->player(), [&] { form.block->ImgBtn1->click(); });
+    const QString laterFile = player->source();
+    const double later =
+        timeToSound(player->player(), [&] { form.playback()->playButton()->click(); });
     std::printf("sound %.3f %.3f\n%s\n%s\nfirst-showing %.3f\n", first, later,
                 qPrintable(firstFile), qPrintable(laterFile), shown);
     return 0;

@@ -14,12 +14,12 @@ namespace {
 
 } // namespace
 
-QList<Poem> readPoems(const QString &path)
+QList<CataloguePoem> readPoems(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    QList<Poem> poems;
+    QList<CataloguePoem> poems;
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
@@ -48,10 +48,10 @@ QList<Poem> readPoems(const QString &path)
     return poems;
 }
 
-void writeCatalogue(const QList<Poem> &poems, const QString &path)
+void writeCatalogue(const QList<CataloguePoem> &poems, const QString &path)
 {
     QByteArray bytes;
-    for (const Poem &p : poems)
+    for (const CataloguePoem &p : poems)
         bytes += QStringLiteral("%1 / %2 / %3 / %4\r\n")
                      .arg(p.english, p.slovak, p.czech, p.page)
                      .toUtf8();

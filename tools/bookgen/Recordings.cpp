@@ -59,7 +59,8 @@ const QStringList EncoderOptions = {QStringLiteral("--quiet"), QStringLiteral("-
                                     QStringLiteral("--cbr")};
 
 // Speaks the three names and encodes them into `target`.
-QString record(const Tools &tools, const QString &work, const QString &target, const Poem &poem)
+QString record(const Tools &tools, const QString &work, const QString &target,
+               const CataloguePoem &poem)
 {
     const QString stem = QDir(work).filePath(QString::number(poem.line));
     const QStringList voices = {QStringLiteral("en"), QStringLiteral("sk"), QStringLiteral("cs")};
@@ -98,7 +99,8 @@ QByteArray version(const QString &program)
 
 } // namespace
 
-void writeRecordings(const QList<Poem> &poems, const QString &bookDir, const QString &cacheDir)
+void writeRecordings(const QList<CataloguePoem> &poems, const QString &bookDir,
+                     const QString &cacheDir)
 {
     const Tools tools{findTool(QStringLiteral("espeak-ng")), findTool(QStringLiteral("sox")),
                       findTool(QStringLiteral("lame"))};
@@ -129,7 +131,7 @@ void writeRecordings(const QList<Poem> &poems, const QString &bookDir, const QSt
         version(tools.espeak) + version(tools.sox) + version(tools.lame);
     const bool cached = !cacheDir.isEmpty() && QDir().mkpath(cacheDir);
     QStringList keys;
-    for (const Poem &poem : poems) {
+    for (const CataloguePoem &poem : poems) {
         QCryptographicHash h(QCryptographicHash::Sha1);
         h.addData(recipe);
         h.addData(
@@ -145,7 +147,7 @@ void writeRecordings(const QList<Poem> &poems, const QString &bookDir, const QSt
     std::iota(indexes.begin(), indexes.end(), 0);
     const QStringList errors =
         QtConcurrent::blockingMapped<QStringList>(&pool, indexes, [&](int i) {
-            const Poem &poem = poems[i];
+            const CataloguePoem &poem = poems[i];
             const std::optional<QString> rel = Catalogue::audioPath(poem.line, poem.english);
             if (!rel)
                 return QStringLiteral("line %1: the English name cannot name a recording")

@@ -9,4 +9,5 @@
 // the audio path rule below `bookDir`. Runs the poems in parallel on all cores. Recordings are
 // kept in `cacheDir`, when given, and taken from there while their names stay the same.
 // Throws std::runtime_error when a tool is missing or fails.
-void writeRecordings(const QList<Poem> &poems, const QString &bookDir, const QString &cacheDir);
+void writeRecordings(const QList<CataloguePoem> &poems, const QString &bookDir,
+                     const QString &cacheDir);

@@ -27,9 +27,9 @@ void save(const QImage &image, const QString &path, const char *format)
         throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
 }
 
-QColor seasonColor(int entry)
+QColor seasonColor(SeasonEntry entry)
 {
-    return toQColor(seasonDefaults(entry).PanelColor);
+    return toQColor(seasonDefaults(entry).bandColour);
 }
 
 void sky(QPainter &p, const QColor &top, const QColor &bottom, qreal height = PictureHeight)
@@ -117,7 +117,7 @@ void drawSpring(QPainter &p)
     bird(p, ink, {470, 120}, 40);
     bird(p, ink, {530, 95}, 30);
     hill(p, ink, 560, {330, 470}, 600, QColor(170, 220, 120));
-    hill(p, ink, 700, {820, 600}, 640, seasonColor(Spring));
+    hill(p, ink, 700, {820, 600}, 640, seasonColor(SeasonEntry::Spring));
     tree(p, ink, {230, 700}, 440, QColor(100, 175, 75));
     for (int i = 0; i < 60; ++i) {
         const qreal a = uniform(rng, 0, 2 * M_PI), r = std::sqrt(rng.generateDouble()) * 130;
@@ -234,7 +234,7 @@ void drawSummer(QPainter &p)
     // A summer flower or two at the edge of the dune.
     flower(p, ink, {1080, 770}, 110, QColor(255, 255, 255), QColor(255, 200, 40));
     flower(p, ink, {40, 800}, 90, QColor(255, 120, 170), QColor(255, 200, 40));
-    Q_UNUSED(seasonColor(Summer));
+    Q_UNUSED(seasonColor(SeasonEntry::Summer));
 }
 
 void drawAutumn(QPainter &p)
@@ -266,7 +266,7 @@ void drawAutumn(QPainter &p)
     mushroom(p, ink, {850, 975}, 80);
     acorn(p, ink, {980, 940}, 70, -15);
     acorn(p, ink, {1050, 960}, 60, 20);
-    Q_UNUSED(seasonColor(Autumn));
+    Q_UNUSED(seasonColor(SeasonEntry::Autumn));
 }
 
 void drawWinter(QPainter &p)
@@ -300,7 +300,7 @@ void drawWinter(QPainter &p)
             continue;
         snowflake(p, Ink(false, 1.5), at, size, QColor(255, 255, 255));
     }
-    Q_UNUSED(seasonColor(Winter));
+    Q_UNUSED(seasonColor(SeasonEntry::Winter));
 }
 
 // The whole year: a wheel of the four seasons, each quarter in its season's colour with its
@@ -310,8 +310,8 @@ void drawYear(QPainter &p)
     QRandomGenerator rng(2000);
     const Ink ink(false, 3);
     p.fillRect(QRect(0, 0, PictureWidth, PictureHeight), QColor(250, 248, 240));
-    const QColor confetti[] = {seasonColor(Spring), seasonColor(Summer), seasonColor(Autumn),
-                               seasonColor(Winter)};
+    const QColor confetti[] = {seasonColor(SeasonEntry::Spring), seasonColor(SeasonEntry::Summer),
+                               seasonColor(SeasonEntry::Autumn), seasonColor(SeasonEntry::Winter)};
     for (int i = 0; i < 90; ++i)
         ink.dot(p, {uniform(rng, 0, PictureWidth), uniform(rng, 0, PictureHeight)},
                 uniform(rng, 4, 9), confetti[rng.bounded(4)]);
@@ -332,21 +332,21 @@ void drawYear(QPainter &p)
         symbols();
         p.restore();
     };
-    quarter(0, seasonColor(Spring), [&] {
+    quarter(0, seasonColor(SeasonEntry::Spring), [&] {
         tulip(p, ink, {250, 470}, 180, QColor(180, 120, 230));
         flower(p, ink, {375, 480}, 270, QColor(255, 120, 170), QColor(255, 200, 40));
         tulip(p, ink, {495, 470}, 170, QColor(240, 70, 90));
         butterfly(p, ink, {330, 160}, 110, QColor(255, 150, 60), -20);
         grassTufts(p, ink, rng, 14, 440, 500, QColor(80, 150, 60));
     });
-    quarter(1, seasonColor(Summer), [&] {
+    quarter(1, seasonColor(SeasonEntry::Summer), [&] {
         sun(p, ink, {770, 270}, 290, true);
         QPainterPath sea;
         sea.addRect(QRectF(c.x(), 420, r, 80));
         ink.fill(p, sea, QColor(40, 150, 225));
         sailboat(p, ink, {930, 410}, 110);
     });
-    quarter(2, seasonColor(Autumn), [&] {
+    quarter(2, seasonColor(SeasonEntry::Autumn), [&] {
         QPainterPath string(QPointF(760, 640));
         string.cubicTo(740, 760, 690, 860, 640, 990);
         ink.line(p, string, QColor(90, 70, 60), 0.8);
@@ -356,7 +356,7 @@ void drawYear(QPainter &p)
         leaf(p, ink, {640, 580}, 70, 70, QColor(250, 200, 50), true);
         pumpkin(p, ink, {810, 900}, 110);
     });
-    quarter(3, seasonColor(Winter), [&] {
+    quarter(3, seasonColor(SeasonEntry::Winter), [&] {
         snowman(p, ink, {420, 880}, 300);
         fir(p, ink, {240, 780}, 170, true);
         snowflake(p, ink, {160, 640}, 60, QColor(255, 255, 255));
@@ -390,13 +390,13 @@ void writeSeasonPictures(const QString &imageDir)
 {
     const struct
     {
-        int entry;
+        SeasonEntry entry;
         void (*draw)(QPainter &);
-    } pictures[] = {{WholeYear, drawYear},
-                    {Spring, drawSpring},
-                    {Summer, drawSummer},
-                    {Autumn, drawAutumn},
-                    {Winter, drawWinter}};
+    } pictures[] = {{SeasonEntry::WholeYear, drawYear},
+                    {SeasonEntry::Spring, drawSpring},
+                    {SeasonEntry::Summer, drawSummer},
+                    {SeasonEntry::Autumn, drawAutumn},
+                    {SeasonEntry::Winter, drawWinter}};
     for (const auto &pic : pictures) {
         QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -405,7 +405,7 @@ void writeSeasonPictures(const QString &imageDir)
             p.setRenderHint(QPainter::Antialiasing);
             pic.draw(p);
         }
-        save(image, QDir(imageDir).filePath(seasonDefaults(pic.entry).MainImage), "JPEG");
+        save(image, QDir(imageDir).filePath(seasonDefaults(pic.entry).picture), "JPEG");
     }
 }
 
@@ -413,15 +413,15 @@ void writeMotifs(const QString &imageDir)
 {
     // The band's lower edge hides the lowest tenth of a strip picture: motifs keep above it.
     const Ink ink(false, 3);
-    for (int entry = WholeYear; entry <= Winter; ++entry) {
-        const TSeason s = seasonDefaults(entry);
-        QImage image = motifCanvas(s.BottomImage.Width);
+    for (const SeasonEntry entry : SeasonPlayerEntries) {
+        const Season s = seasonDefaults(entry);
+        QImage image = motifCanvas(s.strip.width);
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
             const qreal w = image.width();
             switch (entry) {
-            case WholeYear: {
+            case SeasonEntry::WholeYear: {
                 // A row of the seasons' symbols.
                 const int n = 8;
                 for (int i = 0; i < n; ++i) {
@@ -442,26 +442,26 @@ void writeMotifs(const QString &imageDir)
                 }
                 break;
             }
-            case Spring:
+            case SeasonEntry::Spring:
                 tulip(p, ink, {70, 175}, 170, QColor(240, 70, 110));
                 butterfly(p, ink, {w / 2, 80}, 120, QColor(255, 170, 60), -15);
                 flower(p, ink, {w - 90, 178}, 170, QColor(255, 255, 255), QColor(255, 200, 40));
                 break;
-            case Summer:
+            case SeasonEntry::Summer:
                 sun(p, ink, {100, 82}, 150, true);
                 shell(p, ink, {w - 80, 110}, 110, QColor(255, 150, 170), 12);
                 break;
-            case Autumn:
+            case SeasonEntry::Autumn:
                 leaf(p, ink, {80, 80}, 130, -25, QColor(250, 170, 40), true);
                 acorn(p, ink, {w - 80, 100}, 110, 15);
                 break;
-            case Winter:
+            case SeasonEntry::Winter:
                 snowflake(p, ink, {90, 90}, 150, QColor(255, 255, 255));
                 snowflake(p, ink, {w / 2, 70}, 100, QColor(255, 255, 255));
                 snowflake(p, ink, {w - 90, 100}, 130, QColor(255, 255, 255));
                 break;
             }
         }
-        save(image, QDir(imageDir).filePath(s.BottomImage.Image), "PNG");
+        save(image, QDir(imageDir).filePath(s.strip.file), "PNG");
     }
 }

@@ -112,7 +112,7 @@ int main(int argc, char **argv)
                     QStringLiteral("cannot make %1").arg(book.filePath(sub)).toStdString());
         }
 
-        const QList<Poem> poems = readPoems(parser.value(poemsOption));
+        const QList<CataloguePoem> poems = readPoems(parser.value(poemsOption));
         if (poems.size() != PoemCount)
             throw std::runtime_error(QStringLiteral("%1 holds %2 rhymes, not %3")
                                          .arg(parser.value(poemsOption))

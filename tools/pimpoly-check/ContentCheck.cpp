@@ -178,8 +178,8 @@ void Checker::catalogueLine(int number, const QByteArray &line)
             break;
         }
     }
-    const TNamePoem poem = Catalogue::splitLine(line, m_encoding).poem;
-    const std::optional<QString> audio = Catalogue::audioPath(number, poem.English);
+    const Poem poem = Catalogue::splitLine(line, m_encoding).poem;
+    const std::optional<QString> audio = Catalogue::audioPath(number, poem.english);
     if (!audio) {
         report(list, number, QStringLiteral("the English name cannot name a recording"));
         return;
@@ -202,9 +202,9 @@ void Checker::catalogueLine(int number, const QByteArray &line)
 void Checker::pictures()
 {
     QStringList names;
-    for (int entry = WholeYear; entry <= Winter; ++entry) {
-        const TSeason s = seasonDefaults(entry);
-        names << s.MainImage << s.BottomImage.Image;
+    for (const SeasonEntry entry : SeasonPlayerEntries) {
+        const Season s = seasonDefaults(entry);
+        names << s.picture << s.strip.file;
     }
     for (const ContentTree::ButtonPictures &b : ContentTree::PlaybackButtons)
         names << b.plain << b.hover;

@@ -1,4 +1,4 @@
-#include "screens/ColoringBookUnit.h"
+#include "screens/ColoringBook.h"
 
 #include "art/BuiltinArt.h"
 #include "platform/Application.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-void setBackground(QWidget *w, TColor colour)
+void setBackground(QWidget *w, BgrColour colour)
 {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, toQColor(colour));
@@ -61,23 +61,17 @@ QSize labelSize(QLabel *measure, const QFont &font, const QString &text)
 Thumbnail::Thumbnail(QWidget *parent) : Picture(parent)
 {
     setAutoFillBackground(true);
-    setBackground(this, TColoringBookForm::ThumbColour);
+    setBackground(this, ColoringBook::ThumbColour);
     setGeometry(0, 0, 150, 137);
-    image = new Picture(this);
-    image->setGeometry(0, 0, 150, 106);
+    m_picture = new Picture(this);
+    m_picture->setGeometry(0, 0, 150, 106);
     // Clicks and hover on the picture and the label belong to the whole thumbnail.
-    image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pageLabel = new Label(this);
-    pageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pageLabel = new Label(this);
+    m_pageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     // White, 12 points, regular: set in full, so that nothing comes from the grid's bold font.
-    applyLabelFont(pageLabel, QStringLiteral("Crimson Text"), 0xFFFFFF, 12, false);
-    pageLabel->hide();
-}
-
-void Thumbnail::setTag(int tag)
-{
-    Tag = tag;
-    image->Tag = tag;
+    applyLabelFont(m_pageLabel, QStringLiteral("Crimson Text"), 0xFFFFFF, 12, false);
+    m_pageLabel->hide();
 }
 
 void Thumbnail::focusInEvent(QFocusEvent *e)
@@ -90,93 +84,87 @@ void Thumbnail::focusInEvent(QFocusEvent *e)
         }
 }
 
-TColoringBookForm::TColoringBookForm(std::unique_ptr<PagePrinter> printer, QWidget *parent)
+ColoringBook::ColoringBook(std::unique_ptr<PagePrinter> printer, QWidget *parent)
     : ContentScreen(FrameKind::ColoringBook, parent),
       m_printer(printer ? std::move(printer) : std::make_unique<PagePrinter>()),
       m_readLater([this] { Application::runHandler([this] { readLaterPictures(); }); })
 {
     setObjectName(QStringLiteral("ColoringBookForm"));
-    ImgList2 = new Picture(Panel);
-    ImgList2->setStretch(true);
-    BuiltinArt::show(ImgList2, QStringLiteral("listframe.png"));
-    ImagePreview = new Picture(Panel);
-    ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
-    ImagePreview->setStretch(true);
-    ImagePrint = new Picture(Panel);
-    ImagePrint->setObjectName(QStringLiteral("ImagePrint"));
-    BuiltinArt::show(ImagePrint, QStringLiteral("print.png"));
-    ImagePrint->resize(57, 33);
-    ImagePrint->setCursor(Qt::PointingHandCursor);
-    ImagePrint->setAccessibleName(QStringLiteral("Tisk"));
-    ImagePrint->hide();
-    connect(ImagePrint, &Picture::clicked, this,
-            handler(this, &TColoringBookForm::ImagePrintClick));
+    m_previewFrame = new Picture(m_clientPanel);
+    m_previewFrame->setStretch(true);
+    BuiltinArt::show(m_previewFrame, QStringLiteral("listframe.png"));
+    m_preview = new Picture(m_clientPanel);
+    m_preview->setObjectName(QStringLiteral("ImagePreview"));
+    m_preview->setStretch(true);
+    m_printButton = new Picture(m_clientPanel);
+    m_printButton->setObjectName(QStringLiteral("ImagePrint"));
+    BuiltinArt::show(m_printButton, QStringLiteral("print.png"));
+    m_printButton->resize(57, 33);
+    m_printButton->setCursor(Qt::PointingHandCursor);
+    m_printButton->setAccessibleName(QStringLiteral("Tisk"));
+    m_printButton->hide();
+    connect(m_printButton, &Picture::clicked, this, handler(this, &ColoringBook::printPage));
 
-    ScrollBox1 = new QScrollArea(Panel);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setVerticalScrollBar(new ScrollBar(Qt::Vertical, ScrollBox1));
-    ScrollBox1->setWidget(new QWidget);
-    ScrollBox1->widget()->resize(0, 0);
-    ScrollBox1->verticalScrollBar()->setSingleStep(8);
-    ScrollBox1->viewport()->installEventFilter(this);
+    m_grid = new QScrollArea(m_clientPanel);
+    m_grid->setObjectName(QStringLiteral("ScrollBox1"));
+    m_grid->setFrameShape(QFrame::NoFrame);
+    m_grid->setWidgetResizable(false);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grid->setVerticalScrollBar(new ScrollBar(Qt::Vertical, m_grid));
+    m_grid->setWidget(new QWidget);
+    m_grid->widget()->resize(0, 0);
+    m_grid->verticalScrollBar()->setSingleStep(8);
+    m_grid->viewport()->installEventFilter(this);
     m_measure = new QLabel(this);
     m_measure->hide();
     raiseWindowedControls();
     hide();
-    FormCreate();
+    fillSeasonEntries(SeasonEntry::ColoringBook, SeasonEntry::ColoringBook);
 }
 
-TColoringBookForm::~TColoringBookForm() = default;
+ColoringBook::~ColoringBook() = default;
 
-void TColoringBookForm::FormCreate()
-{
-    fillSeasonEntries(ColoringBook, ColoringBook);
-}
-
-void TColoringBookForm::FormShow()
+void ColoringBook::onShown()
 {
     showFrameTop();
-    applyLabelFont(ScrollBox1, QStringLiteral("Crimson Text"), 0x404040, 12, true);
-    ScrollBox1->resize(imgList->width() - 60, imgList->height() - 85);
+    applyLabelFont(m_grid, QStringLiteral("Crimson Text"), 0x404040, 12, true);
+    m_grid->resize(m_listFrame->width() - 60, m_listFrame->height() - 85);
     showFrameBottom();
     showFrameFlowers();
     buildGrid();
 }
 
-Thumbnail *TColoringBookForm::thumbnail(int n)
+Thumbnail *ColoringBook::thumbnail(int n)
 {
     if (n <= m_thumbnails.size())
         return m_thumbnails[n - 1];
-    auto *panel = new Thumbnail(ScrollBox1->widget());
-    connect(panel, &Thumbnail::clicked, this, handler([this, panel] { Image1Click(panel->Tag); }));
+    auto *panel = new Thumbnail(m_grid->widget());
+    connect(panel, &Thumbnail::clicked, this,
+            handler([this, panel] { choosePage(panel->number()); }));
     connect(panel, &Thumbnail::mouseEntered, this,
-            handler([this, panel] { Panel1MouseEnter(panel); }));
-    connect(panel, &Thumbnail::mouseLeft, this,
-            handler([this, panel] { Panel1MouseLeave(panel); }));
+            handler([this, panel] { thumbnailEntered(panel); }));
+    connect(panel, &Thumbnail::mouseLeft, this, handler([this, panel] { thumbnailLeft(panel); }));
     m_thumbnails.append(panel);
     return panel;
 }
 
-void TColoringBookForm::buildGrid()
+void ColoringBook::buildGrid()
 {
     // Every showing lists the folder anew and reads every thumbnail's picture again. The panels
     // of earlier showings are used again, from the first; those not needed stay hidden.
     m_unread.clear();
     for (Thumbnail *panel : std::as_const(m_thumbnails))
         panel->hide();
-    ImagePanel.clear();
+    m_shownThumbnails.clear();
 
     const QFileInfoList files = previewFiles();
-    const int columns = Layout::thumbColumns(ScrollBox1->width());
-    ScrollBox1->widget()->resize(Layout::thumbGridSize(int(files.size()), columns));
+    const int columns = Layout::thumbColumns(m_grid->width());
+    m_grid->widget()->resize(Layout::thumbGridSize(int(files.size()), columns));
     // The pictures in sight are read before the screen is first painted, decoded on the other
     // cores while this thread places the panels; the rest are read just after that paint.
-    const QRect inSight(QPoint(ScrollBox1->horizontalScrollBar()->value(),
-                               ScrollBox1->verticalScrollBar()->value()),
-                        ScrollBox1->size());
+    const QRect inSight(
+        QPoint(m_grid->horizontalScrollBar()->value(), m_grid->verticalScrollBar()->value()),
+        m_grid->size());
     const auto seen = [&](int n) {
         return QRect(Layout::thumbCell(n, columns), Layout::ThumbSize).intersects(inSight);
     };
@@ -189,20 +177,20 @@ void TColoringBookForm::buildGrid()
     for (int n = 1; n <= files.size(); ++n) {
         const QFileInfo &file = files[n - 1];
         Thumbnail *panel = thumbnail(n);
-        panel->setTag(n);
+        panel->setNumber(n);
         if (panel->palette().color(QPalette::Window) != toQColor(ThumbColour))
             setBackground(panel, ThumbColour);
         panel->move(Layout::thumbCell(n, columns));
         const QString text = QStringLiteral("strana ") + Layout::pageText(file.fileName());
         panel->setAccessibleName(text);
-        panel->pageLabel->hide();
-        panel->image->clear();
-        ImagePanel.append(panel);
+        panel->pageLabel()->hide();
+        panel->pagePicture()->clear();
+        m_shownThumbnails.append(panel);
         panel->show();
 
         if (seen(n)) {
             try {
-                panel->image->loadFromFile(file.filePath(), &prefetch);
+                panel->pagePicture()->loadFromFile(file.filePath(), &prefetch);
             } catch (...) {
                 // Pictures before this one that are still to be read are read first, so that
                 // the grid ends at the first that cannot be read.
@@ -216,18 +204,19 @@ void TColoringBookForm::buildGrid()
 
         // The label is placed by its size in the scroll box's font and then keeps its place
         // in its own, smaller font.
-        const QSize placed = labelSize(m_measure, ScrollBox1->font(), text);
-        panel->pageLabel->setText(text);
-        panel->pageLabel->setGeometry(QRect(QPoint(panel->width() / 2 - placed.width() / 2 - 1,
-                                                   panel->height() - placed.height() + 2),
-                                            labelSize(m_measure, panel->pageLabel->font(), text)));
-        panel->pageLabel->show();
+        const QSize placed = labelSize(m_measure, m_grid->font(), text);
+        panel->pageLabel()->setText(text);
+        panel->pageLabel()->setGeometry(
+            QRect(QPoint(panel->width() / 2 - placed.width() / 2 - 1,
+                         panel->height() - placed.height() + 2),
+                  labelSize(m_measure, panel->pageLabel()->font(), text)));
+        panel->pageLabel()->show();
     }
     if (!m_unread.isEmpty())
         m_readLater.request();
 }
 
-void TColoringBookForm::readLaterPictures()
+void ColoringBook::readLaterPictures()
 {
     const QList<std::pair<int, QString>> unread = std::exchange(m_unread, {});
     QStringList paths;
@@ -236,7 +225,7 @@ void TColoringBookForm::readLaterPictures()
     PicturePrefetch prefetch(paths);
     for (const auto &[n, path] : unread) {
         try {
-            ImagePanel[n - 1]->image->loadFromFile(path, &prefetch);
+            m_shownThumbnails[n - 1]->pagePicture()->loadFromFile(path, &prefetch);
         } catch (...) {
             endGridAt(n);
             throw;
@@ -244,100 +233,100 @@ void TColoringBookForm::readLaterPictures()
     }
 }
 
-void TColoringBookForm::endGridAt(int n)
+void ColoringBook::endGridAt(int n)
 {
     // The thumbnail whose picture cannot be read stays, empty and without its label; the
     // thumbnails after it go.
     m_unread.clear();
-    ImagePanel[n - 1]->pageLabel->hide();
-    for (qsizetype i = n; i < ImagePanel.size(); ++i)
-        ImagePanel[i]->hide();
-    ImagePanel.resize(n);
-    ScrollBox1->widget()->resize(
-        Layout::thumbGridSize(n, Layout::thumbColumns(ScrollBox1->width())));
+    m_shownThumbnails[n - 1]->pageLabel()->hide();
+    for (qsizetype i = n; i < m_shownThumbnails.size(); ++i)
+        m_shownThumbnails[i]->hide();
+    m_shownThumbnails.resize(n);
+    m_grid->widget()->resize(Layout::thumbGridSize(n, Layout::thumbColumns(m_grid->width())));
 }
 
-void TColoringBookForm::Image1Click(int tag)
+void ColoringBook::choosePage(int number)
 {
-    ImagePrint->show();
-    ImagePrint->raise();
+    m_printButton->show();
+    m_printButton->raise();
     for (const QFileInfo &file : previewFiles()) {
         bool ok = false;
-        const int number = file.fileName().left(2).toInt(&ok);
+        const int fileNumber = file.fileName().left(2).toInt(&ok);
         if (!ok)
             throw ProgramError(
                 QStringLiteral("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.")
                     .arg(file.fileName()));
-        if (number == tag) {
-            ImagePreview->loadFromFile(ContentTree::page(file.fileName()));
-            ImageFileName = file.fileName();
+        if (fileNumber == number) {
+            m_preview->loadFromFile(ContentTree::page(file.fileName()));
+            m_previewFile = file.fileName();
         }
     }
 }
 
-void TColoringBookForm::Panel1MouseEnter(Thumbnail *panel)
+void ColoringBook::thumbnailEntered(Thumbnail *panel)
 {
     setBackground(panel, ThumbHoverColour);
 }
 
-void TColoringBookForm::Panel1MouseLeave(Thumbnail *panel)
+void ColoringBook::thumbnailLeft(Thumbnail *panel)
 {
     setBackground(panel, ThumbColour);
 }
 
-bool TColoringBookForm::FormMouseWheel(int wheelDelta, QPoint globalPos)
+bool ColoringBook::scrollGrid(int wheelDelta, QPoint globalPos)
 {
-    const QPoint local = ScrollBox1->viewport()->mapFromGlobal(globalPos);
-    if (!ScrollBox1->viewport()->rect().contains(local))
+    const QPoint local = m_grid->viewport()->mapFromGlobal(globalPos);
+    if (!m_grid->viewport()->rect().contains(local))
         return false;
     const int lines = QApplication::wheelScrollLines();
-    QScrollBar *bar = ScrollBox1->verticalScrollBar();
+    QScrollBar *bar = m_grid->verticalScrollBar();
     for (int i = 0; i < lines; ++i)
         bar->triggerAction(wheelDelta > 0 ? QAbstractSlider::SliderSingleStepSub
                                           : QAbstractSlider::SliderSingleStepAdd);
     return true;
 }
 
-bool TColoringBookForm::eventFilter(QObject *watched, QEvent *event)
+bool ColoringBook::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
+    if (watched == m_grid->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         const int delta = wheel->angleDelta().y();
         if (delta == 0)
             return false; // a sideways turn is left to the scroll box
-        return FormMouseWheel(delta, wheel->globalPosition().toPoint());
+        return scrollGrid(delta, wheel->globalPosition().toPoint());
     }
     return ContentScreen::eventFilter(watched, event);
 }
 
-void TColoringBookForm::FormHide()
+void ColoringBook::onLeft()
 {
     m_unread.clear();
     m_readLater.cancel();
-    ImagePrint->hide();
-    ImagePreview->clear();
-    ImageFileName.clear();
+    m_printButton->hide();
+    m_preview->clear();
+    m_previewFile.clear();
     // The next showing reads every thumbnail's picture again: none is kept meanwhile.
-    for (Thumbnail *panel : std::as_const(ImagePanel)) {
+    for (Thumbnail *panel : std::as_const(m_shownThumbnails)) {
         panel->hide();
-        panel->image->clear();
+        panel->pagePicture()->clear();
     }
 }
 
-void TColoringBookForm::FormPaint()
+void ColoringBook::layOut()
 {
     paintFrameBegin();
-    const Layout::ColoringBookPlacement p = Layout::coloringBook(SW(), imgList->geometry());
-    ScrollBox1->move(p.scrollBox);
+    const Layout::ColoringBookPlacement p =
+        Layout::coloringBook(screenWidth(), m_listFrame->geometry());
+    m_grid->move(p.scrollBox);
     placeBackButton();
-    ImgList2->setGeometry(p.previewFrame);
-    ImagePreview->setGeometry(p.preview);
-    ImagePrint->move(p.print);
+    m_previewFrame->setGeometry(p.previewFrame);
+    m_preview->setGeometry(p.preview);
+    m_printButton->move(p.print);
     paintFrameTitle();
 }
 
-void TColoringBookForm::ImagePrintClick()
+void ColoringBook::printPage()
 {
-    const QImage page = PictureFiles::read(ContentTree::page(ImageFileName));
+    const QImage page = PictureFiles::read(ContentTree::page(m_previewFile));
     m_printer->printPage(page, QStringLiteral("Pimpoly - omalovánka"));
 }

@@ -21,55 +21,68 @@ public:
     explicit Thumbnail(QWidget *parent = nullptr);
 
     // The thumbnail's number n, on the panel and its picture.
-    void setTag(int tag);
+    // The thumbnail's page number n, counted from 1 in grid order.
+    int number() const { return m_number; }
+    void setNumber(int number) { m_number = number; }
 
-    Picture *image;
-    QLabel *pageLabel;
+    Picture *pagePicture() const { return m_picture; }
+    QLabel *pageLabel() const { return m_pageLabel; }
 
 protected:
     // A page the keyboard moves to is scrolled into view.
     void focusInEvent(QFocusEvent *e) override;
+
+private:
+    Picture *m_picture;
+    QLabel *m_pageLabel;
+    int m_number = 0;
 };
 
 // The colouring book: a grid of page thumbnails that scrolls with the wheel, a preview of the
 // chosen page and the print button.
-class TColoringBookForm : public ContentScreen
+class ColoringBook : public ContentScreen
 {
     Q_OBJECT
 public:
     // Without a printer the screen prints on the system's default printer.
-    explicit TColoringBookForm(std::unique_ptr<PagePrinter> printer = nullptr,
-                               QWidget *parent = nullptr);
-    ~TColoringBookForm() override;
+    explicit ColoringBook(std::unique_ptr<PagePrinter> printer = nullptr,
+                          QWidget *parent = nullptr);
+    ~ColoringBook() override;
 
-    QScrollArea *ScrollBox1;
-    Picture *ImgList2;
-    Picture *ImagePreview;
-    Picture *ImagePrint;
+    QScrollArea *grid() const { return m_grid; }
+    Picture *previewFrame() const { return m_previewFrame; }
+    Picture *preview() const { return m_preview; }
+    Picture *printButton() const { return m_printButton; }
 
-    // The thumbnails of the current showing; thumbnail n is ImagePanel[n − 1].
-    QList<Thumbnail *> ImagePanel;
+    // The thumbnails of the current showing; thumbnail n is thumbnails()[n − 1].
+    const QList<Thumbnail *> &thumbnails() const { return m_shownThumbnails; }
     // File name (without folder) of the page in the preview; empty when none is chosen.
-    QString ImageFileName;
+    const QString &previewFile() const { return m_previewFile; }
 
-    void Image1Click(int tag);
-    void Panel1MouseEnter(Thumbnail *panel);
-    void Panel1MouseLeave(Thumbnail *panel);
+    void choosePage(int number);
+    void thumbnailEntered(Thumbnail *panel);
+    void thumbnailLeft(Thumbnail *panel);
     // Scrolls the grid when the point lies over it; returns whether the wheel was handled.
-    bool FormMouseWheel(int wheelDelta, QPoint globalPos);
-    void ImagePrintClick();
+    bool scrollGrid(int wheelDelta, QPoint globalPos);
+    void printPage();
 
-    static constexpr TColor ThumbColour = 0xB2B2B2;
-    static constexpr TColor ThumbHoverColour = 0xFE9933;
+    static constexpr BgrColour ThumbColour = 0xB2B2B2;
+    static constexpr BgrColour ThumbHoverColour = 0xFE9933;
 
 protected:
-    void FormShow() override;
-    void FormHide() override;
-    void FormPaint() override;
+    void onShown() override;
+    void onLeft() override;
+    void layOut() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormCreate();
+    QScrollArea *m_grid;
+    Picture *m_previewFrame;
+    Picture *m_preview;
+    Picture *m_printButton;
+    QList<Thumbnail *> m_shownThumbnails;
+    QString m_previewFile;
+
     void buildGrid();
     // Thumbnail n of the grid, made when no earlier showing has made it.
     Thumbnail *thumbnail(int n);

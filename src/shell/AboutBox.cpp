@@ -1,4 +1,4 @@
-#include "shell/CreditUnit.h"
+#include "shell/AboutBox.h"
 
 #include "platform/Application.h"
 
@@ -37,7 +37,7 @@ QLabel *creditLabel(QWidget *parent, const QString &text, const QString &family,
 
 } // namespace
 
-TCreditForm::TCreditForm(QWidget *owner)
+AboutBox::AboutBox(QWidget *owner)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
@@ -58,45 +58,47 @@ TCreditForm::TCreditForm(QWidget *owner)
     // between x = 232 and 241, as the design's lines are; the places are the design's.
     const QString arial = QStringLiteral("Arial");
     // The title is shorter than the design's, so it is centred on the design's plate.
-    Label1 = creditLabel(this, QStringLiteral("Pimpoly"), QStringLiteral("Arial Black"), 19, true,
-                         titlePlace);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_titleLine = creditLabel(this, QStringLiteral("Pimpoly"), QStringLiteral("Arial Black"), 19,
+                              true, titlePlace);
+    m_titleLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The publisher.
-    Label2 =
+    m_publisherLine =
         creditLabel(this, QStringLiteral("Nakladatelství Kapradina"), arial, 13, true, {160, 72});
-    Label3 = creditLabel(this, QStringLiteral("Mgr. Kamila Pampeliškovská"), arial, 13, false,
-                         {152, 96});
-    Label4 = creditLabel(this, QStringLiteral("Zvonková 12, 123 45 Pohádkov"), arial, 13, false,
-                         {144, 112});
-    Label17 = creditLabel(this, QStringLiteral("www.kapradina-knihy.example"), arial, 13, false,
-                          {152, 128});
+    m_publisherName = creditLabel(this, QStringLiteral("Mgr. Kamila Pampeliškovská"), arial, 13,
+                                  false, {152, 96});
+    m_publisherAddress = creditLabel(this, QStringLiteral("Zvonková 12, 123 45 Pohádkov"), arial,
+                                     13, false, {144, 112});
+    m_publisherWeb = creditLabel(this, QStringLiteral("www.kapradina-knihy.example"), arial, 13,
+                                 false, {152, 128});
     // The art editor.
-    Label5 = creditLabel(this, QStringLiteral("Art editorka"), arial, 13, true, {200, 160});
-    Label6 = creditLabel(this, QStringLiteral("akad. mal. Bára Pastelová"), arial, 13, false,
-                         {160, 184});
-    Label7 = creditLabel(this, QStringLiteral("www.kresby-pastelova.example"), arial, 13, false,
-                         {144, 200});
+    m_artHeading = creditLabel(this, QStringLiteral("Art editorka"), arial, 13, true, {200, 160});
+    m_artEditor = creditLabel(this, QStringLiteral("akad. mal. Bára Pastelová"), arial, 13, false,
+                              {160, 184});
+    m_artEditorWeb = creditLabel(this, QStringLiteral("www.kresby-pastelova.example"), arial, 13,
+                                 false, {144, 200});
     // The program.
-    Label8 =
+    m_programHeading =
         creditLabel(this, QStringLiteral("Program k PC aplikaci"), arial, 13, true, {168, 232});
-    Label9 = creditLabel(this, QStringLiteral("Programátorská dílna Cvrček"), arial, 13, false,
-                         {152, 256});
-    Label10 = creditLabel(this, QStringLiteral("Petr Cvrček"), arial, 13, false, {200, 272});
-    Label11 = creditLabel(this, QStringLiteral("www.cvrcek.example"), arial, 13, false, {176, 288});
+    m_programmer = creditLabel(this, QStringLiteral("Programátorská dílna Cvrček"), arial, 13,
+                               false, {152, 256});
+    m_programmerName =
+        creditLabel(this, QStringLiteral("Petr Cvrček"), arial, 13, false, {200, 272});
+    m_programmerWeb =
+        creditLabel(this, QStringLiteral("www.cvrcek.example"), arial, 13, false, {176, 288});
 
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
-    Button1->setGeometry(208, 424, 75, 25);
-    Button1->setDefault(true);
-    Button1->setFocus();
-    connect(Button1, &QPushButton::clicked, this, handler(this, &TCreditForm::Button1Click));
+    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton->setGeometry(208, 424, 75, 25);
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
+    connect(m_okButton, &QPushButton::clicked, this, handler(this, &AboutBox::dismiss));
 }
 
-void TCreditForm::Button1Click()
+void AboutBox::dismiss()
 {
     hide();
 }
 
-void TCreditForm::setVisible(bool visible)
+void AboutBox::setVisible(bool visible)
 {
     // A dialog centres itself at every showing unless the program placed it, and a move made
     // with the window manager does not count as placed: put it back where it was left.
@@ -107,20 +109,21 @@ void TCreditForm::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void TCreditForm::sizeLines()
+void AboutBox::sizeLines()
 {
     // Measuring the lines loads their fonts, which fontconfig finds only after a search for
     // the Windows names: that is left to the box's first showing, not the program's start.
     m_sized = true;
-    for (QLabel *l : {Label1, Label2, Label3, Label4, Label17, Label5, Label6, Label7, Label8,
-                      Label9, Label10, Label11})
+    for (QLabel *l : {m_titleLine, m_publisherLine, m_publisherName, m_publisherAddress,
+                      m_publisherWeb, m_artHeading, m_artEditor, m_artEditorWeb, m_programHeading,
+                      m_programmer, m_programmerName, m_programmerWeb})
         l->adjustSize();
-    Label1->resize(titleWidth, Label1->height());
+    m_titleLine->resize(titleWidth, m_titleLine->height());
 }
 
-void TCreditForm::reject() {}
+void AboutBox::reject() {}
 
-void TCreditForm::hideEvent(QHideEvent *e)
+void AboutBox::hideEvent(QHideEvent *e)
 {
     // Hidden by "Ok", not by the main window being minimised.
     if (!e->spontaneous())

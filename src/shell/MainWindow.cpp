@@ -1,4 +1,4 @@
-#include "shell/MainUnit.h"
+#include "shell/MainWindow.h"
 
 #include "art/BuiltinArt.h"
 #include "frame/Screen.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr QSize restoredClientSize(635, 299);
 } // namespace
 
-const QStringList TMainForm::fontFiles = [] {
+const QStringList MainWindow::fontFiles = [] {
     QStringList files;
     for (const QString &name : ContentTree::FontFiles)
         files << ContentTree::font(name);
@@ -39,7 +39,7 @@ void HostPanel::resizeEvent(QResizeEvent *e)
             screen->setGeometry(contentsRect());
 }
 
-TMainForm::TMainForm(Program &program)
+MainWindow::MainWindow(Program &program)
     : m_program(program), m_icon([this] {
           QIcon icon;
           for (const char *size : {"16", "32", "48", "256"})
@@ -54,58 +54,45 @@ TMainForm::TMainForm(Program &program)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    MainMenu = menuBar();
-    Aplikace1 = MainMenu->addMenu(QStringLiteral("&Aplikace"));
-    Ons1 = MainMenu->addAction(QStringLiteral("O nás"));
-    Panel = new HostPanel(this);
-    setCentralWidget(Panel);
+    m_menuBar = menuBar();
+    m_appMenu = m_menuBar->addMenu(QStringLiteral("&Aplikace"));
+    m_aboutAction = m_menuBar->addAction(QStringLiteral("O nás"));
+    m_hostPanel = new HostPanel(this);
+    setCentralWidget(m_hostPanel);
 
-    Celrok1 = Aplikace1->addAction(QStringLiteral("&Celý rok"), this,
-                                   handler(this, &TMainForm::Celrok1Click));
-    Jaro1 =
-        Aplikace1->addAction(QStringLiteral("&Jaro"), this, handler(this, &TMainForm::Jaro1Click));
-    Lto1 =
-        Aplikace1->addAction(QStringLiteral("&Léto"), this, handler(this, &TMainForm::Lto1Click));
-    Podzim1 = Aplikace1->addAction(QStringLiteral("&Podzim"), this,
-                                   handler(this, &TMainForm::Podzim1Click));
-    Zima1 =
-        Aplikace1->addAction(QStringLiteral("&Zima"), this, handler(this, &TMainForm::Zima1Click));
-    N1 = Aplikace1->addSeparator();
-    Kouzelnkrabika1 = Aplikace1->addAction(QStringLiteral("&Kouzelná krabička"), this,
-                                           handler(this, &TMainForm::Kouzelnkrabika1Click));
-    Omalovnky1 = Aplikace1->addAction(QStringLiteral("&Omalovánky"), this,
-                                      handler(this, &TMainForm::Omalovnky1Click));
-    N2 = Aplikace1->addSeparator();
-    Ukonit1 = Aplikace1->addAction(QStringLiteral("&Ukončit"), this,
-                                   handler(this, &TMainForm::Ukonit1Click));
-    connect(Ons1, &QAction::triggered, this, handler(this, &TMainForm::Ons1Click));
+    m_wholeYearAction = m_appMenu->addAction(QStringLiteral("&Celý rok"), this,
+                                             handler(this, &MainWindow::openWholeYear));
+    m_springAction =
+        m_appMenu->addAction(QStringLiteral("&Jaro"), this, handler(this, &MainWindow::openSpring));
+    m_summerAction =
+        m_appMenu->addAction(QStringLiteral("&Léto"), this, handler(this, &MainWindow::openSummer));
+    m_autumnAction = m_appMenu->addAction(QStringLiteral("&Podzim"), this,
+                                          handler(this, &MainWindow::openAutumn));
+    m_winterAction =
+        m_appMenu->addAction(QStringLiteral("&Zima"), this, handler(this, &MainWindow::openWinter));
+    m_appMenu->addSeparator();
+    m_magicBoxAction = m_appMenu->addAction(QStringLiteral("&Kouzelná krabička"), this,
+                                            handler(this, &MainWindow::openMagicBox));
+    m_coloringBookAction = m_appMenu->addAction(QStringLiteral("&Omalovánky"), this,
+                                                handler(this, &MainWindow::openColoringBook));
+    m_appMenu->addSeparator();
+    m_quitAction =
+        m_appMenu->addAction(QStringLiteral("&Ukončit"), this, handler(this, &MainWindow::quit));
+    connect(m_aboutAction, &QAction::triggered, this, handler(this, &MainWindow::showAbout));
     // Where the window manager puts the window when it is restored; it starts maximised.
     resize(restoredSize());
 
-    FormCreate();
-}
-
-TMainForm::~TMainForm()
-{
-    FormDestroy();
-}
-
-void TMainForm::FormCreate()
-{
     m_fonts = std::make_unique<FontResources>(fontFiles);
 }
 
-void TMainForm::FormDestroy()
+MainWindow::~MainWindow() = default;
+
+QSize MainWindow::restoredSize() const
 {
-    m_fonts.reset();
+    return restoredClientSize + QSize(0, m_menuBar->sizeHint().height());
 }
 
-QSize TMainForm::restoredSize() const
-{
-    return restoredClientSize + QSize(0, MainMenu->sizeHint().height());
-}
-
-void TMainForm::paintEvent(QPaintEvent *e)
+void MainWindow::paintEvent(QPaintEvent *e)
 {
     QMainWindow::paintEvent(e);
     if (!m_iconAsked) {
@@ -114,20 +101,20 @@ void TMainForm::paintEvent(QPaintEvent *e)
     }
 }
 
-void TMainForm::changeEvent(QEvent *e)
+void MainWindow::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange)
         keepFrame();
 }
 
-void TMainForm::resizeEvent(QResizeEvent *e)
+void MainWindow::resizeEvent(QResizeEvent *e)
 {
     QMainWindow::resizeEvent(e);
     keepFrame();
 }
 
-void TMainForm::keepFrame()
+void MainWindow::keepFrame()
 {
     // A fixed frame: restored, the window has the design's size, and dragging its edges does
     // not change it. The window manager is told only the smallest size, as it would not
@@ -153,7 +140,7 @@ void TMainForm::keepFrame()
         Qt::QueuedConnection);
 }
 
-void TMainForm::fillScreenIfUnmanaged()
+void MainWindow::fillScreenIfUnmanaged()
 {
     // A window manager frames the window it manages; an unmanaged one has no frame.
     if (!(windowState() & Qt::WindowMaximized) || size() != restoredSize() ||
@@ -169,55 +156,56 @@ void TMainForm::fillScreenIfUnmanaged()
     setGeometry(s->availableGeometry());
 }
 
-void TMainForm::Ukonit1Click()
+void MainWindow::quit()
 {
     close();
 }
 
-void TMainForm::Ons1Click()
+void MainWindow::showAbout()
 {
-    TCreditForm &credit = m_program.CreditForm;
+    AboutBox &credit = m_program.aboutBox;
     credit.show();
     credit.raise();
     credit.activateWindow();
 }
 
-void TMainForm::showSeason(int tag)
+void MainWindow::showSeason(SeasonEntry entry)
 {
-    Navigation::showScreen(&m_program.PlaylistForm, &m_program.PlaylistForm, tag);
+    Navigation::showScreen(&m_program.seasonPlayer, &m_program.seasonPlayer, entry);
 }
 
-void TMainForm::Celrok1Click()
+void MainWindow::openWholeYear()
 {
-    showSeason(WholeYear);
+    showSeason(SeasonEntry::WholeYear);
 }
 
-void TMainForm::Jaro1Click()
+void MainWindow::openSpring()
 {
-    showSeason(Spring);
+    showSeason(SeasonEntry::Spring);
 }
 
-void TMainForm::Lto1Click()
+void MainWindow::openSummer()
 {
-    showSeason(Summer);
+    showSeason(SeasonEntry::Summer);
 }
 
-void TMainForm::Podzim1Click()
+void MainWindow::openAutumn()
 {
-    showSeason(Autumn);
+    showSeason(SeasonEntry::Autumn);
 }
 
-void TMainForm::Zima1Click()
+void MainWindow::openWinter()
 {
-    showSeason(Winter);
+    showSeason(SeasonEntry::Winter);
 }
 
-void TMainForm::Kouzelnkrabika1Click()
+void MainWindow::openMagicBox()
 {
-    Navigation::showScreen(&m_program.MagicBoxForm, &m_program.MagicBoxForm, MagicBox);
+    Navigation::showScreen(&m_program.magicBox, &m_program.magicBox, SeasonEntry::MagicBox);
 }
 
-void TMainForm::Omalovnky1Click()
+void MainWindow::openColoringBook()
 {
-    Navigation::showScreen(&m_program.ColoringBookForm, &m_program.ColoringBookForm, ColoringBook);
+    Navigation::showScreen(&m_program.coloringBook, &m_program.coloringBook,
+                           SeasonEntry::ColoringBook);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AfterPaint.h"
+#include "rules/Season.h"
 
 #include <QFrame>
 #include <QMainWindow>
@@ -24,42 +25,41 @@ protected:
 };
 
 // The main window: the Czech main menu and the host panel in which every screen is shown.
-class TMainForm : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     // The main menu leads to the screens and the About box of `program`, made after this window.
-    explicit TMainForm(Program &program);
-    ~TMainForm() override;
+    explicit MainWindow(Program &program);
+    ~MainWindow() override;
 
-    // The menu items are named after their captions, accented letters and spaces left out.
-    QMenuBar *MainMenu;
-    QMenu *Aplikace1;
-    QAction *Ons1; // "O nás"
-    HostPanel *Panel;
-    QAction *Ukonit1; // "&Ukončit"
-    QAction *Celrok1; // "&Celý rok"
-    QAction *Jaro1;
-    QAction *Lto1; // "&Léto"
-    QAction *Podzim1;
-    QAction *Zima1;
-    QAction *N1;              // separator
-    QAction *Kouzelnkrabika1; // "&Kouzelná krabička"
-    QAction *Omalovnky1;      // "&Omalovánky"
-    QAction *N2;              // separator
+    // The main menu: "&Aplikace" with the screens and "&Ukončit", and "O nás" beside it.
+    QMenuBar *mainMenu() const { return m_menuBar; }
+    QMenu *appMenu() const { return m_appMenu; }
+    QAction *aboutAction() const { return m_aboutAction; }
+    QAction *quitAction() const { return m_quitAction; }
+    QAction *wholeYearAction() const { return m_wholeYearAction; }
+    QAction *springAction() const { return m_springAction; }
+    QAction *summerAction() const { return m_summerAction; }
+    QAction *autumnAction() const { return m_autumnAction; }
+    QAction *winterAction() const { return m_winterAction; }
+    QAction *magicBoxAction() const { return m_magicBoxAction; }
+    QAction *coloringBookAction() const { return m_coloringBookAction; }
+    // The panel every screen is shown in.
+    HostPanel *hostPanel() const { return m_hostPanel; }
 
     // The font files of the "Crimson Text" family, in the order they are registered and removed.
     static const QStringList fontFiles;
 
-    void Ukonit1Click();
-    void Ons1Click();
-    void Celrok1Click();
-    void Jaro1Click();
-    void Lto1Click();
-    void Podzim1Click();
-    void Zima1Click();
-    void Kouzelnkrabika1Click();
-    void Omalovnky1Click();
+    void quit();
+    void showAbout();
+    void openWholeYear();
+    void openSpring();
+    void openSummer();
+    void openAutumn();
+    void openWinter();
+    void openMagicBox();
+    void openColoringBook();
 
     // The size of the restored window: the design's client area below the menu bar.
     QSize restoredSize() const;
@@ -75,12 +75,16 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void FormCreate();
-    void FormDestroy();
-    void showSeason(int tag);
+    void showSeason(SeasonEntry entry);
     void keepFrame();
 
     Program &m_program;
+    QMenuBar *m_menuBar;
+    QMenu *m_appMenu;
+    QAction *m_wholeYearAction, *m_springAction, *m_summerAction, *m_autumnAction, *m_winterAction;
+    QAction *m_magicBoxAction, *m_coloringBookAction, *m_quitAction;
+    QAction *m_aboutAction;
+    HostPanel *m_hostPanel;
     bool m_unmanaged = false; // shown on a display without a window manager
     std::unique_ptr<FontResources> m_fonts;
     // The window's icon is read once the window has been painted: reading its four pictures

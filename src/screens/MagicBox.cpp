@@ -1,0 +1,237 @@
+#include "screens/MagicBox.h"
+
+#include "art/BuiltinArt.h"
+#include "frame/PlaybackBlock.h"
+#include "platform/Application.h"
+#include "platform/FileDialogs.h"
+#include "platform/ListBox.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Picture.h"
+#include "rules/Catalogue.h"
+#include "rules/ContentTree.h"
+#include "rules/Layout.h"
+#include "rules/PlaylistFile.h"
+
+namespace {
+
+// Playlists are saved in the encoding of the last playlist file read in this run.
+PlaylistFile::Encoding lastReadEncoding = PlaylistFile::Encoding::Ansi;
+
+Picture *builtinPicture(QWidget *parent, const char *name, const char *objectName, QSize size,
+                        const QString &accessibleName = {})
+{
+    auto *p = new Picture(parent);
+    p->setObjectName(QLatin1String(objectName));
+    BuiltinArt::show(p, QLatin1String(name));
+    p->resize(size);
+    p->setAccessibleName(accessibleName);
+    return p;
+}
+
+} // namespace
+
+MagicBox::MagicBox(MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
+    : ContentScreen(FrameKind::MagicBox, parent),
+      m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>()),
+      m_saveName(QStringLiteral("playlist1.txt"))
+{
+    setObjectName(QStringLiteral("MagicBoxForm"));
+    m_playlistFrame = builtinPicture(m_clientPanel, "listframe.png", "ImgList2", {450, 362});
+    m_playlistFrame->setStretch(true);
+    m_addArrow = builtinPicture(m_clientPanel, "arrow_right.png", "ImgArrowRight", {105, 46},
+                                QStringLiteral("Přidat do playlistu"));
+    m_removeArrow = builtinPicture(m_clientPanel, "arrow_left.png", "ImgArrowLeft", {105, 49},
+                                   QStringLiteral("Odebrat z playlistu"));
+    m_saveButton = builtinPicture(m_clientPanel, "save.png", "ImgSave", {215, 89},
+                                  QStringLiteral("Uložit playlist"));
+    m_loadButton = builtinPicture(m_clientPanel, "load.png", "ImgLoad", {215, 89},
+                                  QStringLiteral("Načíst playlist"));
+    m_saveButton->setCursor(Qt::PointingHandCursor);
+    m_loadButton->setCursor(Qt::PointingHandCursor);
+
+    m_poemList = new ListBox(m_clientPanel);
+    m_poemList->setObjectName(QStringLiteral("ListBox1"));
+    m_playlist = new ListBox(m_clientPanel);
+    m_playlist->setObjectName(QStringLiteral("ListBox2"));
+    m_playback = new PlaybackBlock(PlaybackKind::MagicBox, m_clientPanel,
+                                   player ? player : new QtMediaPlayer);
+    m_playback->playAllowed = [this] {
+        return m_poemList->selectedRow() >= 0 || m_playlist->selectedRow() >= 0;
+    };
+    raiseWindowedControls();
+
+    connect(m_poemList, &ListBox::userSelected, this, handler(this, &MagicBox::poemChosen));
+    connect(m_playlist, &ListBox::userSelected, this, handler(this, &MagicBox::playlistItemChosen));
+    connect(m_poemList, &ListBox::userActivated, this, handler(this, &MagicBox::poemActivated));
+    connect(m_playlist, &ListBox::userActivated, this,
+            handler(this, &MagicBox::playlistItemActivated));
+    connect(m_addArrow, &Picture::clicked, this, handler(this, &MagicBox::addToPlaylist));
+    connect(m_removeArrow, &Picture::clicked, this, handler(this, &MagicBox::removeFromPlaylist));
+    connect(m_addArrow, &Picture::mouseEntered, this, handler(this, &MagicBox::addArrowEntered));
+    connect(m_addArrow, &Picture::mouseLeft, this, handler(this, &MagicBox::addArrowLeft));
+    connect(m_removeArrow, &Picture::mouseEntered, this,
+            handler(this, &MagicBox::removeArrowEntered));
+    connect(m_removeArrow, &Picture::mouseLeft, this, handler(this, &MagicBox::removeArrowLeft));
+    connect(m_saveButton, &Picture::clicked, this, handler(this, &MagicBox::savePlaylist));
+    connect(m_loadButton, &Picture::clicked, this, handler(this, &MagicBox::loadPlaylist));
+    hide();
+    fillSeasonEntries(SeasonEntry::MagicBox, SeasonEntry::MagicBox);
+}
+
+MagicBox::~MagicBox() = default;
+
+void MagicBox::onShown()
+{
+    showFrameTop();
+    const QString crimson = QStringLiteral("Crimson Text");
+    applyLabelFont(m_poemList, crimson, 0x404040, 12, true);
+    m_poemList->resize(m_listFrame->width() - 60, m_listFrame->height() - 85);
+    applyLabelFont(m_playlist, crimson, 0x404040, 12, true);
+    m_playlist->resize(m_playlistFrame->width() - 60, m_playlistFrame->height() - 55);
+
+    const QStringList entries = Catalogue::read(entry());
+    m_poemList->setItemTexts(entries);
+    m_playlist->setItemTexts({});
+    m_poemList->setSelectedRow(0);
+    loadRecording(entries.isEmpty() ? std::nullopt : std::optional<int>(1));
+
+    showFrameBottom();
+    m_playback->resetLoop();
+    showFrameFlowers();
+}
+
+void MagicBox::layOut()
+{
+    paintFrameBegin();
+    const Layout::MagicBoxPlacement p = Layout::magicBox(
+        screenWidth(), m_listFrame->geometry(), m_bottomBand->y(), m_playback->panel()->width(),
+        m_loadButton->width(), m_playlistFrame->width());
+    m_poemList->move(p.list1);
+    placeBackButton();
+    m_playback->panel()->move(p.playPanel);
+    m_saveButton->move(p.save);
+    m_loadButton->move(p.load);
+    m_playlistFrame->setGeometry(p.list2Frame);
+    m_addArrow->move(p.arrowRight);
+    m_removeArrow->move(p.arrowLeft);
+    m_playlist->setGeometry(p.list2);
+    paintFrameTitle();
+}
+
+void MagicBox::loadRecording(std::optional<int> index)
+{
+    if (!index || *index < 1 || *index > MaxPoems) {
+        m_playback->loadRecording(std::nullopt);
+        return;
+    }
+    m_playback->loadRecording(Catalogue::audioPath(*index, entry().poems[*index].english));
+}
+
+void MagicBox::addToPlaylist()
+{
+    const int p = m_poemList->selectedRow();
+    if (p >= 0)
+        m_playlist->addItem(m_poemList->item(p)->text());
+}
+
+void MagicBox::removeFromPlaylist()
+{
+    int p = m_playlist->selectedRow();
+    if (p < 0)
+        return;
+    m_playlist->deleteItem(p);
+    if (p >= m_playlist->count())
+        p = m_playlist->count() - 1;
+    m_playlist->setSelectedRow(p);
+    if (m_playlist->selectedRow() < 0) {
+        m_poemList->setSelectedRow(0);
+        poemChosen();
+    }
+}
+
+void MagicBox::addArrowEntered()
+{
+    if (m_poemList->selectedRow() >= 0)
+        m_addArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.hover));
+}
+
+void MagicBox::addArrowLeft()
+{
+    m_addArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.plain));
+}
+
+void MagicBox::removeArrowEntered()
+{
+    if (m_playlist->selectedRow() >= 0)
+        m_removeArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.hover));
+}
+
+void MagicBox::removeArrowLeft()
+{
+    m_removeArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.plain));
+}
+
+void MagicBox::poemChosen()
+{
+    m_playlist->setSelectedRow(-1);
+    const int p = m_poemList->selectedRow();
+    if (p < 0)
+        return;
+    loadRecording(p + entry().firstPoem);
+    m_poemList->setToolTip(m_poemList->item(p)->text());
+    repaintScreen();
+}
+
+void MagicBox::playlistItemChosen()
+{
+    m_poemList->setSelectedRow(-1);
+    const int p = m_playlist->selectedRow();
+    if (p < 0)
+        return;
+    const QString text = m_playlist->item(p)->text();
+    m_playlist->setToolTip(text);
+    // An item that names no poem (from a hand-edited file) points the player at nothing.
+    const int found = m_poemList->rowOf(text);
+    loadRecording(found >= 0 ? std::optional<int>(found + entry().firstPoem) : std::nullopt);
+    m_playback->reset();
+    repaintScreen();
+}
+
+// A double click on a poem of either list, or Enter on it, plays it: its first click has
+// chosen and loaded it; the rest is the play button's.
+void MagicBox::poemActivated()
+{
+    m_playback->play();
+}
+
+void MagicBox::playlistItemActivated()
+{
+    m_playback->play();
+}
+
+void MagicBox::savePlaylist()
+{
+    if (m_playlist->count() == 0)
+        return;
+    const QString path = m_dialogs->saveFileName(this, m_saveName);
+    if (path.isEmpty())
+        return;
+    m_saveName = path;
+    PlaylistFile::save(path, m_playlist->itemTexts(), lastReadEncoding);
+}
+
+void MagicBox::loadPlaylist()
+{
+    const QString path = m_dialogs->openFileName(this);
+    if (path.isEmpty())
+        return;
+    const PlaylistFile::Contents contents = PlaylistFile::load(path);
+    lastReadEncoding = contents.encoding;
+    m_playlist->setItemTexts(contents.items);
+    m_playlist->setSelectedRow(-1);
+}
+
+void MagicBox::beforeBack()
+{
+    m_playback->closePlayer();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "frame/ScreenFrame.h"
+
+#include <memory>
+#include <optional>
+
+#include "platform/FileDialogs.h"
+
+class ListBox;
+class MediaPlayer;
+class PlaybackBlock;
+
+// The magic box: a personal playlist built from all poems with the arrows, played item by
+// item, saved to a text file and loaded from one.
+class MagicBox : public ContentScreen
+{
+    Q_OBJECT
+public:
+    // Without a player or dialogs the screen makes the real ones.
+    explicit MagicBox(MediaPlayer *player = nullptr, std::unique_ptr<FileDialogs> dialogs = nullptr,
+                      QWidget *parent = nullptr);
+    ~MagicBox() override;
+
+    ListBox *poemList() const { return m_poemList; }
+    ListBox *playlist() const { return m_playlist; }
+    Picture *playlistFrame() const { return m_playlistFrame; }
+    Picture *addArrow() const { return m_addArrow; }
+    Picture *removeArrow() const { return m_removeArrow; }
+    Picture *saveButton() const { return m_saveButton; }
+    Picture *loadButton() const { return m_loadButton; }
+    PlaybackBlock *playback() const { return m_playback; }
+
+    void poemChosen();
+    void playlistItemChosen();
+    void poemActivated();
+    void playlistItemActivated();
+    void addToPlaylist();
+    void removeFromPlaylist();
+    void addArrowEntered();
+    void addArrowLeft();
+    void removeArrowEntered();
+    void removeArrowLeft();
+    void savePlaylist();
+    void loadPlaylist();
+    // Points the player at the poem on a catalogue line; no line points it at nothing.
+    void loadRecording(std::optional<int> index);
+
+protected:
+    void onShown() override;
+    void layOut() override;
+    void beforeBack() override;
+
+private:
+    ListBox *m_poemList;
+    ListBox *m_playlist;
+    Picture *m_playlistFrame;
+    Picture *m_addArrow;
+    Picture *m_removeArrow;
+    Picture *m_saveButton;
+    Picture *m_loadButton;
+    PlaybackBlock *m_playback;
+
+    std::unique_ptr<FileDialogs> m_dialogs;
+    QString m_saveName;
+};

@@ -1,0 +1,205 @@
+#include "screens/SeasonPlayer.h"
+
+#include "frame/PlaybackBlock.h"
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Picture.h"
+#include "platform/PictureFiles.h"
+#include "rules/Catalogue.h"
+#include "rules/ContentTree.h"
+#include "rules/Layout.h"
+
+#include <QLabel>
+
+namespace {
+constexpr BgrColour TextColour = 0x404040;
+constexpr BgrColour PageColour = 0x7E7E7E;
+const QString Crimson = QStringLiteral("Crimson Text");
+} // namespace
+
+SeasonPlayer::SeasonPlayer(MediaPlayer *player, QWidget *parent)
+    : ContentScreen(FrameKind::SeasonPlayer, parent)
+{
+    setObjectName(QStringLiteral("PlaylistForm"));
+    m_englishLabel = new Label(m_clientPanel);
+    m_slovakLabel = new Label(m_clientPanel);
+    m_czechLabel = new Label(m_clientPanel);
+    m_pageLabel = new Label(m_clientPanel);
+    m_seasonPicture = new Picture(m_clientPanel);
+    m_seasonPicture->setStretch(true);
+    m_seasonPicture->setProportional(true);
+
+    m_poemList = new ListBox(m_clientPanel);
+    m_poemList->setObjectName(QStringLiteral("ListBox1"));
+    connect(m_poemList, &ListBox::userSelected, this, handler(this, &SeasonPlayer::poemChosen));
+    connect(m_poemList, &ListBox::userActivated, this, handler(this, &SeasonPlayer::poemActivated));
+
+    m_playback = new PlaybackBlock(PlaybackKind::SeasonPlayer, m_clientPanel,
+                                   player ? player : new QtMediaPlayer);
+    raiseWindowedControls();
+    hide();
+    fillSeasonEntries(SeasonEntry::WholeYear, SeasonEntry::Winter);
+}
+
+void SeasonPlayer::onShown()
+{
+    Season &e = entry();
+    // 1. The season's picture, sized from this showing's band height (sized first, so that it
+    // is read at the size it is drawn at).
+    const Layout::Size pic =
+        Layout::mainPicture(screenHeight(), Layout::bandHeight(screenHeight()));
+    m_seasonPicture->resize(pic.width, pic.height);
+    // The strip's motif and the buttons' pictures are decoded on other cores while this thread
+    // reads the catalogue and lays out the texts. The season's picture is read first, as its
+    // failure ends the showing here; it is decoded on another core too, already scaled to the
+    // size it is drawn at, so that the paint only copies it.
+    PicturePrefetch prefetch(QStringList{ContentTree::picture(e.strip.file)} +
+                             PlaybackBlock::plainPictures());
+    const QString mainImage = ContentTree::picture(e.picture);
+    prefetch.addAtDrawSize(mainImage, m_seasonPicture->drawSizeRule());
+    m_seasonPicture->loadFromFile(mainImage, &prefetch);
+    // 2. Top band, list frame, title.
+    showFrameTop();
+    // 3. Texts.
+    for (QLabel *l : {m_englishLabel, m_slovakLabel, m_czechLabel})
+        applyLabelFont(l, Crimson, TextColour, 25, true);
+    applyLabelFont(m_pageLabel, Crimson, PageColour, 20, true);
+    for (QLabel *l : {m_englishLabel, m_slovakLabel, m_czechLabel, m_pageLabel}) {
+        l->clear();
+        l->adjustSize();
+    }
+    // 4. The poem list inside the list frame.
+    applyLabelFont(m_poemList, Crimson, TextColour, 12, true);
+    m_poemList->resize(m_listFrame->width() - 60, m_listFrame->height() - 55);
+    // 5. The poems of the entry's range.
+    m_poemList->setItemTexts(Catalogue::read(e));
+    m_poemList->setSelectedRow(0);
+    // 6.–8. The first poem's texts and its recording, loaded and silent.
+    showTexts(m_poemList->selectedRow());
+    centreLabels();
+    loadRecording();
+    // 9. Bottom band, 10. the strip, 11. the buttons back to their plain look.
+    showFrameBottom();
+    buildStrip(&prefetch);
+    m_playback->reset(&prefetch);
+}
+
+void SeasonPlayer::showTexts(int p)
+{
+    const Poem poem = p >= 0 ? entry().poems[p + 1] : Poem();
+    m_englishLabel->setText(poem.english);
+    m_slovakLabel->setText(poem.slovak);
+    m_czechLabel->setText(poem.czech);
+    m_pageLabel->setText(poem.page);
+    for (QLabel *l : {m_englishLabel, m_slovakLabel, m_czechLabel, m_pageLabel})
+        l->adjustSize();
+}
+
+void SeasonPlayer::centreLabels()
+{
+    for (QLabel *l : {m_englishLabel, m_slovakLabel, m_czechLabel, m_pageLabel})
+        l->move(Layout::centredOn(m_seasonPicture->x(), m_seasonPicture->width(), l->width()),
+                l->y());
+}
+
+void SeasonPlayer::loadRecording()
+{
+    const int p = m_poemList->selectedRow();
+    // An empty range has no poem: the player is pointed at nothing.
+    if (p < 0) {
+        m_playback->loadRecording(std::nullopt);
+        return;
+    }
+    const Season &e = entry();
+    m_playback->loadRecording(Catalogue::audioPath(p + e.firstPoem, e.poems[p + 1].english));
+}
+
+void SeasonPlayer::buildStrip(PicturePrefetch *prefetch)
+{
+    const Season &e = entry();
+    for (Picture *old : std::as_const(m_strip))
+        old->hide();
+    const QImage motif = PictureFiles::read(ContentTree::picture(e.strip.file), prefetch);
+    const int h = m_bottomBand->height();
+    const QList<int> lefts = Layout::stripLefts(screenWidth(), e.strip.width);
+    // Earlier strips are reused, not piled up: surplus pictures are freed.
+    while (m_strip.size() > lefts.size())
+        delete m_strip.takeLast();
+    while (m_strip.size() < lefts.size()) {
+        auto *p = new Picture(m_bottomBand);
+        p->setStretch(true);
+        p->setProportional(true);
+        m_strip.append(p);
+    }
+    // Every strip picture shows the motif at the same size: it is scaled once for all.
+    QPixmap shown = QPixmap::fromImage(motif);
+    for (qsizetype i = 0; i < lefts.size(); ++i) {
+        Picture *p = m_strip[i];
+        p->setGeometry(lefts[i], Layout::stripTop(h), e.strip.width, h);
+        p->setPicture(shown);
+        if (i == 0 && p->drawRect().size() != shown.size()) {
+            shown =
+                shown.scaled(p->drawRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            p->setPicture(shown);
+        }
+        p->show();
+    }
+}
+
+void SeasonPlayer::layOut()
+{
+    paintFrameBegin();
+    const QRect frame = m_listFrame->geometry();
+    const Layout::SeasonPlayerPlacement p =
+        Layout::seasonPlayer(screenWidth(), frame, m_bottomBand->y(),
+                             {m_seasonPicture->width(), m_seasonPicture->height()});
+    m_poemList->move(p.list);
+    m_seasonPicture->move(p.picture);
+    placeBackButton();
+    m_playback->panel()->move(p.playPanel);
+    QLabel *labels[] = {m_englishLabel, m_slovakLabel, m_czechLabel, m_pageLabel};
+    for (int i = 0; i < 4; ++i)
+        labels[i]->move(labels[i]->x(), p.labelTops[i]);
+    centreLabels();
+    // Where the play panel would cover the page number, it stands beside the panel instead.
+    m_pageLabel->move(Layout::pageLabel(m_pageLabel->geometry(),
+                                        QRect(p.playPanel, m_playback->panel()->size())));
+    paintFrameTitle();
+}
+
+void SeasonPlayer::poemChosen()
+{
+    const int p = m_poemList->selectedRow();
+    if (p < 0)
+        return;
+    loadRecording();
+    m_poemList->setToolTip(m_poemList->item(p)->text());
+    showTexts(p);
+    m_playback->reset();
+    repaintScreen();
+}
+
+// A double click on a poem, or Enter on it, plays it: its first click has chosen and loaded it;
+// the rest is the play button's.
+void SeasonPlayer::poemActivated()
+{
+    m_playback->play();
+}
+
+void SeasonPlayer::onLeft()
+{
+    // The season's picture and the strip are read again by the next showing: a screen that is
+    // left keeps none of them.
+    m_seasonPicture->clear();
+    for (Picture *p : std::as_const(m_strip))
+        p->clear();
+}
+
+void SeasonPlayer::beforeBack()
+{
+    for (Picture *p : std::as_const(m_strip))
+        p->hide();
+    m_playback->closePlayer();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "frame/ScreenFrame.h"
+
+#include <QList>
+
+class QLabel;
+class ListBox;
+class MediaPlayer;
+class PicturePrefetch;
+class PlaybackBlock;
+
+// The season player: the poems of one season or of the whole year, the chosen poem's three
+// names and page beside the season's picture, its recording, and a strip of season motifs.
+class SeasonPlayer : public ContentScreen
+{
+    Q_OBJECT
+public:
+    // Without a player the screen makes its own on Qt Multimedia.
+    explicit SeasonPlayer(MediaPlayer *player = nullptr, QWidget *parent = nullptr);
+
+    QLabel *englishLabel() const { return m_englishLabel; }
+    QLabel *slovakLabel() const { return m_slovakLabel; }
+    QLabel *czechLabel() const { return m_czechLabel; }
+    QLabel *pageLabel() const { return m_pageLabel; }
+    Picture *seasonPicture() const { return m_seasonPicture; }
+    ListBox *poemList() const { return m_poemList; }
+    PlaybackBlock *playback() const { return m_playback; }
+
+    // The strip pictures of the latest showing.
+    const QList<Picture *> &strip() const { return m_strip; }
+
+    void poemChosen();
+    void poemActivated();
+    void loadRecording();
+
+protected:
+    void onShown() override;
+    void onLeft() override;
+    void layOut() override;
+    void beforeBack() override;
+
+private:
+    QLabel *m_englishLabel;
+    QLabel *m_slovakLabel;
+    QLabel *m_czechLabel;
+    QLabel *m_pageLabel;
+    Picture *m_seasonPicture;
+    ListBox *m_poemList;
+    PlaybackBlock *m_playback;
+    QList<Picture *> m_strip;
+
+    void showTexts(int position);
+    void centreLabels();
+    void buildStrip(PicturePrefetch *prefetch);
+};

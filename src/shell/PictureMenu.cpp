@@ -1,0 +1,182 @@
+#include "shell/PictureMenu.h"
+
+#include "art/BuiltinArt.h"
+#include "frame/ScreenFrame.h"
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "platform/Picture.h"
+#include "platform/ScreenMetrics.h"
+#include "rules/Layout.h"
+#include "rules/Season.h"
+#include "shell/Program.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+struct PictureMenu::Tile
+{
+    Picture *PictureMenu::*member;
+    const char *name;
+    const char *picture;
+    const char *accessibleName;
+    QRect place;
+    bool proportional;
+    bool stretch;
+};
+
+// In creation order: a later picture lies above an earlier one where they overlap.
+const PictureMenu::Tile PictureMenu::tiles[] = {
+    {&PictureMenu::m_summerTile,
+     "imgSummer",
+     "menu_summer.png",
+     "Léto",
+     {550, 208, 235, 200},
+     true,
+     false},
+    {&PictureMenu::m_springTile,
+     "imgSpring",
+     "menu_spring.png",
+     "Jaro",
+     {352, -7, 210, 224},
+     false,
+     false},
+    {&PictureMenu::m_winterTile,
+     "imgWinter",
+     "menu_winter.png",
+     "Zima",
+     {129, 208, 241, 200},
+     false,
+     false},
+    {&PictureMenu::m_autumnTile,
+     "imgAutumn",
+     "menu_autumn.png",
+     "Podzim",
+     {344, 395, 218, 214},
+     false,
+     false},
+    {&PictureMenu::m_wholeYearTile,
+     "imgYear",
+     "menu_year.png",
+     "Celý rok",
+     {360, 208, 200, 200},
+     true,
+     true},
+    {&PictureMenu::m_magicBoxTile,
+     "ImgMagicBox",
+     "menu_magicbox.png",
+     "Kouzelná krabička",
+     {40, 544, 209, 81},
+     false,
+     false},
+    {&PictureMenu::m_coloringBookTile,
+     "ImgColoringBook",
+     "menu_coloringbook.png",
+     "Omalovánky",
+     {656, 544, 201, 81},
+     false,
+     false},
+};
+
+PictureMenu::PictureMenu(QWidget *hostPanel, Program &program)
+    : m_hostPanel(hostPanel), m_program(program)
+{
+    setObjectName(QStringLiteral("MenuForm"));
+    m_background = new QFrame(this);
+    m_background->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_background->setLineWidth(1);
+    m_background->setAutoFillBackground(true);
+    QPalette white = m_background->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_background->setPalette(white);
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_background);
+
+    m_titleLabel = new Label(QStringLiteral("Pimpoly"), m_background);
+    QFont design(QStringLiteral("DejaVu Sans"));
+    design.setPixelSize(64);
+    design.setBold(true);
+    design.setItalic(true);
+    m_titleLabel->setFont(design);
+    m_titleLabel->setGeometry(184, 0, 230, 74);
+
+    m_tiles = new QWidget(m_background);
+    m_tiles->setGeometry(80, 74, Layout::MenuBlockWidth, 689);
+
+    for (const Tile &t : tiles) {
+        auto *p = new Picture(m_tiles);
+        p->setObjectName(QLatin1String(t.name));
+        p->setGeometry(t.place);
+        p->setProportional(t.proportional);
+        p->setStretch(t.stretch);
+        BuiltinArt::show(p, QLatin1String(t.picture));
+        // Drawn on the other cores while the windows are made.
+        BuiltinArt::prefetch(QLatin1String(t.picture), p->drawRect().size(), p->devicePixelRatio());
+        p->setCursor(Qt::PointingHandCursor);
+        p->setAccessibleName(QString::fromUtf8(t.accessibleName));
+        this->*t.member = p;
+    }
+    for (Picture *tile : {m_wholeYearTile, m_springTile, m_summerTile, m_autumnTile, m_winterTile})
+        connect(tile, &Picture::clicked, this, handler([this, tile] { openSeasonOf(tile); }));
+    connect(m_magicBoxTile, &Picture::clicked, this, handler(this, &PictureMenu::openMagicBox));
+    connect(m_coloringBookTile, &Picture::clicked, this,
+            handler(this, &PictureMenu::openColoringBook));
+
+    showInHostPanel();
+
+    // Tab goes through the tiles in reading order, not in the order they lie on each other;
+    // set in the main window, where the menu now lives.
+    const QList<QWidget *> reading = {m_springTile, m_winterTile,   m_wholeYearTile,   m_summerTile,
+                                      m_autumnTile, m_magicBoxTile, m_coloringBookTile};
+    for (qsizetype i = 1; i < reading.size(); ++i)
+        setTabOrder(reading[i - 1], reading[i]);
+}
+
+void PictureMenu::showInHostPanel()
+{
+    Navigation::setHost(m_hostPanel, this);
+    setParent(m_hostPanel);
+    setGeometry(m_hostPanel->contentsRect());
+    show();
+    raise();
+
+    applyLabelFont(m_titleLabel, QStringLiteral("Crimson Text"), 0x404040, 40, true);
+    m_titleLabel->setText(QStringLiteral("Pimpoly"));
+    m_titleLabel->adjustSize();
+    const Layout::MenuPlacement m = Layout::menu(ScreenMetrics::width(), ScreenMetrics::height(),
+                                                 m_titleLabel->width(), m_tiles->width());
+    m_titleLabel->move(m.titleLeft, m.titleTop);
+    m_tiles->move(m.blockLeft, m.blockTop);
+}
+
+void PictureMenu::openSeasonOf(QObject *sender)
+{
+    // The season tiles by name, with the entry of the season table each one opens.
+    static const struct
+    {
+        QLatin1String name;
+        SeasonEntry season;
+    } seasonTiles[] = {{QLatin1String("imgYear"), SeasonEntry::WholeYear},
+                       {QLatin1String("imgSpring"), SeasonEntry::Spring},
+                       {QLatin1String("imgSummer"), SeasonEntry::Summer},
+                       {QLatin1String("imgAutumn"), SeasonEntry::Autumn},
+                       {QLatin1String("imgWinter"), SeasonEntry::Winter}};
+    for (const auto &tile : seasonTiles) {
+        if (sender->objectName() == tile.name) {
+            Navigation::showScreen(this, &m_program.seasonPlayer, tile.season);
+            return;
+        }
+    }
+    // Another name keeps the season player's entry.
+    Navigation::showScreen(this, &m_program.seasonPlayer);
+}
+
+void PictureMenu::openMagicBox()
+{
+    Navigation::showScreen(this, &m_program.magicBox, SeasonEntry::MagicBox);
+}
+
+void PictureMenu::openColoringBook()
+{
+    Navigation::showScreen(this, &m_program.coloringBook, SeasonEntry::ColoringBook);
+}
