@@ -2,7 +2,7 @@
 // the rest is taken (even: UTF-8, odd: UTF-16 in the machine's byte order).
 #include "FuzzCheck.h"
 
-#include "rules/Layout.h"
+#include "rules/PageName.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::memcpy(name.data(), rest, restSize / 2 * 2);
     }
 
-    const QString text = Layout::pageText(name);
+    const QString text = PageName::label(name);
     FUZZ_CHECK(text.size() <= name.size(), shown(name) + " -> " + shown(text));
     FUZZ_CHECK(name.contains(text), shown(name) + " -> " + shown(text));
     // The text starts right after the last "#" (at the start when there is none).

@@ -268,25 +268,6 @@ private Q_SLOTS:
         QTEST(Layout::thumbGridSize(int(cells.size()), columns), "gridSize");
     }
 
-    void pageText_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("page");
-        // clang-format off
-        QTest::addRow("01#1.png") << "01#1.png" << "1";
-        QTest::addRow("02#2-3.png") << "02#2-3.png" << "2-3";
-        QTest::addRow("one digit") << "1#3-4.png" << "3-";
-        QTest::addRow("three digits") << "001#3-4.png" << "3-4.";
-        QTest::addRow("no dot") << "05#7" << "";
-        QTest::addRow("longer extension") << "12#20-21.jpeg" << "20-21";
-        // clang-format on
-    }
-    void pageText()
-    {
-        QFETCH(QString, file);
-        QTEST(Layout::pageText(file), "page");
-    }
-
     void coloringBook()
     {
         const Layout::ColoringBookPlacement p =

@@ -171,16 +171,6 @@ QSize thumbGridSize(int count, int columns)
             thumbCell(count, columns).y() + ThumbSize.height()};
 }
 
-QString pageText(const QString &fileName)
-{
-    const qsizetype hash = fileName.lastIndexOf(QLatin1Char('#')) + 1; // 0 when none
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.')) + 1;
-    const qsizetype count = dot - 4;
-    if (count <= 0 || hash >= fileName.size())
-        return {};
-    return fileName.mid(hash, count); // from 1-based position hash + 1
-}
-
 ColoringBookPlacement coloringBook(int sw, QRect listFrame)
 {
     ColoringBookPlacement p;

@@ -114,8 +114,6 @@ int thumbColumns(int scrollBoxWidth);
 QPoint thumbCell(int n, int columns);
 // The size of a grid of `count` thumbnails: from the top-left to the far corners of its cells.
 QSize thumbGridSize(int count, int columns);
-// The page text of a page file name: after the last "#", (last "." − 4) characters.
-QString pageText(const QString &fileName);
 
 struct ColoringBookPlacement
 {

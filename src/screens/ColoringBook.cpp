@@ -10,6 +10,7 @@
 #include "platform/ScrollBar.h"
 #include "rules/ContentTree.h"
 #include "rules/Layout.h"
+#include "rules/PageName.h"
 #include "rules/ProgramError.h"
 
 #include <QApplication>
@@ -181,7 +182,7 @@ void ColoringBook::buildGrid()
         if (panel->palette().color(QPalette::Window) != toQColor(ThumbColour))
             setBackground(panel, ThumbColour);
         panel->move(Layout::thumbCell(n, columns));
-        const QString text = QStringLiteral("strana ") + Layout::pageText(file.fileName());
+        const QString text = QStringLiteral("strana ") + PageName::label(file.fileName());
         panel->setAccessibleName(text);
         panel->pageLabel()->hide();
         panel->pagePicture()->clear();
@@ -250,13 +251,12 @@ void ColoringBook::choosePage(int number)
     m_printButton->show();
     m_printButton->raise();
     for (const QFileInfo &file : previewFiles()) {
-        bool ok = false;
-        const int fileNumber = file.fileName().left(2).toInt(&ok);
-        if (!ok)
+        const std::optional<int> fileNumber = PageName::number(file.fileName());
+        if (!fileNumber)
             throw ProgramError(
                 QStringLiteral("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.")
                     .arg(file.fileName()));
-        if (fileNumber == number) {
+        if (*fileNumber == number) {
             m_preview->loadFromFile(ContentTree::page(file.fileName()));
             m_previewFile = file.fileName();
         }

@@ -2,6 +2,7 @@
 
 #include "rules/Catalogue.h"
 #include "rules/ContentTree.h"
+#include "rules/PageName.h"
 #include "rules/Season.h"
 
 #include <QDir>
@@ -241,7 +242,6 @@ void Checker::coloringBook()
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                           QDir::Name | QDir::IgnoreCase);
-    static const QRegularExpression form(QStringLiteral("^(\\d\\d)#([^#]+)\\.([^.]+)$"));
     int position = 0;
     for (const QFileInfo &entry : entries) {
         ++position;
@@ -251,14 +251,13 @@ void Checker::coloringBook()
             report(rel, QStringLiteral("not a picture; the colouring book stops at it"));
             continue;
         }
-        const QRegularExpressionMatch m = form.match(name);
-        if (!m.hasMatch())
+        if (!PageName::isWellFormed(name))
             report(rel, QStringLiteral("the name is not \"NN#page.ext\": two digits, \"#\", the "
                                        "page, a dot and the picture type"));
-        else if (m.captured(1).toInt() != position)
+        else if (PageName::number(name) != position)
             report(rel, QStringLiteral("numbered %1 but page %2 in the folder's order; number "
                                        "the pages 01, 02, ... without gaps")
-                            .arg(m.captured(1))
+                            .arg(name.left(2))
                             .arg(position, 2, 10, QLatin1Char('0')));
         const QString page = ContentTree::page(name);
         const QString pageFile = locate(page);
