@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QtTest>
@@ -43,9 +44,9 @@ QImage onWhite(const QImage &picture)
 
 // The built-in SVG source drawn straight into an image of that many pixels: transparent
 // around it, or on white for a format without alpha. Null when the source does not load.
-QImage drawnDirectly(const QString &svg, QSize pixels, QImage::Format format)
+QImage drawnDirectly(BuiltinArt::Name name, QSize pixels, QImage::Format format)
 {
-    QSvgRenderer renderer(BuiltinArt::path(svg));
+    QSvgRenderer renderer(BuiltinArt::path(name));
     if (!renderer.isValid())
         return {};
     QImage image(pixels, format);
@@ -59,53 +60,65 @@ QImage drawnDirectly(const QString &svg, QSize pixels, QImage::Format format)
 
 } // namespace
 
+using BuiltinArt::Name;
+Q_DECLARE_METATYPE(BuiltinArt::Name)
+Q_DECLARE_METATYPE(BuiltinArt::Icon)
+
 class TestBuiltinArt : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Every built-in picture the screens use is in the program at exactly the size their
-    // layouts were made for; the PNGs are transparent around their shapes, the JPEGs opaque
-    // on white.
+    // Every built-in picture the screens use is in the program, drawn from its own source, at
+    // exactly the size their layouts were made for; most are transparent around their shapes,
+    // the playback buttons and one list frame opaque on white.
     void picture_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Name>("name");
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparent");
 
-        const auto row = [](const char *name, int width, int height, bool transparent) {
-            QTest::addRow("%s", name)
-                << QString::fromLatin1(name) << QSize(width, height) << transparent;
+        const auto row = [](const char *tag, Name name, const char *source, int width, int height,
+                            bool transparent) {
+            QTest::addRow("%s", tag) << name << QStringLiteral(":/art/%1.svg").arg(source)
+                                     << QSize(width, height) << transparent;
         };
-        row("menu_summer.png", 234, 202, true);
-        row("menu_spring.png", 222, 230, true);
-        row("menu_winter.png", 235, 203, true);
-        row("menu_autumn.png", 217, 230, true);
-        row("menu_year.png", 197, 200, true);
-        row("menu_magicbox.png", 209, 81, true);
-        row("menu_coloringbook.png", 200, 81, true);
-        row("back.png", 50, 50, true);
-        row("listframe.jpg", 576, 768, false);
-        row("listframe.png", 1062, 1417, true);
-        row("flower.png", 500, 489, true);
-        row("flower2.png", 719, 709, true);
-        row("btn_play.jpg", 100, 100, false);
-        row("btn_pause.jpg", 100, 100, false);
-        row("btn_stop.jpg", 100, 100, false);
-        row("btn_replay.jpg", 100, 100, false);
-        row("arrow_right.png", 100, 46, true);
-        row("arrow_left.png", 100, 46, true);
-        row("save.png", 215, 87, true);
-        row("load.png", 215, 87, true);
-        row("print.png", 55, 30, true);
+        // clang-format off
+        row("menu summer", Name::MenuSummer, "menu_summer", 234, 202, true);
+        row("menu spring", Name::MenuSpring, "menu_spring", 222, 230, true);
+        row("menu winter", Name::MenuWinter, "menu_winter", 235, 203, true);
+        row("menu autumn", Name::MenuAutumn, "menu_autumn", 217, 230, true);
+        row("menu year", Name::MenuYear, "menu_year", 197, 200, true);
+        row("menu magic box", Name::MenuMagicBox, "menu_magicbox", 209, 81, true);
+        row("menu colouring book", Name::MenuColoringBook, "menu_coloringbook", 200, 81, true);
+        row("back", Name::Back, "back", 50, 50, true);
+        row("list frame on white", Name::ListFrameOnWhite, "listframe", 576, 768, false);
+        row("list frame", Name::ListFrame, "listframe", 1062, 1417, true);
+        row("flower", Name::Flower, "flower", 500, 489, true);
+        row("flower 2", Name::Flower2, "flower2", 719, 709, true);
+        row("play", Name::Play, "btn_play", 100, 100, false);
+        row("pause", Name::Pause, "btn_pause", 100, 100, false);
+        row("stop", Name::Stop, "btn_stop", 100, 100, false);
+        row("replay", Name::Replay, "btn_replay", 100, 100, false);
+        row("arrow right", Name::ArrowRight, "arrow_right", 100, 46, true);
+        row("arrow left", Name::ArrowLeft, "arrow_left", 100, 46, true);
+        row("save", Name::Save, "save", 215, 87, true);
+        row("load", Name::Load, "load", 215, 87, true);
+        row("print", Name::Print, "print", 55, 30, true);
+        // clang-format on
     }
 
     void picture()
     {
-        QFETCH(QString, name);
+        QFETCH(Name, name);
+        QFETCH(QString, source);
         QFETCH(QSize, size);
         QFETCH(bool, transparent);
 
+        QCOMPARE(BuiltinArt::path(name), source);
+        QCOMPARE(BuiltinArt::designSize(name), size);
+        QVERIFY(BuiltinArt::names().contains(name));
         const QPixmap pixmap = BuiltinArt::picture(name);
         QCOMPARE(pixmap.size(), size);
         QCOMPARE(pixmap.hasAlphaChannel(), transparent);
@@ -124,22 +137,22 @@ private Q_SLOTS:
     // colour before reading its name; the whole year is a white card.
     void menuTileColour_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Name>("name");
         QTest::addColumn<QPoint>("insideCard");
         QTest::addColumn<QColor>("colour");
 
         // clang-format off
-        QTest::addRow("summer yellow") << QStringLiteral("menu_summer.png") << QPoint(24, 100) << QColor(0xF2E860);
-        QTest::addRow("spring green") << QStringLiteral("menu_spring.png") << QPoint(20, 120) << QColor(0x76BE46);
-        QTest::addRow("winter light blue") << QStringLiteral("menu_winter.png") << QPoint(20, 120) << QColor(0xB7E0F6);
-        QTest::addRow("autumn red") << QStringLiteral("menu_autumn.png") << QPoint(28, 160) << QColor(0xEF423E);
-        QTest::addRow("whole year white") << QStringLiteral("menu_year.png") << QPoint(20, 80) << QColor(Qt::white);
+        QTest::addRow("summer yellow") << Name::MenuSummer << QPoint(24, 100) << QColor(0xF2E860);
+        QTest::addRow("spring green") << Name::MenuSpring << QPoint(20, 120) << QColor(0x76BE46);
+        QTest::addRow("winter light blue") << Name::MenuWinter << QPoint(20, 120) << QColor(0xB7E0F6);
+        QTest::addRow("autumn red") << Name::MenuAutumn << QPoint(28, 160) << QColor(0xEF423E);
+        QTest::addRow("whole year white") << Name::MenuYear << QPoint(20, 80) << QColor(Qt::white);
         // clang-format on
     }
 
     void menuTileColour()
     {
-        QFETCH(QString, name);
+        QFETCH(Name, name);
         QFETCH(QPoint, insideCard);
         QFETCH(QColor, colour);
 
@@ -156,31 +169,35 @@ private Q_SLOTS:
     // each size and ratio.
     void drawnAtRatio_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Name>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("transparent");
 
-        const auto rows = [](const char *name, QSize size) {
+        const auto rows = [](const char *tag, Name name, QSize size, bool transparent) {
             for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
-                QTest::addRow("%s %dx%d at %g", name, size.width(), size.height(), ratio)
-                    << QString::fromLatin1(name) << size << ratio;
+                QTest::addRow("%s %dx%d at %g", tag, size.width(), size.height(), ratio)
+                    << name << size << ratio << transparent;
         };
-        rows("menu_summer.png", {234, 202});
-        rows("btn_play.jpg", {100, 100});
+        rows("menu summer", Name::MenuSummer, {234, 202}, true);
+        rows("play", Name::Play, {100, 100}, false);
         // a frame stretched to a screen's layout, odd sizes included
-        rows("listframe.png", {531, 709});
+        rows("list frame", Name::ListFrame, {531, 709}, true);
+        // the same source on white is another picture, not the transparent one's copy
+        rows("list frame on white", Name::ListFrameOnWhite, {531, 709}, false);
     }
 
     void drawnAtRatio()
     {
-        QFETCH(QString, name);
+        QFETCH(Name, name);
         QFETCH(QSize, size);
         QFETCH(qreal, ratio);
+        QFETCH(bool, transparent);
 
         const QPixmap pixmap = BuiltinArt::picture(name, size, ratio);
         QCOMPARE(pixmap.size(), QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
-        QCOMPARE(pixmap.hasAlphaChannel(), name.endsWith(QLatin1String(".png")));
+        QCOMPARE(pixmap.hasAlphaChannel(), transparent);
         QCOMPARE(BuiltinArt::picture(name, size, ratio).cacheKey(), pixmap.cacheKey());
         QVERIFY(BuiltinArt::picture(name, size, ratio + 0.5).cacheKey() != pixmap.cacheKey());
     }
@@ -196,7 +213,7 @@ private Q_SLOTS:
         window.resize(300, 300);
         auto *tile = new Picture(&window);
         tile->setGeometry(10, 10, 234, 202);
-        BuiltinArt::show(tile, QStringLiteral("menu_summer.png"));
+        BuiltinArt::show(tile, Name::MenuSummer);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(tile->devicePixelRatio(), 2.0);
@@ -204,14 +221,14 @@ private Q_SLOTS:
         const QPixmap grabbed = tile->grab();
         QCOMPARE(grabbed.size(), QSize(468, 404));
 
-        const QImage direct = drawnDirectly(QStringLiteral("menu_summer.svg"), {468, 404},
-                                            QImage::Format_ARGB32_Premultiplied);
+        const QImage direct =
+            drawnDirectly(Name::MenuSummer, {468, 404}, QImage::Format_ARGB32_Premultiplied);
         QVERIFY(!direct.isNull());
         const int sharp = maxChannelDifference(grabbed.toImage(), onWhite(direct));
         QVERIFY2(sharp <= 8, qPrintable(QString::number(sharp)));
 
         const QImage scaledUp =
-            BuiltinArt::picture(QStringLiteral("menu_summer.png"))
+            BuiltinArt::picture(Name::MenuSummer)
                 .toImage()
                 .scaled(468, 404, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const int soft = maxChannelDifference(onWhite(scaledUp), onWhite(direct));
@@ -228,7 +245,7 @@ private Q_SLOTS:
             QRect(screens[0]->geometry().topLeft() + QPoint(20, 20), QSize(120, 120)));
         auto *button = new Picture(&window);
         button->setGeometry(0, 0, 100, 100);
-        BuiltinArt::show(button, QStringLiteral("btn_play.jpg"));
+        BuiltinArt::show(button, Name::Play);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(button->grab().size(), QSize(200, 200));
@@ -238,8 +255,7 @@ private Q_SLOTS:
         QTRY_COMPARE(button->devicePixelRatio(), 3.0);
         const QImage grabbed = button->grab().toImage();
         QCOMPARE(grabbed.size(), QSize(300, 300));
-        const QImage direct =
-            drawnDirectly(QStringLiteral("btn_play.svg"), {300, 300}, QImage::Format_RGB32);
+        const QImage direct = drawnDirectly(Name::Play, {300, 300}, QImage::Format_RGB32);
         const int difference = maxChannelDifference(grabbed, direct);
         QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
     }
@@ -268,36 +284,58 @@ private Q_SLOTS:
     // the Windows icon; the scalable icon is built in beside them.
     void icon_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<BuiltinArt::Icon>("icon");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
 
-        QTest::addRow("256") << QStringLiteral("icon_256.png") << QSize(256, 256);
-        QTest::addRow("48") << QStringLiteral("icon_48.png") << QSize(48, 48);
-        QTest::addRow("32") << QStringLiteral("icon_32.png") << QSize(32, 32);
-        QTest::addRow("16") << QStringLiteral("icon_16.png") << QSize(16, 16);
-        QTest::addRow("scalable") << QStringLiteral("icon.svg") << QSize(256, 256);
+        using BuiltinArt::Icon;
+        // clang-format off
+        QTest::addRow("256") << Icon::Px256 << QStringLiteral(":/art/icon_256.png") << QSize(256, 256);
+        QTest::addRow("48") << Icon::Px48 << QStringLiteral(":/art/icon_48.png") << QSize(48, 48);
+        QTest::addRow("32") << Icon::Px32 << QStringLiteral(":/art/icon_32.png") << QSize(32, 32);
+        QTest::addRow("16") << Icon::Px16 << QStringLiteral(":/art/icon_16.png") << QSize(16, 16);
+        QTest::addRow("scalable") << Icon::Scalable << QStringLiteral(":/art/icon.svg") << QSize(256, 256);
+        // clang-format on
     }
 
     void icon()
     {
-        QFETCH(QString, name);
+        QFETCH(BuiltinArt::Icon, icon);
+        QFETCH(QString, path);
         QFETCH(QSize, size);
 
-        const QImage image(BuiltinArt::path(name));
+        QCOMPARE(BuiltinArt::path(icon), path);
+        const QImage image(path);
         QCOMPARE(image.size(), size);
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     }
 
-    // A picture the build did not make is a fault the user is told about, naming the picture.
-    void missingPicture()
+    // A built-in picture whose resource the program lost or cannot read is a fault the user is
+    // told about, naming the source, whether it was drawn ahead or when it was shown.
+    void brokenResource_data()
     {
+        QTest::addColumn<bool>("drawnAhead");
+        QTest::addRow("drawn when shown") << false;
+        QTest::addRow("drawn ahead") << true;
+    }
+
+    void brokenResource()
+    {
+        QFETCH(bool, drawnAhead);
+        // A size no other test draws, so that nothing is taken from the store.
+        const QSize size(7, drawnAhead ? 9 : 8);
+        Q_CLEANUP_RESOURCE(art);
+        const auto restore = qScopeGuard([] { Q_INIT_RESOURCE(art); });
+        if (drawnAhead)
+            BuiltinArt::prefetch(Name::Back, size, 1);
         try {
-            BuiltinArt::picture(QStringLiteral("menu_sumer.png"));
+            BuiltinArt::picture(Name::Back, size, 1);
             QFAIL("no error raised");
         } catch (const ProgramError &error) {
-            QVERIFY2(error.message().contains(QLatin1String("menu_sumer.png")),
-                     qPrintable(error.message()));
+            QCOMPARE(error.message(),
+                     QStringLiteral(
+                         "Vestavěný obrázek :/art/back.svg v programu chybí nebo je poškozený."));
         }
     }
 };

@@ -65,7 +65,7 @@ class TestDesktopPackage : public QObject
     }
 
     // A built-in picture as the picture menu shows it, on its white panel.
-    static QImage onWhite(const QString &name)
+    static QImage onWhite(BuiltinArt::Name name)
     {
         const QPixmap picture = BuiltinArt::picture(name);
         QImage image(picture.size(), QImage::Format_RGB32);
@@ -226,8 +226,8 @@ private Q_SLOTS:
                 desktop.kill();
                 desktop.waitForFinished();
             });
-            const QImage magicBox = onWhite(QStringLiteral("menu_magicbox.png"));
-            const QImage coloringBook = onWhite(QStringLiteral("menu_coloringbook.png"));
+            const QImage magicBox = onWhite(BuiltinArt::Name::MenuMagicBox);
+            const QImage coloringBook = onWhite(BuiltinArt::Name::MenuColoringBook);
             QImage screen;
             bool seen = false;
             QDeadlineTimer menuUp(30000);

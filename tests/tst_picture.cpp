@@ -116,6 +116,102 @@ private Q_SLOTS:
         QVERIFY(picture.holdsDecoded());
     }
 
+    // The control shows one source at a time: whatever it showed before, it reports and paints
+    // only the source given last, keeps a picture given whole or read from a file when it lets
+    // go of what it decoded for the paint, and reports nothing once cleared.
+    void oneSourceAtATime_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QRect>("drawn");
+        QTest::addColumn<QColor>("colour");
+        // Whether the control holds the picture itself, not only a copy for the paint.
+        QTest::addColumn<bool>("kept");
+
+        struct Source
+        {
+            const char *kind;
+            QSize natural;
+            QRect drawn;
+            QColor colour;
+            bool kept;
+        };
+        // In a control of 100 x 100 that stretches, proportionally.
+        const Source sources[] = {
+            {"nothing", QSize(), QRect(), QColor(), false},
+            {"whole", {40, 20}, {0, 0, 100, 50}, Qt::red, true},
+            {"file", {400, 200}, {0, 0, 100, 50}, Qt::blue, true},
+            {"scalable", {300, 100}, {0, 0, 100, 33}, Qt::green, false},
+        };
+        for (const Source &before : sources)
+            for (const Source &source : sources)
+                QTest::addRow("%s, then %s", before.kind, source.kind)
+                    << QString::fromLatin1(before.kind) << QString::fromLatin1(source.kind)
+                    << source.natural << source.drawn << source.colour << source.kept;
+    }
+
+    void oneSourceAtATime()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, source);
+        QFETCH(QSize, natural);
+        QFETCH(QRect, drawn);
+        QFETCH(QColor, colour);
+        QFETCH(bool, kept);
+        const QString path = file("source.png");
+        writePicture(path, {400, 200}, Qt::blue);
+
+        Picture picture;
+        picture.setStretch(true);
+        picture.setProportional(true);
+        picture.resize(100, 100);
+        const auto give = [&picture, &path](const QString &kind) {
+            if (kind == QLatin1String("whole")) {
+                QPixmap whole(40, 20);
+                whole.fill(Qt::red);
+                picture.setPicture(whole);
+            } else if (kind == QLatin1String("file")) {
+                picture.loadFromFile(path);
+            } else if (kind == QLatin1String("scalable")) {
+                picture.setScalablePicture({300, 100}, [](QSize size, qreal ratio) {
+                    QPixmap drawn(size * ratio);
+                    drawn.setDevicePixelRatio(ratio);
+                    drawn.fill(Qt::green);
+                    return drawn;
+                });
+            } else {
+                picture.clear();
+            }
+        };
+        give(before);
+        // The paint leaves its copy of what was shown before.
+        picture.grab();
+        give(source);
+
+        const QString fileName = source == QLatin1String("file") ? path : QString();
+        QCOMPARE(picture.fileName(), fileName);
+        QCOMPARE(picture.naturalSize(), natural);
+        QCOMPARE(picture.drawRect(), drawn);
+        QCOMPARE(picture.holdsDecoded(), kept);
+        if (colour.isValid()) {
+            QCOMPARE(picture.grab().toImage().pixelColor(10, 10), colour);
+            QVERIFY(picture.holdsDecoded());
+        }
+
+        picture.releaseDecoded();
+        QCOMPARE(picture.holdsDecoded(), kept);
+        QCOMPARE(picture.fileName(), fileName);
+        QCOMPARE(picture.naturalSize(), natural);
+
+        picture.clear();
+        QCOMPARE(picture.fileName(), QString());
+        QCOMPARE(picture.naturalSize(), QSize());
+        QCOMPARE(picture.drawRect(), QRect());
+        QVERIFY(!picture.holdsDecoded());
+        QVERIFY(picture.picture().isNull());
+    }
+
     // A picture drawn smaller than stored is read at the size it is drawn at, and read again
     // when its control grows, so that it is never blown up from the smaller copy.
     void readAtTheDrawnSize()

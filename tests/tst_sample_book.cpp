@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(BuiltinArt::Name)
+
 // The sample book that the build generates, and pimpoly-check on it and on small broken trees.
 class TestSampleBook : public QObject
 {
@@ -180,19 +182,19 @@ private Q_SLOTS:
     void arrowsLookBuiltIn_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("builtin");
+        QTest::addColumn<BuiltinArt::Name>("builtin");
         QTest::addColumn<bool>("hover");
         // clang-format off
-        QTest::addRow("right") << "image/arrowRight.png" << "arrow_right.png" << false;
-        QTest::addRow("left") << "image/arrowLeft.png" << "arrow_left.png" << false;
-        QTest::addRow("right, hover") << "image/arrowRight_hover.png" << "arrow_right.png" << true;
-        QTest::addRow("left, hover") << "image/arrowLeft_hover.png" << "arrow_left.png" << true;
+        QTest::addRow("right") << "image/arrowRight.png" << BuiltinArt::Name::ArrowRight << false;
+        QTest::addRow("left") << "image/arrowLeft.png" << BuiltinArt::Name::ArrowLeft << false;
+        QTest::addRow("right, hover") << "image/arrowRight_hover.png" << BuiltinArt::Name::ArrowRight << true;
+        QTest::addRow("left, hover") << "image/arrowLeft_hover.png" << BuiltinArt::Name::ArrowLeft << true;
         // clang-format on
     }
     void arrowsLookBuiltIn()
     {
         QFETCH(QString, file);
-        QFETCH(QString, builtin);
+        QFETCH(BuiltinArt::Name, builtin);
         QFETCH(bool, hover);
         const QImage shown =
             QImage(book + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32);

@@ -13,67 +13,104 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThreadPool>
 
+#include <cstddef>
+#include <iterator>
+
 namespace BuiltinArt {
 namespace {
 
-struct Art
+enum class Background
 {
-    const char *name;
-    const char *source; // in ":/art/"
-    QSize size;
-    bool onWhite;
+    Transparent,
+    White
 };
 
+struct Art
+{
+    Name name;
+    const char *source; // in ":/art/"
+    QSize size;
+    Background background;
+};
+
+constexpr auto Transparent = Background::Transparent;
+constexpr auto White = Background::White;
+
 // clang-format off
-const Art arts[] = {
-    {"menu_summer.png",       "menu_summer.svg",       {234, 202},   false},
-    {"menu_spring.png",       "menu_spring.svg",       {222, 230},   false},
-    {"menu_winter.png",       "menu_winter.svg",       {235, 203},   false},
-    {"menu_autumn.png",       "menu_autumn.svg",       {217, 230},   false},
-    {"menu_year.png",         "menu_year.svg",         {197, 200},   false},
-    {"menu_magicbox.png",     "menu_magicbox.svg",     {209, 81},    false},
-    {"menu_coloringbook.png", "menu_coloringbook.svg", {200, 81},    false},
-    {"back.png",              "back.svg",              {50, 50},     false},
-    {"listframe.jpg",         "listframe.svg",         {576, 768},   true},
-    {"listframe.png",         "listframe.svg",         {1062, 1417}, false},
-    {"flower.png",            "flower.svg",            {500, 489},   false},
-    {"flower2.png",           "flower2.svg",           {719, 709},   false},
-    {"btn_play.jpg",          "btn_play.svg",          {100, 100},   true},
-    {"btn_pause.jpg",         "btn_pause.svg",         {100, 100},   true},
-    {"btn_stop.jpg",          "btn_stop.svg",          {100, 100},   true},
-    {"btn_replay.jpg",        "btn_replay.svg",        {100, 100},   true},
-    {"arrow_right.png",       "arrow_right.svg",       {100, 46},    false},
-    {"arrow_left.png",        "arrow_left.svg",        {100, 46},    false},
-    {"save.png",              "save.svg",              {215, 87},    false},
-    {"load.png",              "load.svg",              {215, 87},    false},
-    {"print.png",             "print.svg",             {55, 30},     false},
+constexpr Art arts[] = {
+    {Name::MenuSummer,       "menu_summer.svg",       {234, 202},   Transparent},
+    {Name::MenuSpring,       "menu_spring.svg",       {222, 230},   Transparent},
+    {Name::MenuWinter,       "menu_winter.svg",       {235, 203},   Transparent},
+    {Name::MenuAutumn,       "menu_autumn.svg",       {217, 230},   Transparent},
+    {Name::MenuYear,         "menu_year.svg",         {197, 200},   Transparent},
+    {Name::MenuMagicBox,     "menu_magicbox.svg",     {209, 81},    Transparent},
+    {Name::MenuColoringBook, "menu_coloringbook.svg", {200, 81},    Transparent},
+    {Name::Back,             "back.svg",              {50, 50},     Transparent},
+    {Name::ListFrameOnWhite, "listframe.svg",         {576, 768},   White},
+    {Name::ListFrame,        "listframe.svg",         {1062, 1417}, Transparent},
+    {Name::Flower,           "flower.svg",            {500, 489},   Transparent},
+    {Name::Flower2,          "flower2.svg",           {719, 709},   Transparent},
+    {Name::Play,             "btn_play.svg",          {100, 100},   White},
+    {Name::Pause,            "btn_pause.svg",         {100, 100},   White},
+    {Name::Stop,             "btn_stop.svg",          {100, 100},   White},
+    {Name::Replay,           "btn_replay.svg",        {100, 100},   White},
+    {Name::ArrowRight,       "arrow_right.svg",       {100, 46},    Transparent},
+    {Name::ArrowLeft,        "arrow_left.svg",        {100, 46},    Transparent},
+    {Name::Save,             "save.svg",              {215, 87},    Transparent},
+    {Name::Load,             "load.svg",              {215, 87},    Transparent},
+    {Name::Print,            "print.svg",             {55, 30},     Transparent},
 };
 // clang-format on
 
-const Art &find(const QString &name)
+// A name is its row's place in the table, so that a lookup is an index.
+constexpr bool inNameOrder()
 {
-    for (const Art &art : arts)
-        if (name == QLatin1String(art.name))
-            return art;
-    throw ProgramError(
-        QStringLiteral("Vestavěný obrázek %1 v programu chybí nebo je poškozený.").arg(name));
+    for (std::size_t i = 0; i < std::size(arts); ++i)
+        if (arts[i].name != Name(i))
+            return false;
+    return true;
+}
+static_assert(inNameOrder(), "the table lists the names in the order of their enumeration");
+static_assert(std::size(arts) == std::size_t(Name::Print) + 1,
+              "the table has a row for every name, Print being the last");
+
+// What the user is told when a built-in picture cannot be drawn, naming it.
+ProgramError missing(const QString &what)
+{
+    return ProgramError(
+        QStringLiteral("Vestavěný obrázek %1 v programu chybí nebo je poškozený.").arg(what));
+}
+
+// A name made by a cast from a number outside the enumeration has no row: that is told like
+// a missing picture rather than read past the table.
+const Art &find(Name name)
+{
+    const auto row = std::size_t(name);
+    if (row >= std::size(arts))
+        throw missing(QString::number(int(name)));
+    return arts[row];
+}
+
+QString sourcePath(const Art &art)
+{
+    return QStringLiteral(":/art/") + QLatin1String(art.source);
 }
 
 QImage draw(const Art &art, QSize pixels)
 {
-    const QString source = path(QLatin1String(art.source));
+    const QString source = sourcePath(art);
     QSvgRenderer renderer(source);
     if (!renderer.isValid())
-        throw ProgramError(
-            QStringLiteral("Vestavěný obrázek %1 v programu chybí nebo je poškozený.").arg(source));
+        throw missing(source);
+    const bool onWhite = art.background == White;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(art.onWhite ? Qt::white : Qt::transparent);
+    image.fill(onWhite ? Qt::white : Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(), pixels));
     painter.end();
-    return art.onWhite ? image.convertToFormat(QImage::Format_RGB32) : image;
+    return onWhite ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
 // Built-in pictures never change: each is drawn once for each pixel size and ratio and shared
@@ -100,10 +137,10 @@ Drawn &drawn()
     return *store;
 }
 
-QString keyOf(const QString &name, QSize pixels, qreal ratio)
+QString keyOf(Name name, QSize pixels, qreal ratio)
 {
     return QStringLiteral("%1 %2x%3 %4")
-        .arg(name)
+        .arg(int(name))
         .arg(pixels.width())
         .arg(pixels.height())
         .arg(ratio);
@@ -111,17 +148,46 @@ QString keyOf(const QString &name, QSize pixels, qreal ratio)
 
 } // namespace
 
-QString path(const QString &name)
+const QList<Name> &names()
 {
-    return QStringLiteral(":/art/") + name;
+    static const QList<Name> all = [] {
+        QList<Name> list;
+        for (const Art &art : arts)
+            list << art.name;
+        return list;
+    }();
+    return all;
 }
 
-QSize designSize(const QString &name)
+QString path(Name name)
+{
+    return sourcePath(find(name));
+}
+
+QString path(Icon icon)
+{
+    // The pixel sizes are drawn by src/art/CMakeLists.txt under these names.
+    switch (icon) {
+    case Icon::Px16:
+        return QStringLiteral(":/art/icon_16.png");
+    case Icon::Px32:
+        return QStringLiteral(":/art/icon_32.png");
+    case Icon::Px48:
+        return QStringLiteral(":/art/icon_48.png");
+    case Icon::Px256:
+        return QStringLiteral(":/art/icon_256.png");
+    case Icon::Scalable:
+        break;
+    }
+    return QStringLiteral(":/art/icon.svg");
+}
+
+QSize designSize(Name name)
 {
     return find(name).size;
 }
 
-QPixmap picture(const QString &name, QSize size, qreal ratio)
+QPixmap picture(Name name, QSize size, qreal ratio)
 {
     const Art &art = find(name);
     const QSize pixels = size * ratio;
@@ -143,7 +209,7 @@ QPixmap picture(const QString &name, QSize size, qreal ratio)
     return pixmap;
 }
 
-void prefetch(const QString &name, QSize size, qreal ratio)
+void prefetch(Name name, QSize size, qreal ratio)
 {
     const Art &art = find(name);
     const QSize pixels = size * ratio;
@@ -160,12 +226,12 @@ void prefetch(const QString &name, QSize size, qreal ratio)
                          }));
 }
 
-QPixmap picture(const QString &name)
+QPixmap picture(Name name)
 {
     return picture(name, designSize(name), 1);
 }
 
-void show(Picture *target, const QString &name)
+void show(Picture *target, Name name)
 {
     target->setScalablePicture(
         designSize(name), [name](QSize size, qreal ratio) { return picture(name, size, ratio); });

@@ -26,13 +26,14 @@ PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, Medi
     m_panel->resize(traits.panelWidth, 104);
 
     Picture **buttons[] = {&m_playButton, &m_pauseButton, &m_stopButton, &m_loopButton};
-    const char *builtin[] = {"btn_play.jpg", "btn_pause.jpg", "btn_stop.jpg", "btn_replay.jpg"};
+    const BuiltinArt::Name builtin[] = {BuiltinArt::Name::Play, BuiltinArt::Name::Pause,
+                                        BuiltinArt::Name::Stop, BuiltinArt::Name::Replay};
     for (int i = 0; i < 4; ++i) {
         auto *b = new Picture(m_panel);
         b->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
         b->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * i, 0, 100, 100);
         b->setCursor(Qt::PointingHandCursor);
-        BuiltinArt::show(b, QString::fromLatin1(builtin[i]));
+        BuiltinArt::show(b, builtin[i]);
         *buttons[i] = b;
         const int n = i + 1;
         connect(b, &Picture::mouseEntered, this, handler([this, n] { buttonEntered(n); }));

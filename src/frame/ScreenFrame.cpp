@@ -61,16 +61,16 @@ ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
     // Pictures first: they lie beneath the bands and lists.
     if (traits.flowers) {
         m_flower2 = new Picture(m_clientPanel);
-        BuiltinArt::show(m_flower2, QStringLiteral("flower2.png"));
+        BuiltinArt::show(m_flower2, BuiltinArt::Name::Flower2);
         m_flower2->setGeometry(608, 488, 105, 105);
         m_flower = new Picture(m_clientPanel);
-        BuiltinArt::show(m_flower, QStringLiteral("flower.png"));
+        BuiltinArt::show(m_flower, BuiltinArt::Name::Flower);
         m_flower->setGeometry(488, 488, 105, 105);
     }
     m_listFrame = new Picture(m_clientPanel);
     m_listFrame->setStretch(true);
-    BuiltinArt::show(m_listFrame, traits.opaqueListFrame ? QStringLiteral("listframe.jpg")
-                                                         : QStringLiteral("listframe.png"));
+    BuiltinArt::show(m_listFrame, traits.opaqueListFrame ? BuiltinArt::Name::ListFrameOnWhite
+                                                         : BuiltinArt::Name::ListFrame);
 
     m_bottomBand = colouredPanel(m_clientPanel, QColor(0, 255, 0));
     m_bottomBand->setGeometry(0, 593, 1201, 100);
@@ -82,7 +82,7 @@ ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
 
     m_backButton = new Picture(m_topBand);
     m_backButton->setObjectName(QStringLiteral("ImageBack"));
-    BuiltinArt::show(m_backButton, QStringLiteral("back.png"));
+    BuiltinArt::show(m_backButton, BuiltinArt::Name::Back);
     m_backButton->setGeometry(10, 24, traits.backButtonSize.width(),
                               traits.backButtonSize.height());
     m_backButton->setCursor(Qt::PointingHandCursor);

@@ -12,6 +12,13 @@
 
 namespace {
 
+// One lambda for each of a variant's types, for std::visit.
+template <class... Ts> struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
 // What assistive technologies see of a picture: a button with a press action when its clicks
 // are listened to. Asked each time, as the interface is made when the picture first changes,
 // which may be before anyone listens to it.
@@ -86,55 +93,97 @@ void Picture::setCenter(bool on)
     update();
 }
 
-void Picture::setDeferredPicture(std::function<QPixmap()> make)
+void Picture::setSource(Source source)
 {
-    setPicture(QPixmap());
-    m_make = std::move(make);
-}
-
-void Picture::setScalablePicture(QSize natural, ScalableDraw draw)
-{
-    setPicture(QPixmap());
-    m_natural = natural;
-    m_draw = std::move(draw);
-}
-
-void Picture::releaseDecoded()
-{
-    m_scaled = QPixmap();
-    if (m_draw)
-        m_pixmap = QPixmap();
-}
-
-const QPixmap &Picture::picture() const
-{
-    if (m_draw) {
-        m_pixmap = m_draw(m_natural, devicePixelRatio());
-        return m_pixmap;
-    }
-    if (m_make) {
-        auto make = std::move(m_make);
-        m_make = nullptr;
-        m_pixmap = make();
-        m_natural = m_pixmap.size();
-    }
-    return m_pixmap;
+    m_source = std::move(source);
+    m_shown = QPixmap();
+    update();
 }
 
 void Picture::setPicture(const QPixmap &pixmap)
 {
-    m_make = nullptr;
-    m_draw = nullptr;
-    m_pixmap = pixmap;
-    m_natural = pixmap.size();
-    m_scaled = QPixmap();
-    m_fileName.clear();
-    update();
+    setSource(WholeSource{pixmap});
 }
 
 void Picture::setPicture(const QImage &image)
 {
     setPicture(QPixmap::fromImage(image));
+}
+
+void Picture::setScalablePicture(QSize natural, ScalableDraw draw)
+{
+    setSource(ScalableSource{natural, std::move(draw), {}});
+}
+
+void Picture::loadFromFile(const QString &path, PicturePrefetch *prefetch)
+{
+    // A picture drawn smaller than it is stored is read at the size it is drawn at: reading and
+    // scaling in one go costs no more than reading, and the paint then only copies it.
+    const PictureFiles::Decoded decoded = PictureFiles::readToDraw(path, drawSizeRule(), prefetch);
+    QPixmap read = QPixmap::fromImage(decoded.image);
+    const QSize natural = decoded.natural.isValid() ? decoded.natural : read.size();
+    setSource(FileSource{path, std::move(read), natural});
+}
+
+void Picture::clear()
+{
+    setSource(NoSource{});
+}
+
+void Picture::releaseDecoded()
+{
+    m_shown = QPixmap();
+    if (const auto *scalable = std::get_if<ScalableSource>(&m_source))
+        scalable->atNatural = QPixmap();
+}
+
+bool Picture::holdsDecoded() const
+{
+    // Asks no source to draw: a scalable picture holds only what was last drawn.
+    if (!m_shown.isNull())
+        return true;
+    return std::visit(
+        Overloaded{
+            [](const NoSource &) { return false; },
+            [](const WholeSource &whole) { return !whole.pixmap.isNull(); },
+            [](const FileSource &file) { return !file.read.isNull(); },
+            [](const ScalableSource &scalable) { return !scalable.atNatural.isNull(); },
+        },
+        m_source);
+}
+
+const QPixmap &Picture::picture() const
+{
+    static const QPixmap none;
+    return std::visit(Overloaded{
+                          [](const NoSource &) -> const QPixmap & { return none; },
+                          [](const WholeSource &whole) -> const QPixmap & { return whole.pixmap; },
+                          [](const FileSource &file) -> const QPixmap & { return file.read; },
+                          [this](const ScalableSource &scalable) -> const QPixmap & {
+                              scalable.atNatural =
+                                  scalable.draw(scalable.natural, devicePixelRatio());
+                              return scalable.atNatural;
+                          },
+                      },
+                      m_source);
+}
+
+const QString &Picture::fileName() const
+{
+    static const QString none;
+    const auto *file = std::get_if<FileSource>(&m_source);
+    return file ? file->path : none;
+}
+
+QSize Picture::naturalSize() const
+{
+    return std::visit(Overloaded{
+                          [](const NoSource &) { return QSize(); },
+                          [](const WholeSource &whole) { return whole.pixmap.size(); },
+                          [](const FileSource &file) { return file.natural; },
+                          [](const ScalableSource &scalable) { return scalable.natural; },
+                      },
+                      m_source);
 }
 
 PictureFiles::DrawSize Picture::drawSizeRule() const
@@ -147,35 +196,25 @@ PictureFiles::DrawSize Picture::drawSizeRule() const
     };
 }
 
-void Picture::loadFromFile(const QString &path, PicturePrefetch *prefetch)
-{
-    // A picture drawn smaller than it is stored is read at the size it is drawn at: reading and
-    // scaling in one go costs no more than reading, and the paint then only copies it.
-    const PictureFiles::Decoded decoded = PictureFiles::readToDraw(path, drawSizeRule(), prefetch);
-    setPicture(decoded.image);
-    if (decoded.natural.isValid())
-        m_natural = decoded.natural;
-    m_fileName = path;
-}
-
 void Picture::readAgainIfGrown()
 {
     // A picture read smaller than stored is read again for a larger size rather than blown up;
     // if that read fails, or gives another size, the paint scales the smaller one.
-    if (m_fileName.isEmpty() || m_pixmap.size() == m_natural)
+    const auto *file = std::get_if<FileSource>(&m_source);
+    if (!file || file->read.size() == file->natural)
         return;
     const QRect r = drawRect();
     const qreal ratio = devicePixelRatio();
     const QSize drawn = r.size() * ratio;
-    if (drawn == m_pixmap.size() || (!m_scaled.isNull() && m_scaled.size() == drawn))
+    if (drawn == file->read.size() || (!m_shown.isNull() && m_shown.size() == drawn))
         return;
-    if (m_pixmap.width() >= r.width() * ratio && m_pixmap.height() >= r.height() * ratio)
+    if (file->read.width() >= r.width() * ratio && file->read.height() >= r.height() * ratio)
         return;
-    const PictureFiles::Decoded reread = PictureFiles::readAtSize(m_fileName, drawSizeRule());
-    if (reread.image.isNull() || reread.natural != m_natural || reread.image.size() != drawn)
+    const PictureFiles::Decoded reread = PictureFiles::readAtSize(file->path, drawSizeRule());
+    if (reread.image.isNull() || reread.natural != file->natural || reread.image.size() != drawn)
         return;
-    m_scaled = QPixmap::fromImage(reread.image);
-    m_scaled.setDevicePixelRatio(ratio);
+    m_shown = QPixmap::fromImage(reread.image);
+    m_shown.setDevicePixelRatio(ratio);
 }
 
 void Picture::resizeEvent(QResizeEvent *e)
@@ -184,22 +223,12 @@ void Picture::resizeEvent(QResizeEvent *e)
     readAgainIfGrown();
 }
 
-void Picture::clear()
-{
-    m_make = nullptr;
-    m_draw = nullptr;
-    m_pixmap = QPixmap();
-    m_natural = QSize();
-    m_scaled = QPixmap();
-    m_fileName.clear();
-    update();
-}
-
 QRect Picture::drawRect() const
 {
-    if (!m_draw && picture().isNull())
+    // A scalable picture has its place before it is first drawn; the others once they are there.
+    if (!std::holds_alternative<ScalableSource>(m_source) && picture().isNull())
         return {};
-    return drawRectFor(m_natural);
+    return drawRectFor(naturalSize());
 }
 
 QRect Picture::drawRectFor(QSize natural) const
@@ -210,20 +239,17 @@ QRect Picture::drawRectFor(QSize natural) const
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (m_draw) {
+    const QRect r = drawRect();
+    const qreal ratio = devicePixelRatio();
+    if (const auto *scalable = std::get_if<ScalableSource>(&m_source)) {
         // Drawn for the size and ratio it is shown at, again when the window moved to a
         // screen of another ratio.
-        const QRect r = drawRect();
-        const qreal ratio = devicePixelRatio();
-        if (!r.isEmpty() && (m_scaled.isNull() || m_scaled.size() != r.size() * ratio ||
-                             m_scaled.devicePixelRatio() != ratio))
-            m_scaled = m_draw(r.size(), ratio);
+        if (!r.isEmpty() && (m_shown.isNull() || m_shown.size() != r.size() * ratio ||
+                             m_shown.devicePixelRatio() != ratio))
+            m_shown = scalable->draw(r.size(), ratio);
         if (!r.isEmpty())
-            p.drawPixmap(r.topLeft(), m_scaled);
+            p.drawPixmap(r.topLeft(), m_shown);
     } else if (const QPixmap &pixmap = picture(); !pixmap.isNull()) {
-        // A deferred picture is made by picture(), when it is first drawn.
-        const QRect r = drawRect();
-        const qreal ratio = devicePixelRatio();
         if (r.size() * ratio == pixmap.size()) {
             QPixmap shown = pixmap;
             shown.setDevicePixelRatio(ratio);
@@ -231,12 +257,12 @@ void Picture::paintEvent(QPaintEvent *)
         } else {
             // Scaled once per size, not at every paint (a picture read again for a larger
             // size, when its control grew, is drawn as read).
-            if (m_scaled.isNull() || m_scaled.size() != r.size() * ratio) {
-                m_scaled = pixmap.scaled(r.size() * ratio, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
-                m_scaled.setDevicePixelRatio(ratio);
+            if (m_shown.isNull() || m_shown.size() != r.size() * ratio) {
+                m_shown = pixmap.scaled(r.size() * ratio, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+                m_shown.setDevicePixelRatio(ratio);
             }
-            p.drawPixmap(r.topLeft(), m_scaled);
+            p.drawPixmap(r.topLeft(), m_shown);
         }
     }
     if (m_showFocus && hasFocus()) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <variant>
 
 // A picture control: draws a picture with the Stretch / Proportional / Center rules, reports
 // clicks anywhere in its rectangle (transparent parts included) and the mouse entering and
@@ -29,10 +30,10 @@ public:
     bool stretch() const { return m_stretch; }
     bool proportional() const { return m_proportional; }
 
+    // Each of these gives the control its one source in place of the one it had: a whole
+    // picture given by code, a scalable picture, a file, or nothing (clear).
     void setPicture(const QPixmap &pixmap);
     void setPicture(const QImage &image);
-    // A picture made only when it is first needed (drawn or asked for).
-    void setDeferredPicture(std::function<QPixmap()> make);
     // A picture drawn from a scalable source at the size and device pixel ratio it is shown
     // at, drawn again when either changes (the window moved to another screen). `natural` is
     // the size its placing works from; `draw` returns the picture for a size in the control's
@@ -48,16 +49,16 @@ public:
     // A picture given whole or read from a file stays.
     void releaseDecoded();
     // Whether the control holds a decoded picture now (asking picture() makes one).
-    bool holdsDecoded() const { return !m_pixmap.isNull() || !m_scaled.isNull(); }
+    bool holdsDecoded() const;
 
     const QPixmap &picture() const;
-    // The file last loaded with loadFromFile (empty after setPicture or clear).
-    const QString &fileName() const { return m_fileName; }
+    // The file last loaded with loadFromFile (empty after another source or clear).
+    const QString &fileName() const;
     // The rectangle the picture is drawn into, in the control's coordinates.
     QRect drawRect() const;
     // The picture's size as stored, which drawRect works from (the picture itself may have
     // been read smaller, at the size it is drawn at).
-    QSize naturalSize() const { return m_natural; }
+    QSize naturalSize() const;
     // The size, in device pixels, this control draws a picture of a given stored size at, as
     // the control is sized now. The rule may be used on any thread.
     PictureFiles::DrawSize drawSizeRule() const;
@@ -85,17 +86,41 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
+    // Where the picture comes from. Each source keeps what it alone needs, so that giving the
+    // control another source lets go of all the last one held.
+    struct NoSource
+    {};
+    // A whole picture given by code, kept as given and scaled for the paint.
+    struct WholeSource
+    {
+        QPixmap pixmap;
+    };
+    // A picture read from a file, at the size it is drawn at where that is smaller than the
+    // picture as stored (`natural`, which placing works from).
+    struct FileSource
+    {
+        QString path;
+        QPixmap read;
+        QSize natural;
+    };
+    // A picture drawn from a scalable source for the size and ratio it is shown at; `atNatural`
+    // is what picture() last drew at the natural size, let go of with the paint's copy.
+    struct ScalableSource
+    {
+        QSize natural;
+        ScalableDraw draw;
+        mutable QPixmap atNatural;
+    };
+    using Source = std::variant<NoSource, WholeSource, FileSource, ScalableSource>;
+
+    void setSource(Source source);
     QRect drawRectFor(QSize natural) const;
     void readAgainIfGrown();
 
-    mutable QPixmap m_pixmap;
-    mutable QSize m_natural;
-    mutable std::function<QPixmap()> m_make;
-    ScalableDraw m_draw;
-    // The picture at the size it was last drawn: m_pixmap scaled, read again when grown, or
-    // drawn by m_draw.
-    QPixmap m_scaled;
-    QString m_fileName;
+    Source m_source;
+    // The picture at the size it was last drawn: a whole or read picture scaled, a file read
+    // again when the control grew, or a scalable picture drawn.
+    QPixmap m_shown;
     bool m_stretch = false;
     bool m_proportional = false;
     bool m_center = false;

@@ -93,13 +93,13 @@ ColoringBook::ColoringBook(std::unique_ptr<PagePrinter> printer, QWidget *parent
     setObjectName(QStringLiteral("ColoringBookForm"));
     m_previewFrame = new Picture(m_clientPanel);
     m_previewFrame->setStretch(true);
-    BuiltinArt::show(m_previewFrame, QStringLiteral("listframe.png"));
+    BuiltinArt::show(m_previewFrame, BuiltinArt::Name::ListFrame);
     m_preview = new Picture(m_clientPanel);
     m_preview->setObjectName(QStringLiteral("ImagePreview"));
     m_preview->setStretch(true);
     m_printButton = new Picture(m_clientPanel);
     m_printButton->setObjectName(QStringLiteral("ImagePrint"));
-    BuiltinArt::show(m_printButton, QStringLiteral("print.png"));
+    BuiltinArt::show(m_printButton, BuiltinArt::Name::Print);
     m_printButton->resize(57, 33);
     m_printButton->setCursor(Qt::PointingHandCursor);
     m_printButton->setAccessibleName(QStringLiteral("Tisk"));

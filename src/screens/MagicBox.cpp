@@ -17,12 +17,12 @@ namespace {
 // Playlists are saved in the encoding of the last playlist file read in this run.
 PlaylistFile::Encoding lastReadEncoding = PlaylistFile::Encoding::Ansi;
 
-Picture *builtinPicture(QWidget *parent, const char *name, const char *objectName, QSize size,
+Picture *builtinPicture(QWidget *parent, BuiltinArt::Name name, const char *objectName, QSize size,
                         const QString &accessibleName = {})
 {
     auto *p = new Picture(parent);
     p->setObjectName(QLatin1String(objectName));
-    BuiltinArt::show(p, QLatin1String(name));
+    BuiltinArt::show(p, name);
     p->resize(size);
     p->setAccessibleName(accessibleName);
     return p;
@@ -36,15 +36,16 @@ MagicBox::MagicBox(MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs, QW
       m_saveName(QStringLiteral("playlist1.txt"))
 {
     setObjectName(QStringLiteral("MagicBoxForm"));
-    m_playlistFrame = builtinPicture(m_clientPanel, "listframe.png", "ImgList2", {450, 362});
+    m_playlistFrame =
+        builtinPicture(m_clientPanel, BuiltinArt::Name::ListFrame, "ImgList2", {450, 362});
     m_playlistFrame->setStretch(true);
-    m_addArrow = builtinPicture(m_clientPanel, "arrow_right.png", "ImgArrowRight", {105, 46},
-                                QStringLiteral("Přidat do playlistu"));
-    m_removeArrow = builtinPicture(m_clientPanel, "arrow_left.png", "ImgArrowLeft", {105, 49},
-                                   QStringLiteral("Odebrat z playlistu"));
-    m_saveButton = builtinPicture(m_clientPanel, "save.png", "ImgSave", {215, 89},
+    m_addArrow = builtinPicture(m_clientPanel, BuiltinArt::Name::ArrowRight, "ImgArrowRight",
+                                {105, 46}, QStringLiteral("Přidat do playlistu"));
+    m_removeArrow = builtinPicture(m_clientPanel, BuiltinArt::Name::ArrowLeft, "ImgArrowLeft",
+                                   {105, 49}, QStringLiteral("Odebrat z playlistu"));
+    m_saveButton = builtinPicture(m_clientPanel, BuiltinArt::Name::Save, "ImgSave", {215, 89},
                                   QStringLiteral("Uložit playlist"));
-    m_loadButton = builtinPicture(m_clientPanel, "load.png", "ImgLoad", {215, 89},
+    m_loadButton = builtinPicture(m_clientPanel, BuiltinArt::Name::Load, "ImgLoad", {215, 89},
                                   QStringLiteral("Načíst playlist"));
     m_saveButton->setCursor(Qt::PointingHandCursor);
     m_loadButton->setCursor(Qt::PointingHandCursor);

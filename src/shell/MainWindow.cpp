@@ -42,9 +42,9 @@ void HostPanel::resizeEvent(QResizeEvent *e)
 MainWindow::MainWindow(Program &program)
     : m_program(program), m_icon([this] {
           QIcon icon;
-          for (const char *size : {"16", "32", "48", "256"})
-              icon.addFile(
-                  BuiltinArt::path(QStringLiteral("icon_%1.png").arg(QLatin1String(size))));
+          using BuiltinArt::Icon;
+          for (Icon size : {Icon::Px16, Icon::Px32, Icon::Px48, Icon::Px256})
+              icon.addFile(BuiltinArt::path(size));
           setWindowIcon(icon);
       })
 {

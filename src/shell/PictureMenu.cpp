@@ -17,7 +17,7 @@ struct PictureMenu::Tile
 {
     Picture *PictureMenu::*member;
     const char *name;
-    const char *picture;
+    BuiltinArt::Name picture;
     const char *accessibleName;
     QRect place;
     bool proportional;
@@ -28,49 +28,49 @@ struct PictureMenu::Tile
 const PictureMenu::Tile PictureMenu::tiles[] = {
     {&PictureMenu::m_summerTile,
      "imgSummer",
-     "menu_summer.png",
+     BuiltinArt::Name::MenuSummer,
      "Léto",
      {550, 208, 235, 200},
      true,
      false},
     {&PictureMenu::m_springTile,
      "imgSpring",
-     "menu_spring.png",
+     BuiltinArt::Name::MenuSpring,
      "Jaro",
      {352, -7, 210, 224},
      false,
      false},
     {&PictureMenu::m_winterTile,
      "imgWinter",
-     "menu_winter.png",
+     BuiltinArt::Name::MenuWinter,
      "Zima",
      {129, 208, 241, 200},
      false,
      false},
     {&PictureMenu::m_autumnTile,
      "imgAutumn",
-     "menu_autumn.png",
+     BuiltinArt::Name::MenuAutumn,
      "Podzim",
      {344, 395, 218, 214},
      false,
      false},
     {&PictureMenu::m_wholeYearTile,
      "imgYear",
-     "menu_year.png",
+     BuiltinArt::Name::MenuYear,
      "Celý rok",
      {360, 208, 200, 200},
      true,
      true},
     {&PictureMenu::m_magicBoxTile,
      "ImgMagicBox",
-     "menu_magicbox.png",
+     BuiltinArt::Name::MenuMagicBox,
      "Kouzelná krabička",
      {40, 544, 209, 81},
      false,
      false},
     {&PictureMenu::m_coloringBookTile,
      "ImgColoringBook",
-     "menu_coloringbook.png",
+     BuiltinArt::Name::MenuColoringBook,
      "Omalovánky",
      {656, 544, 201, 81},
      false,
@@ -109,9 +109,9 @@ PictureMenu::PictureMenu(QWidget *hostPanel, Program &program)
         p->setGeometry(t.place);
         p->setProportional(t.proportional);
         p->setStretch(t.stretch);
-        BuiltinArt::show(p, QLatin1String(t.picture));
+        BuiltinArt::show(p, t.picture);
         // Drawn on the other cores while the windows are made.
-        BuiltinArt::prefetch(QLatin1String(t.picture), p->drawRect().size(), p->devicePixelRatio());
+        BuiltinArt::prefetch(t.picture, p->drawRect().size(), p->devicePixelRatio());
         p->setCursor(Qt::PointingHandCursor);
         p->setAccessibleName(QString::fromUtf8(t.accessibleName));
         this->*t.member = p;

@@ -23,7 +23,6 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 #include "rules/ContentTree.h"
-#include "rules/ProgramError.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
@@ -52,9 +51,10 @@
 namespace {
 
 // The menu's seven pictures.
-const char *const menuPictures[] = {"menu_summer.svg",      "menu_spring.svg", "menu_winter.svg",
-                                    "menu_autumn.svg",      "menu_year.svg",   "menu_magicbox.svg",
-                                    "menu_coloringbook.svg"};
+using BuiltinArt::Name;
+const Name menuPictures[] = {Name::MenuSummer,      Name::MenuSpring, Name::MenuWinter,
+                             Name::MenuAutumn,      Name::MenuYear,   Name::MenuMagicBox,
+                             Name::MenuColoringBook};
 
 // The start of a child, in steps: each step's end is printed in milliseconds after main().
 class Steps
@@ -119,9 +119,9 @@ int startPlain(int argc, char **argv)
     steps.done("application");
     QWidget window;
     int x = 0;
-    for (const char *name : menuPictures) {
+    for (Name name : menuPictures) {
         auto *label = new QLabel(&window);
-        QSvgRenderer svg(BuiltinArt::path(QLatin1String(name)));
+        QSvgRenderer svg(BuiltinArt::path(name));
         QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -190,16 +190,8 @@ void collectSources(const PlainItem &item, QStringList &into)
 QHash<qint64, QString> builtinSources()
 {
     QHash<qint64, QString> sources;
-    for (const QString &svg : QDir(QStringLiteral(":/art")).entryList({QStringLiteral("*.svg")})) {
-        const QString base = svg.chopped(4);
-        for (const QString &name : {base + QStringLiteral(".png"), base + QStringLiteral(".jpg")}) {
-            try {
-                sources.insert(BuiltinArt::picture(name).cacheKey(), BuiltinArt::path(svg));
-            } catch (const ProgramError &) {
-                // Not a picture of that name.
-            }
-        }
-    }
+    for (Name name : BuiltinArt::names())
+        sources.insert(BuiltinArt::picture(name).cacheKey(), BuiltinArt::path(name));
     return sources;
 }
 

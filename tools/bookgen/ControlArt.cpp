@@ -113,8 +113,8 @@ QImage button(Symbol s, bool hover)
 // built-in one as it is, the hover picture the same shape washed in warm orange.
 QImage arrow(bool right, bool hover)
 {
-    const QString name =
-        right ? QStringLiteral("arrow_right.png") : QStringLiteral("arrow_left.png");
+    const BuiltinArt::Name name =
+        right ? BuiltinArt::Name::ArrowRight : BuiltinArt::Name::ArrowLeft;
     QImage image = BuiltinArt::picture(name).toImage().convertToFormat(QImage::Format_ARGB32);
     if (!hover)
         return image;
