@@ -1,7 +1,7 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "screens/ColoringBook.h"
@@ -120,7 +120,7 @@ private Q_SLOTS:
     void loopNameFollowsState()
     {
         open(QStringLiteral("season"));
-        Picture *loop = seasonPlayer->playback()->loopButton();
+        Picture *loop = seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Loop);
         QTest::mouseClick(loop, Qt::LeftButton);
         QCOMPARE(nameOf(loop), QStringLiteral("Opakovat — zapnuto"));
         QTest::mouseClick(loop, Qt::LeftButton);

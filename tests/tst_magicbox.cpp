@@ -2,7 +2,7 @@
 #include "ScreenHost.h"
 #include "TestSupport.h"
 
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "rules/Catalogue.h"
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(form->listFrame()->geometry(), QRect(275, 130, 585, 780));
         QCOMPARE(form->bottomBand()->geometry(), QRect(0, 900, 1920, 100));
         QCOMPARE(form->poemList()->geometry(), QRect(305, 170, 525, 695));
-        QCOMPARE(form->playback()->panel()->geometry(), QRect(1010, 770, 450, 104));
+        QCOMPARE(form->playbackButtons()->geometry(), QRect(1010, 770, 450, 104));
         QCOMPARE(form->saveButton()->pos(), QPoint(1010, 650));
         QCOMPARE(form->loadButton()->pos(), QPoint(1240, 650));
         QCOMPARE(form->playlistFrame()->geometry(), QRect(1010, 130, 450, 490));
@@ -228,12 +228,12 @@ private Q_SLOTS:
         // poem it had, and the buttons their state.
         form->playlist()->setSelectedRow(1);
         const QString loaded = player->url;
-        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
+        player->report(MediaPlayer::State::Paused);
         form->removeFromPlaylist();
         QCOMPARE(playlist(), QStringList({entry(3), entry(10), entry(20)}));
         QCOMPARE(form->playlist()->selectedRow(), 1);
         QCOMPARE(player->url, loaded);
-        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::Pause);
+        QCOMPARE(form->playback()->activeButton(), Playback::ActiveButton::Pause);
         // Removing the last selects the new last.
         form->playlist()->setSelectedRow(2);
         form->removeFromPlaylist();
@@ -255,24 +255,24 @@ private Q_SLOTS:
     {
         add(6);
         form->playlist()->item(0)->setText(entry(6).toUpper());
-        form->playback()->loop = true;
-        form->playback()->activeButton = PlaybackBlock::ActiveButton::Play;
+        form->playback()->toggleLoop();
+        player->report(MediaPlayer::State::Playing);
         chooseInPlaylist(0);
         QCOMPARE(form->poemList()->selectedRow(), -1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/07 ")));
         QCOMPARE(form->playlist()->toolTip(), entry(6).toUpper());
-        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::None);
-        QVERIFY(!form->playback()->loop);
+        QCOMPARE(form->playback()->activeButton(), Playback::ActiveButton::None);
+        QVERIFY(!form->playback()->loop());
 
         form->playback()->toggleLoop();
-        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
+        player->report(MediaPlayer::State::Paused);
         QListWidget *list = form->poemList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(form->playlist()->selectedRow(), -1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/03 ")));
-        QVERIFY(form->playback()->loop);
-        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::Pause);
+        QVERIFY(form->playback()->loop());
+        QCOMPARE(form->playback()->activeButton(), Playback::ActiveButton::Pause);
         QCOMPARE(form->poemList()->toolTip(), entry(2));
     }
 
@@ -326,7 +326,7 @@ private Q_SLOTS:
         if (start >= 0)
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rowCentre(box, start));
         box->setFocus();
-        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
+        player->report(MediaPlayer::State::Paused);
         const qsizetype before = player->calls.size();
         const int shownLast = lastVisibleRow(box);
         int pressed = start;
@@ -364,8 +364,8 @@ private Q_SLOTS:
         agree(box);
         QCOMPARE(other->selectedRow(), -1);
         // The playlist's click resets the buttons; the all-poems list's keeps them.
-        QCOMPARE(form->playback()->activeButton, list == 1 ? PlaybackBlock::ActiveButton::Pause
-                                                           : PlaybackBlock::ActiveButton::None);
+        QCOMPARE(form->playback()->activeButton(),
+                 list == 1 ? Playback::ActiveButton::Pause : Playback::ActiveButton::None);
         const QStringList urls = pointedAt(before);
         QVERIFY(!urls.isEmpty());
         QCOMPARE(urls.last(), player->url);
@@ -410,13 +410,13 @@ private Q_SLOTS:
         }
         QCOMPARE(player->calls.mid(before),
                  plays ? QStringList{QStringLiteral("play")} : QStringList());
-        QCOMPARE(form->playback()->activeButton,
-                 plays ? PlaybackBlock::ActiveButton::Play : PlaybackBlock::ActiveButton::None);
+        QCOMPARE(form->playback()->activeButton(),
+                 plays ? Playback::ActiveButton::Play : Playback::ActiveButton::None);
         if (plays) {
             agree(box);
             // The play button's look follows the player's report.
             player->report(MediaPlayer::State::Playing);
-            QCOMPARE(form->playback()->playButton()->fileName(),
+            QCOMPARE(form->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
                      QStringLiteral("image/play_hover.jpg"));
         }
     }
@@ -438,10 +438,10 @@ private Q_SLOTS:
     void itemThatNamesNoPoem()
     {
         form->playlist()->addItem(QStringLiteral("Píseň, kterou nikdo nezná"));
-        form->playback()->activeButton = PlaybackBlock::ActiveButton::Play;
+        player->report(MediaPlayer::State::Playing);
         chooseInPlaylist(0);
         QCOMPARE(player->url, QString());
-        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(form->playback()->activeButton(), Playback::ActiveButton::None);
         QCOMPARE(form->poemList()->selectedRow(), -1);
     }
 
@@ -451,7 +451,7 @@ private Q_SLOTS:
         player->calls.clear();
         form->playback()->play();
         QVERIFY(player->calls.isEmpty());
-        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(form->playback()->activeButton(), Playback::ActiveButton::None);
     }
 
     void arrowPictures()
@@ -551,15 +551,15 @@ private Q_SLOTS:
     void showAgain()
     {
         add(5);
-        form->playback()->activeButton = PlaybackBlock::ActiveButton::Pause;
-        form->playback()->loop = true;
+        player->report(MediaPlayer::State::Paused);
+        form->playback()->toggleLoop();
         form->goBack();
         QCOMPARE(player->calls.last(), QStringLiteral("close"));
         host->open(form, SeasonEntry::MagicBox);
         QVERIFY(playlist().isEmpty());
         QCOMPARE(form->poemList()->selectedRow(), 0);
-        QCOMPARE(form->playback()->activeButton, PlaybackBlock::ActiveButton::Pause);
-        QVERIFY(!form->playback()->loop);
+        QCOMPARE(form->playback()->activeButton(), Playback::ActiveButton::Pause);
+        QVERIFY(!form->playback()->loop());
     }
 
     // A save that fails leaves the earlier file whole and shows the error.

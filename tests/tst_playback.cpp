@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "platform/Picture.h"
 
 #include <QTemporaryDir>
@@ -12,19 +12,63 @@ class TestPlayback : public QObject
 {
     Q_OBJECT
 
-    using Active = PlaybackBlock::ActiveButton;
+    using Active = Playback::ActiveButton;
+    using Button = PlaybackButtons::Button;
     static const char *name(Active a) { return QMetaEnum::fromType<Active>().valueToKey(int(a)); }
 
     QTemporaryDir tree;
     QString oldDir;
     std::unique_ptr<QWidget> host;
-    PlaybackBlock *block = nullptr;
+    Playback *playback = nullptr;
+    PlaybackButtons *buttons = nullptr;
     RecordingPlayer *player = nullptr;
 
     QStringList pictures() const
     {
-        return {block->playButton()->fileName(), block->pauseButton()->fileName(),
-                block->stopButton()->fileName(), block->loopButton()->fileName()};
+        return {
+            buttons->button(Button::Play)->fileName(), buttons->button(Button::Pause)->fileName(),
+            buttons->button(Button::Stop)->fileName(), buttons->button(Button::Loop)->fileName()};
+    }
+
+    // Makes `active` the active button by the intents of the clicks, which load no pictures;
+    // the calls they make are forgotten.
+    void makeActive(Active active)
+    {
+        switch (active) {
+        case Active::None:
+            break;
+        case Active::Play:
+            playback->play();
+            break;
+        case Active::Pause:
+            playback->play();
+            playback->pause();
+            break;
+        case Active::Stop:
+            playback->stop();
+            break;
+        }
+        QCOMPARE(playback->activeButton(), active);
+        player->calls.clear();
+    }
+    // Turns repeat on by its intent; the call it makes is forgotten.
+    void turnLoopOn()
+    {
+        playback->toggleLoop();
+        QVERIFY(playback->loop());
+        player->calls.clear();
+    }
+    // The screens' resets: every picture plain, then no active button and repeat off; repeat
+    // off, then its picture plain.
+    void reset()
+    {
+        buttons->showPlainPictures();
+        playback->reset();
+    }
+    void resetLoop()
+    {
+        playback->resetLoop();
+        buttons->showPlainPicture(Button::Loop);
     }
 
     static QStringList files(const char *a, const char *b, const char *c, const char *d)
@@ -53,56 +97,49 @@ private Q_SLOTS:
     {
         host = std::make_unique<QWidget>();
         player = new RecordingPlayer;
-        block = new PlaybackBlock(PlaybackKind::SeasonPlayer, host.get(), player);
+        playback = new Playback(player, host.get());
+        buttons = new PlaybackButtons(PlaybackKind::SeasonPlayer, host.get());
+        buttons->setPlayback(playback);
     }
     void cleanup() { host.reset(); }
 
     void layoutOfTheTwoBlocks()
     {
-        QCOMPARE(block->panel()->size(), QSize(457, 104));
-        QCOMPARE(block->playButton()->pos(), QPoint(-1, 0));
-        QCOMPARE(block->loopButton()->pos(), QPoint(342, 0));
-        auto *other = new PlaybackBlock(PlaybackKind::MagicBox, host.get(), new RecordingPlayer);
-        QCOMPARE(other->panel()->size(), QSize(450, 104));
-        QCOMPARE(other->playButton()->pos(), QPoint(0, 0));
+        QCOMPARE(buttons->size(), QSize(457, 104));
+        QCOMPARE(buttons->button(Button::Play)->pos(), QPoint(-1, 0));
+        QCOMPARE(buttons->button(Button::Loop)->pos(), QPoint(342, 0));
+        auto *other = new PlaybackButtons(PlaybackKind::MagicBox, host.get());
+        QCOMPARE(other->size(), QSize(450, 104));
+        QCOMPARE(other->button(Button::Play)->pos(), QPoint(0, 0));
     }
 
     // Clicks from each state: the player call made and the state left.
     void clicks_data()
     {
         QTest::addColumn<Active>("from");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<Button>("button");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<Active>("to");
         for (Active from : {Active::None, Active::Play, Active::Pause, Active::Stop}) {
             QTest::addRow("play from %s", name(from))
-                << from << 1 << QStringList{"play"} << Active::Play;
+                << from << Button::Play << QStringList{"play"} << Active::Play;
             QTest::addRow("stop from %s", name(from))
-                << from << 3 << QStringList{"stop"} << Active::Stop;
+                << from << Button::Stop << QStringList{"stop"} << Active::Stop;
         }
         QTest::addRow("pause while playing")
-            << Active::Play << 2 << QStringList{"pause"} << Active::Pause;
+            << Active::Play << Button::Pause << QStringList{"pause"} << Active::Pause;
         for (Active from : {Active::None, Active::Pause, Active::Stop})
             QTest::addRow("pause from %s does nothing", name(from))
-                << from << 2 << QStringList{} << from;
+                << from << Button::Pause << QStringList{} << from;
     }
     void clicks()
     {
         QFETCH(Active, from);
-        QFETCH(int, button);
-        block->activeButton = from;
-        switch (button) {
-        case 1:
-            block->play();
-            break;
-        case 2:
-            block->pause();
-            break;
-        default:
-            block->stop();
-        }
+        QFETCH(Button, button);
+        makeActive(from);
+        buttons->button(button)->click();
         QTEST(player->calls, "calls");
-        QTEST(block->activeButton, "to");
+        QTEST(playback->activeButton(), "to");
         // Clicks load no pictures: those follow the player's reports.
         QCOMPARE(pictures(), QStringList({QString(), QString(), QString(), QString()}));
     }
@@ -111,9 +148,9 @@ private Q_SLOTS:
     {
         ErrorRecorder errors;
         player->failPlay = true;
-        block->activeButton = Active::Stop;
-        QTest::mouseClick(block->playButton(), Qt::LeftButton);
-        QCOMPARE(block->activeButton, Active::Stop);
+        makeActive(Active::Stop);
+        QTest::mouseClick(buttons->button(Button::Play), Qt::LeftButton);
+        QCOMPARE(playback->activeButton(), Active::Stop);
         QCOMPARE(errors.messages, QStringList{QStringLiteral("Přehrávač selhal.")});
     }
 
@@ -133,62 +170,64 @@ private Q_SLOTS:
     void reports()
     {
         QFETCH(MediaPlayer::State, state);
-        block->loopButton()->loadFromFile(QStringLiteral("image/replay.jpg"));
-        block->activeButton = Active::None;
+        buttons->button(Button::Loop)->loadFromFile(QStringLiteral("image/replay.jpg"));
+        QCOMPARE(playback->activeButton(), Active::None);
         player->report(state);
         QTEST(pictures(), "pictures");
-        QTEST(block->activeButton, "stPlayer");
+        QTEST(playback->activeButton(), "stPlayer");
         QVERIFY(player->calls.isEmpty());
     }
 
     void unknownReportChangesNothing()
     {
-        block->reset();
-        block->activeButton = Active::Pause;
+        reset();
+        makeActive(Active::Pause);
         const QStringList before = pictures();
         // Numbers the player does not give its states.
         for (int state : {0, 4, 6, 8, 10})
             player->report(MediaPlayer::State(state));
         QCOMPARE(pictures(), before);
-        QCOMPARE(block->activeButton, Active::Pause);
+        QCOMPARE(playback->activeButton(), Active::Pause);
     }
 
     void missingPictureStopsTheReport()
     {
         ErrorRecorder errors;
         QFile::rename(QStringLiteral("image/pause.jpg"), QStringLiteral("image/pause.off"));
-        block->activeButton = Active::Pause;
+        makeActive(Active::Pause);
         player->report(MediaPlayer::State::Playing);
         QFile::rename(QStringLiteral("image/pause.off"), QStringLiteral("image/pause.jpg"));
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));
         QCOMPARE(errors.captions.first(), QStringLiteral("Tst_playback"));
-        QCOMPARE(block->activeButton, Active::Pause);
+        // The buttons keep showing the state they showed.
+        QCOMPARE(buttons->activeButton(), Active::Pause);
     }
 
     void loopToggles()
     {
-        block->toggleLoop();
-        QVERIFY(block->loop);
+        buttons->button(Button::Loop)->click();
+        QVERIFY(playback->loop());
         QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 1"));
         // Leaving keeps the hover picture while repeat is on.
-        block->buttonEntered(4);
-        block->buttonLeft(4);
-        QCOMPARE(block->loopButton()->fileName(), QStringLiteral("image/replay_hover.jpg"));
-        block->toggleLoop();
-        QVERIFY(!block->loop);
+        buttons->buttonEntered(Button::Loop);
+        buttons->buttonLeft(Button::Loop);
+        QCOMPARE(buttons->button(Button::Loop)->fileName(),
+                 QStringLiteral("image/replay_hover.jpg"));
+        buttons->button(Button::Loop)->click();
+        QVERIFY(!playback->loop());
         QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 0"));
-        block->buttonLeft(4);
-        QCOMPARE(block->loopButton()->fileName(), QStringLiteral("image/replay.jpg"));
+        buttons->buttonLeft(Button::Loop);
+        QCOMPARE(buttons->button(Button::Loop)->fileName(), QStringLiteral("image/replay.jpg"));
     }
 
     void hover()
     {
-        block->activeButton = Active::Stop;
-        for (int n = 1; n <= 3; ++n) {
-            block->buttonEntered(n);
-            QCOMPARE(pictures()[n - 1], PlaybackBlock::hoverPicture(n));
-            block->buttonLeft(n);
+        makeActive(Active::Stop);
+        for (Button b : {Button::Play, Button::Pause, Button::Stop}) {
+            buttons->buttonEntered(b);
+            QCOMPARE(pictures()[int(b)], PlaybackButtons::hoverPicture(b));
+            buttons->buttonLeft(b);
         }
         // Only the active stop button keeps its hover picture.
         QCOMPARE(pictures().mid(0, 3), files("play", "pause", "stop_hover", "x").mid(0, 3));
@@ -196,44 +235,44 @@ private Q_SLOTS:
 
     void resets()
     {
-        block->loop = true;
-        block->activeButton = Active::Play;
+        turnLoopOn();
+        makeActive(Active::Play);
         player->report(MediaPlayer::State::Playing);
-        block->resetLoop();
-        QVERIFY(!block->loop);
+        resetLoop();
+        QVERIFY(!playback->loop());
         QCOMPARE(player->calls.last(), QStringLiteral("setMode loop 0"));
         QCOMPARE(pictures(), files("play_hover", "pause", "stop", "replay"));
-        QCOMPARE(block->activeButton, Active::Play);
+        QCOMPARE(playback->activeButton(), Active::Play);
 
-        block->loop = true;
-        block->reset();
-        QVERIFY(!block->loop);
-        QCOMPARE(block->activeButton, Active::None);
+        turnLoopOn();
+        reset();
+        QVERIFY(!playback->loop());
+        QCOMPARE(playback->activeButton(), Active::None);
         QCOMPARE(pictures(), files("play", "pause", "stop", "replay"));
     }
 
     void loadPoemLoadsSilently()
     {
-        block->activeButton = Active::Pause;
-        block->loadRecording(QStringLiteral("MP3/02 Rain.mp3"));
+        makeActive(Active::Pause);
+        playback->loadRecording(QStringLiteral("MP3/02 Rain.mp3"));
         QCOMPARE(player->calls, QStringList({"URL MP3/02 Rain.mp3", "stop"}));
-        QCOMPARE(block->activeButton, Active::Pause);
+        QCOMPARE(playback->activeButton(), Active::Pause);
         player->calls.clear();
-        block->loadRecording(std::nullopt);
+        playback->loadRecording(std::nullopt);
         QCOMPARE(player->calls, QStringList({"URL ", "stop"}));
     }
 
     void playGuard()
     {
         bool selected = false;
-        block->playAllowed = [&selected] { return selected; };
-        block->play();
+        playback->setPlayAllowed([&selected] { return selected; });
+        playback->play();
         QVERIFY(player->calls.isEmpty());
-        QCOMPARE(block->activeButton, Active::None);
+        QCOMPARE(playback->activeButton(), Active::None);
         selected = true;
-        block->play();
+        playback->play();
         QCOMPARE(player->calls, QStringList{"play"});
-        QCOMPARE(block->activeButton, Active::Play);
+        QCOMPARE(playback->activeButton(), Active::Play);
     }
 };
 

@@ -3,7 +3,7 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
@@ -112,7 +112,7 @@ private Q_SLOTS:
                        pic.height));
         QCOMPARE(seasonPlayer->backButton()->y(), band / 2 - 26);
         QCOMPARE(
-            seasonPlayer->playback()->panel()->pos(),
+            seasonPlayer->playbackButtons()->pos(),
             QPoint(sw / 2 + 50 + pic.width / 2 - 220, seasonPlayer->seasonPicture()->y() - 100));
         QLabel *labels[] = {seasonPlayer->englishLabel(), seasonPlayer->slovakLabel(),
                             seasonPlayer->czechLabel(), seasonPlayer->pageLabel()};
@@ -125,7 +125,7 @@ private Q_SLOTS:
             else // beside the play panel where it would cover the page number
                 QCOMPARE(labels[i]->pos(),
                          Layout::pageLabel(QRect(QPoint(centred, tops[i]), labels[i]->size()),
-                                           seasonPlayer->playback()->panel()->geometry()));
+                                           seasonPlayer->playbackButtons()->geometry()));
         }
         QCOMPARE(seasonPlayer->strip().first()->geometry(),
                  QRect(-50, Layout::stripTop(band), 242, band));
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QWidget *high = seasonPlayer->clientPanel()->childAt(
             seasonPlayer->seasonPicture()->geometry().topLeft() +
             QPoint(seasonPlayer->seasonPicture()->width() / 2, 1));
-        QVERIFY(seasonPlayer->playback()->panel()->isAncestorOf(high));
+        QVERIFY(seasonPlayer->playbackButtons()->isAncestorOf(high));
     }
 
     // The page number is seen whole for every poem: nothing stacked above it overlaps it and it
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QFETCH(int, tag);
         open(SeasonEntry(tag));
         QLabel *page = seasonPlayer->pageLabel();
-        QWidget *panel = seasonPlayer->playback()->panel();
+        QWidget *panel = seasonPlayer->playbackButtons();
         const QWidgetList stack = [&] {
             QWidgetList above;
             const QObjectList siblings = seasonPlayer->clientPanel()->children();
@@ -209,11 +209,11 @@ private Q_SLOTS:
         QCOMPARE(seasonPlayer->pageLabel()->text(), first.page);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/02 ")));
         QVERIFY(QFileInfo::exists(seasonPlayer->playback()->player()->source()));
-        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
         QCOMPARE(bandColour(), toQColor(season[SeasonEntry::Spring].bandColour));
         QCOMPARE(seasonPlayer->titleLabel()->text(), season[SeasonEntry::Spring].title);
         QCOMPARE(seasonPlayer->seasonPicture()->fileName(), QStringLiteral("image/jaroobr.jpg"));
-        QCOMPARE(seasonPlayer->playback()->playButton()->fileName(),
+        QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
                  QStringLiteral("image/play.jpg"));
     }
 
@@ -222,7 +222,8 @@ private Q_SLOTS:
     {
         open(SeasonEntry::Spring);
         seasonPlayer->playback()->toggleLoop();
-        seasonPlayer->playback()->activeButton = PlaybackBlock::ActiveButton::Play;
+        seasonPlayer->playback()->play();
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::Play);
         QListWidget *list = seasonPlayer->poemList();
         const QRect item = list->visualItemRect(list->item(4));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
@@ -231,9 +232,9 @@ private Q_SLOTS:
         QCOMPARE(seasonPlayer->englishLabel()->text(),
                  season[SeasonEntry::Spring].poems[5].english);
         QCOMPARE(seasonPlayer->poemList()->toolTip(), list->item(4)->text());
-        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
-        QVERIFY(!seasonPlayer->playback()->loop);
-        QCOMPARE(seasonPlayer->playback()->loopButton()->fileName(),
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
+        QVERIFY(!seasonPlayer->playback()->loop());
+        QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Loop)->fileName(),
                  QStringLiteral("image/replay.jpg"));
         // The labels are centred again on their new widths.
         QCOMPARE(seasonPlayer->englishLabel()->x(),
@@ -323,7 +324,7 @@ private Q_SLOTS:
             QCOMPARE(p, expected);
         agree(SeasonEntry::WholeYear);
         // The choice ran the screen's click: repeat is off again.
-        QVERIFY(!seasonPlayer->playback()->loop);
+        QVERIFY(!seasonPlayer->playback()->loop());
         for (const QUrl &source : std::as_const(opened))
             QVERIFY2(source == recordingOf(SeasonEntry::WholeYear, p) ||
                          source == recordingOf(SeasonEntry::WholeYear, pressed),
@@ -354,15 +355,16 @@ private Q_SLOTS:
         }
         QCOMPARE(list->selectedRow(), 1);
         agree(SeasonEntry::Summer);
-        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::Play);
-        QTRY_COMPARE_WITH_TIMEOUT(seasonPlayer->playback()->playButton()->fileName(),
-                                  QStringLiteral("image/play_hover.jpg"), 10000);
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::Play);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
+            QStringLiteral("image/play_hover.jpg"), 10000);
         QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
         // A single click afterwards chooses, loads and stops, as the screen says.
         press(list, 2, Qt::LeftButton);
         agree(SeasonEntry::Summer);
         QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
-        QCOMPARE(seasonPlayer->playback()->playButton()->fileName(),
+        QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
                  QStringLiteral("image/play.jpg"));
     }
 
@@ -401,12 +403,13 @@ private Q_SLOTS:
     {
         open(SeasonEntry::Summer);
         seasonPlayer->playback()->play();
-        QTRY_COMPARE_WITH_TIMEOUT(seasonPlayer->playback()->playButton()->fileName(),
-                                  QStringLiteral("image/play_hover.jpg"), 10000);
-        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::Play);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
+            QStringLiteral("image/play_hover.jpg"), 10000);
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::Play);
         QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(seasonPlayer->playback()->activeButton,
-                                  PlaybackBlock::ActiveButton::Stop, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(seasonPlayer->playback()->activeButton(),
+                                  Playback::ActiveButton::Stop, 10000);
         QVERIFY(seasonPlayer->playback()->player()->source().isEmpty());
         for (Picture *p : seasonPlayer->strip())
             QVERIFY(p->isHidden());
@@ -429,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(!seasonPlayer->strip().isEmpty());
         for (Picture *p : seasonPlayer->strip())
             QVERIFY(p->isVisible());
-        QCOMPARE(seasonPlayer->playback()->playButton()->fileName(),
+        QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
                  QStringLiteral("image/play.jpg"));
 
         QListWidget *list = seasonPlayer->poemList();
@@ -439,15 +442,17 @@ private Q_SLOTS:
                  season[SeasonEntry::Spring].poems[5].english);
         QCOMPARE(seasonPlayer->pageLabel()->text(), season[SeasonEntry::Spring].poems[5].page);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/06 ")));
-        QTest::mouseClick(seasonPlayer->playback()->loopButton(), Qt::LeftButton);
-        QVERIFY(seasonPlayer->playback()->loop);
+        QTest::mouseClick(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Loop),
+                          Qt::LeftButton);
+        QVERIFY(seasonPlayer->playback()->loop());
         QCoreApplication::processEvents();
         QCOMPARE(errors.messages.size(), 1);
 
-        QTest::mouseClick(seasonPlayer->playback()->playButton(), Qt::LeftButton);
+        QTest::mouseClick(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play),
+                          Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 2);
         QVERIFY(errors.messages.last().startsWith(missing));
-        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
 
         QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         QVERIFY(menu->isVisible());
@@ -489,7 +494,7 @@ private Q_SLOTS:
         QCOMPARE(seasonPlayer->poemList()->count(), 0);
         QVERIFY(seasonPlayer->englishLabel()->text().isEmpty());
         QVERIFY(seasonPlayer->playback()->player()->source().isEmpty());
-        QCOMPARE(seasonPlayer->playback()->activeButton, PlaybackBlock::ActiveButton::None);
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
         seasonPlayer->poemChosen();
         QVERIFY(errors.messages.isEmpty());
     }

@@ -1,7 +1,7 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "platform/ListBox.h"
 #include "rules/Catalogue.h"
 #include "rules/CommandLine.h"

@@ -1,7 +1,7 @@
 #include "screens/MagicBox.h"
 
 #include "art/BuiltinArt.h"
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "platform/ListBox.h"
@@ -54,11 +54,11 @@ MagicBox::MagicBox(MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs, QW
     m_poemList->setObjectName(QStringLiteral("ListBox1"));
     m_playlist = new ListBox(m_clientPanel);
     m_playlist->setObjectName(QStringLiteral("ListBox2"));
-    m_playback = new PlaybackBlock(PlaybackKind::MagicBox, m_clientPanel,
-                                   player ? player : new QtMediaPlayer);
-    m_playback->playAllowed = [this] {
-        return m_poemList->selectedRow() >= 0 || m_playlist->selectedRow() >= 0;
-    };
+    m_playback = new Playback(player ? player : new QtMediaPlayer, this);
+    m_playback->setPlayAllowed(
+        [this] { return m_poemList->selectedRow() >= 0 || m_playlist->selectedRow() >= 0; });
+    m_playbackButtons = new PlaybackButtons(PlaybackKind::MagicBox, m_clientPanel);
+    m_playbackButtons->setPlayback(m_playback);
     raiseWindowedControls();
 
     connect(m_poemList, &ListBox::userSelected, this, handler(this, &MagicBox::poemChosen));
@@ -98,6 +98,7 @@ void MagicBox::onShown()
 
     showFrameBottom();
     m_playback->resetLoop();
+    m_playbackButtons->showPlainPicture(PlaybackButtons::Button::Loop);
     showFrameFlowers();
 }
 
@@ -105,11 +106,11 @@ void MagicBox::layOut()
 {
     paintFrameBegin();
     const Layout::MagicBoxPlacement p = Layout::magicBox(
-        screenWidth(), m_listFrame->geometry(), m_bottomBand->y(), m_playback->panel()->width(),
+        screenWidth(), m_listFrame->geometry(), m_bottomBand->y(), m_playbackButtons->width(),
         m_loadButton->width(), m_playlistFrame->width());
     m_poemList->move(p.list1);
     placeBackButton();
-    m_playback->panel()->move(p.playPanel);
+    m_playbackButtons->move(p.playPanel);
     m_saveButton->move(p.save);
     m_loadButton->move(p.load);
     m_playlistFrame->setGeometry(p.list2Frame);
@@ -194,6 +195,7 @@ void MagicBox::playlistItemChosen()
     // An item that names no poem (from a hand-edited file) points the player at nothing.
     const int found = m_poemList->rowOf(text);
     loadRecording(found >= 0 ? std::optional<int>(found + entry().firstPoem) : std::nullopt);
+    m_playbackButtons->showPlainPictures();
     m_playback->reset();
     repaintScreen();
 }

@@ -9,7 +9,8 @@
 
 class ListBox;
 class MediaPlayer;
-class PlaybackBlock;
+class Playback;
+class PlaybackButtons;
 
 // The magic box: a personal playlist built from all poems with the arrows, played item by
 // item, saved to a text file and loaded from one.
@@ -29,7 +30,8 @@ public:
     Picture *removeArrow() const { return m_removeArrow; }
     Picture *saveButton() const { return m_saveButton; }
     Picture *loadButton() const { return m_loadButton; }
-    PlaybackBlock *playback() const { return m_playback; }
+    Playback *playback() const { return m_playback; }
+    PlaybackButtons *playbackButtons() const { return m_playbackButtons; }
 
     void poemChosen();
     void playlistItemChosen();
@@ -59,7 +61,8 @@ private:
     Picture *m_removeArrow;
     Picture *m_saveButton;
     Picture *m_loadButton;
-    PlaybackBlock *m_playback;
+    Playback *m_playback;
+    PlaybackButtons *m_playbackButtons;
 
     std::unique_ptr<FileDialogs> m_dialogs;
     QString m_saveName;

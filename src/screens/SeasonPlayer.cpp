@@ -1,6 +1,6 @@
 #include "screens/SeasonPlayer.h"
 
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -36,8 +36,9 @@ SeasonPlayer::SeasonPlayer(MediaPlayer *player, QWidget *parent)
     connect(m_poemList, &ListBox::userSelected, this, handler(this, &SeasonPlayer::poemChosen));
     connect(m_poemList, &ListBox::userActivated, this, handler(this, &SeasonPlayer::poemActivated));
 
-    m_playback = new PlaybackBlock(PlaybackKind::SeasonPlayer, m_clientPanel,
-                                   player ? player : new QtMediaPlayer);
+    m_playback = new Playback(player ? player : new QtMediaPlayer, this);
+    m_playbackButtons = new PlaybackButtons(PlaybackKind::SeasonPlayer, m_clientPanel);
+    m_playbackButtons->setPlayback(m_playback);
     raiseWindowedControls();
     hide();
     fillSeasonEntries(SeasonEntry::WholeYear, SeasonEntry::Winter);
@@ -56,7 +57,7 @@ void SeasonPlayer::onShown()
     // failure ends the showing here; it is decoded on another core too, already scaled to the
     // size it is drawn at, so that the paint only copies it.
     PicturePrefetch prefetch(QStringList{ContentTree::picture(e.strip.file)} +
-                             PlaybackBlock::plainPictures());
+                             PlaybackButtons::plainPictures());
     const QString mainImage = ContentTree::picture(e.picture);
     prefetch.addAtDrawSize(mainImage, m_seasonPicture->drawSizeRule());
     m_seasonPicture->loadFromFile(mainImage, &prefetch);
@@ -83,7 +84,8 @@ void SeasonPlayer::onShown()
     // 9. Bottom band, 10. the strip, 11. the buttons back to their plain look.
     showFrameBottom();
     buildStrip(&prefetch);
-    m_playback->reset(&prefetch);
+    m_playbackButtons->showPlainPictures(&prefetch);
+    m_playback->reset();
 }
 
 void SeasonPlayer::showTexts(int p)
@@ -158,14 +160,14 @@ void SeasonPlayer::layOut()
     m_poemList->move(p.list);
     m_seasonPicture->move(p.picture);
     placeBackButton();
-    m_playback->panel()->move(p.playPanel);
+    m_playbackButtons->move(p.playPanel);
     QLabel *labels[] = {m_englishLabel, m_slovakLabel, m_czechLabel, m_pageLabel};
     for (int i = 0; i < 4; ++i)
         labels[i]->move(labels[i]->x(), p.labelTops[i]);
     centreLabels();
     // Where the play panel would cover the page number, it stands beside the panel instead.
-    m_pageLabel->move(Layout::pageLabel(m_pageLabel->geometry(),
-                                        QRect(p.playPanel, m_playback->panel()->size())));
+    m_pageLabel->move(
+        Layout::pageLabel(m_pageLabel->geometry(), QRect(p.playPanel, m_playbackButtons->size())));
     paintFrameTitle();
 }
 
@@ -177,6 +179,7 @@ void SeasonPlayer::poemChosen()
     loadRecording();
     m_poemList->setToolTip(m_poemList->item(p)->text());
     showTexts(p);
+    m_playbackButtons->showPlainPictures();
     m_playback->reset();
     repaintScreen();
 }

@@ -8,7 +8,8 @@ class QLabel;
 class ListBox;
 class MediaPlayer;
 class PicturePrefetch;
-class PlaybackBlock;
+class Playback;
+class PlaybackButtons;
 
 // The season player: the poems of one season or of the whole year, the chosen poem's three
 // names and page beside the season's picture, its recording, and a strip of season motifs.
@@ -25,7 +26,8 @@ public:
     QLabel *pageLabel() const { return m_pageLabel; }
     Picture *seasonPicture() const { return m_seasonPicture; }
     ListBox *poemList() const { return m_poemList; }
-    PlaybackBlock *playback() const { return m_playback; }
+    Playback *playback() const { return m_playback; }
+    PlaybackButtons *playbackButtons() const { return m_playbackButtons; }
 
     // The strip pictures of the latest showing.
     const QList<Picture *> &strip() const { return m_strip; }
@@ -47,7 +49,8 @@ private:
     QLabel *m_pageLabel;
     Picture *m_seasonPicture;
     ListBox *m_poemList;
-    PlaybackBlock *m_playback;
+    Playback *m_playback;
+    PlaybackButtons *m_playbackButtons;
     QList<Picture *> m_strip;
 
     void showTexts(int position);

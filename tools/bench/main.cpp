@@ -16,7 +16,7 @@
 #include "PlainPage.h"
 
 #include "art/BuiltinArt.h"
-#include "frame/PlaybackBlock.h"
+#include "frame/PlaybackButtons.h"
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/ListBox.h"
@@ -434,16 +434,18 @@ int soundPimpoly(int argc, char **argv)
     idle(1000);
     auto *player = static_cast<QtMediaPlayer *>(form.playback()->player());
     const QString firstFile = player->source();
-    const double first =
-        timeToSound(player->player(), [&] { form.playback()->playButton()->click(); });
+    const double first = timeToSound(player->player(), [&] {
+        form.playbackButtons()->button(PlaybackButtons::Button::Play)->click();
+    });
     idle(300);
-    form.playback()->stopButton()->click();
+    form.playbackButtons()->button(PlaybackButtons::Button::Stop)->click();
     form.poemList()->setSelectedRow(2);
     form.poemChosen();
     idle(1000);
     const QString laterFile = player->source();
-    const double later =
-        timeToSound(player->player(), [&] { form.playback()->playButton()->click(); });
+    const double later = timeToSound(player->player(), [&] {
+        form.playbackButtons()->button(PlaybackButtons::Button::Play)->click();
+    });
     std::printf("sound %.3f %.3f\n%s\n%s\nfirst-showing %.3f\n", first, later,
                 qPrintable(firstFile), qPrintable(laterFile), shown);
     return 0;

@@ -1,0 +1,170 @@
+#include "frame/PlaybackButtons.h"
+
+#include "art/BuiltinArt.h"
+#include "platform/Application.h"
+#include "platform/Picture.h"
+#include "rules/ContentTree.h"
+
+#include <QShowEvent>
+
+namespace {
+using Button = PlaybackButtons::Button;
+
+constexpr std::array<Button, 4> AllButtons = {Button::Play, Button::Pause, Button::Stop,
+                                              Button::Loop};
+
+// Where a button stands in the panel, in ContentTree::PlaybackButtons and in its object name.
+constexpr std::size_t place(Button b)
+{
+    return std::size_t(b);
+}
+} // namespace
+
+PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PlayPanel"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(traits.panelWidth, 104);
+
+    // Until the screen resets them, the buttons show the built-in pictures.
+    const std::array<BuiltinArt::Name, 4> builtin = {
+        BuiltinArt::Name::Play, BuiltinArt::Name::Pause, BuiltinArt::Name::Stop,
+        BuiltinArt::Name::Replay};
+    for (Button b : AllButtons) {
+        const std::size_t i = place(b);
+        auto *p = new Picture(this);
+        p->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
+        p->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * int(i), 0, 100, 100);
+        p->setCursor(Qt::PointingHandCursor);
+        BuiltinArt::show(p, builtin[i]);
+        m_buttons[i] = p;
+        connect(p, &Picture::mouseEntered, this, handler([this, b] { buttonEntered(b); }));
+        connect(p, &Picture::mouseLeft, this, handler([this, b] { buttonLeft(b); }));
+    }
+    connect(button(Button::Play), &Picture::clicked, this, &PlaybackButtons::play);
+    connect(button(Button::Pause), &Picture::clicked, this, &PlaybackButtons::pause);
+    connect(button(Button::Stop), &Picture::clicked, this, &PlaybackButtons::stop);
+    connect(button(Button::Loop), &Picture::clicked, this, &PlaybackButtons::toggleLoop);
+    updateAccessibleNames();
+}
+
+void PlaybackButtons::setPlayback(Playback *playback)
+{
+    connect(this, &PlaybackButtons::play, playback, handler(playback, &Playback::play));
+    connect(this, &PlaybackButtons::pause, playback, handler(playback, &Playback::pause));
+    connect(this, &PlaybackButtons::stop, playback, handler(playback, &Playback::stop));
+    connect(this, &PlaybackButtons::toggleLoop, playback, handler(playback, &Playback::toggleLoop));
+    connect(this, &PlaybackButtons::opened, playback, &Playback::checkAvailableAfterPaint);
+    connect(playback, &Playback::activeButtonChanged, this, &PlaybackButtons::setActiveButton);
+    connect(playback, &Playback::playerStateChanged, this,
+            handler(this, &PlaybackButtons::showPlayerState));
+    connect(playback, &Playback::loopChanged, this, &PlaybackButtons::setLoop);
+    connect(playback, &Playback::errorOccurred, this,
+            [](const QString &message) { Application::reportError(message); });
+    setActiveButton(playback->activeButton());
+    setLoop(playback->loop());
+}
+
+void PlaybackButtons::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        Q_EMIT opened();
+}
+
+Picture *PlaybackButtons::button(Button b) const
+{
+    return m_buttons[place(b)];
+}
+
+QString PlaybackButtons::plainPicture(Button b)
+{
+    return ContentTree::picture(ContentTree::PlaybackButtons[place(b)].plain);
+}
+
+QString PlaybackButtons::hoverPicture(Button b)
+{
+    return ContentTree::picture(ContentTree::PlaybackButtons[place(b)].hover);
+}
+
+QStringList PlaybackButtons::plainPictures()
+{
+    QStringList files;
+    for (Button b : AllButtons)
+        files << plainPicture(b);
+    return files;
+}
+
+void PlaybackButtons::load(Button b, bool hover, PicturePrefetch *prefetch)
+{
+    button(b)->loadFromFile(hover ? hoverPicture(b) : plainPicture(b), prefetch);
+}
+
+void PlaybackButtons::updateAccessibleNames()
+{
+    button(Button::Play)->setAccessibleName(QStringLiteral("Přehrát"));
+    button(Button::Pause)->setAccessibleName(QStringLiteral("Pozastavit"));
+    button(Button::Stop)->setAccessibleName(QStringLiteral("Zastavit"));
+    button(Button::Loop)
+        ->setAccessibleName(m_loop ? QStringLiteral("Opakovat — zapnuto")
+                                   : QStringLiteral("Opakovat — vypnuto"));
+}
+
+void PlaybackButtons::setActiveButton(Playback::ActiveButton activeButton)
+{
+    m_activeButton = activeButton;
+}
+
+void PlaybackButtons::showPlayerState(Playback::ActiveButton activeButton)
+{
+    load(Button::Play, activeButton == Playback::ActiveButton::Play);
+    load(Button::Pause, activeButton == Playback::ActiveButton::Pause);
+    load(Button::Stop, activeButton == Playback::ActiveButton::Stop);
+    m_activeButton = activeButton;
+}
+
+void PlaybackButtons::setLoop(bool on)
+{
+    m_loop = on;
+    updateAccessibleNames();
+}
+
+void PlaybackButtons::showPlainPictures(PicturePrefetch *prefetch)
+{
+    for (Button b : AllButtons)
+        load(b, false, prefetch);
+}
+
+void PlaybackButtons::showPlainPicture(Button b)
+{
+    load(b, false);
+}
+
+void PlaybackButtons::buttonEntered(Button b)
+{
+    load(b, true);
+}
+
+bool PlaybackButtons::isActive(Button b) const
+{
+    switch (b) {
+    case Button::Play:
+        return m_activeButton == Playback::ActiveButton::Play;
+    case Button::Pause:
+        return m_activeButton == Playback::ActiveButton::Pause;
+    case Button::Stop:
+        return m_activeButton == Playback::ActiveButton::Stop;
+    case Button::Loop:
+        return m_loop;
+    }
+    return false; // no button
+}
+
+void PlaybackButtons::buttonLeft(Button b)
+{
+    if (!isActive(b))
+        load(b, false);
+}
