@@ -3,7 +3,8 @@
 // One content screen in a host panel of its own, without the rest of the program: for tests
 // that put fakes in place of the player, the dialogs or the printer.
 
-#include "frame/Screen.h"
+#include "frame/Navigator.h"
+#include "rules/ContentTree.h"
 
 #include <QWidget>
 
@@ -11,15 +12,16 @@
 
 struct ScreenHost
 {
+    Navigator navigator{ContentTree::names()};
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QWidget *panel = new QWidget(window.get());
-    Screen *menu = new Screen;
+    Screen *menu = new Screen(navigator);
 
     explicit ScreenHost(QSize clientSize)
     {
         window->resize(clientSize);
         panel->setGeometry(QRect(QPoint(0, 0), clientSize));
-        Navigation::setHost(panel, menu);
+        navigator.setHost(panel, menu);
         menu->setObjectName(QStringLiteral("MenuForm"));
         menu->setParent(panel);
         menu->setGeometry(panel->rect());
@@ -31,6 +33,6 @@ struct ScreenHost
     void open(Screen *screen, SeasonEntry entry)
     {
         screen->resize(panel->size());
-        Navigation::showScreen(menu, screen, entry);
+        navigator.showScreen(menu, screen, entry);
     }
 };

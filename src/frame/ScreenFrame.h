@@ -30,7 +30,7 @@ class ContentScreen : public Screen
 {
     Q_OBJECT
 public:
-    ContentScreen(const FrameTraits &traits, QWidget *parent = nullptr);
+    ContentScreen(Navigator &navigator, const FrameTraits &traits, QWidget *parent = nullptr);
 
     // The screen's entry of the season table.
     Season &entry() const { return season[seasonEntry()]; }

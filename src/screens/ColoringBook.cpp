@@ -84,8 +84,9 @@ void Thumbnail::focusInEvent(QFocusEvent *e)
         }
 }
 
-ColoringBook::ColoringBook(std::unique_ptr<PagePrinter> printer, QWidget *parent)
-    : ContentScreen(FrameKind::ColoringBook, parent),
+ColoringBook::ColoringBook(Navigator &navigator, std::unique_ptr<PagePrinter> printer,
+                           QWidget *parent)
+    : ContentScreen(navigator, FrameKind::ColoringBook, parent),
       m_printer(printer ? std::move(printer) : std::make_unique<PagePrinter>()),
       m_readLater([this] { Application::runHandler([this] { readLaterPictures(); }); })
 {

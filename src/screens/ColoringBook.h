@@ -45,7 +45,7 @@ class ColoringBook : public ContentScreen
     Q_OBJECT
 public:
     // Without a printer the screen prints on the system's default printer.
-    explicit ColoringBook(std::unique_ptr<PagePrinter> printer = nullptr,
+    explicit ColoringBook(Navigator &navigator, std::unique_ptr<PagePrinter> printer = nullptr,
                           QWidget *parent = nullptr);
     ~ColoringBook() override;
 

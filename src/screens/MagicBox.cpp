@@ -30,8 +30,9 @@ Picture *builtinPicture(QWidget *parent, const char *name, const char *objectNam
 
 } // namespace
 
-MagicBox::MagicBox(MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
-    : ContentScreen(FrameKind::MagicBox, parent),
+MagicBox::MagicBox(Navigator &navigator, MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs,
+                   QWidget *parent)
+    : ContentScreen(navigator, FrameKind::MagicBox, parent),
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>()),
       m_saveName(QStringLiteral("playlist1.txt"))
 {

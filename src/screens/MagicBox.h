@@ -18,8 +18,8 @@ class MagicBox : public ContentScreen
     Q_OBJECT
 public:
     // Without a player or dialogs the screen makes the real ones.
-    explicit MagicBox(MediaPlayer *player = nullptr, std::unique_ptr<FileDialogs> dialogs = nullptr,
-                      QWidget *parent = nullptr);
+    explicit MagicBox(Navigator &navigator, MediaPlayer *player = nullptr,
+                      std::unique_ptr<FileDialogs> dialogs = nullptr, QWidget *parent = nullptr);
     ~MagicBox() override;
 
     ListBox *poemList() const { return m_poemList; }

@@ -19,8 +19,8 @@ constexpr BgrColour PageColour = 0x7E7E7E;
 const QString Crimson = QStringLiteral("Crimson Text");
 } // namespace
 
-SeasonPlayer::SeasonPlayer(MediaPlayer *player, QWidget *parent)
-    : ContentScreen(FrameKind::SeasonPlayer, parent)
+SeasonPlayer::SeasonPlayer(Navigator &navigator, MediaPlayer *player, QWidget *parent)
+    : ContentScreen(navigator, FrameKind::SeasonPlayer, parent)
 {
     setObjectName(QStringLiteral("PlaylistForm"));
     m_englishLabel = new Label(m_clientPanel);

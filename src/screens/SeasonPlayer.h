@@ -17,7 +17,8 @@ class SeasonPlayer : public ContentScreen
     Q_OBJECT
 public:
     // Without a player the screen makes its own on Qt Multimedia.
-    explicit SeasonPlayer(MediaPlayer *player = nullptr, QWidget *parent = nullptr);
+    explicit SeasonPlayer(Navigator &navigator, MediaPlayer *player = nullptr,
+                          QWidget *parent = nullptr);
 
     QLabel *englishLabel() const { return m_englishLabel; }
     QLabel *slovakLabel() const { return m_slovakLabel; }

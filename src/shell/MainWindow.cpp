@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "art/BuiltinArt.h"
+#include "frame/Navigator.h"
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
@@ -171,7 +172,7 @@ void MainWindow::showAbout()
 
 void MainWindow::showSeason(SeasonEntry entry)
 {
-    Navigation::showScreen(&m_program.seasonPlayer, &m_program.seasonPlayer, entry);
+    m_program.navigator.showScreen(&m_program.seasonPlayer, &m_program.seasonPlayer, entry);
 }
 
 void MainWindow::openWholeYear()
@@ -201,11 +202,11 @@ void MainWindow::openWinter()
 
 void MainWindow::openMagicBox()
 {
-    Navigation::showScreen(&m_program.magicBox, &m_program.magicBox, SeasonEntry::MagicBox);
+    m_program.navigator.showScreen(&m_program.magicBox, &m_program.magicBox, SeasonEntry::MagicBox);
 }
 
 void MainWindow::openColoringBook()
 {
-    Navigation::showScreen(&m_program.coloringBook, &m_program.coloringBook,
-                           SeasonEntry::ColoringBook);
+    m_program.navigator.showScreen(&m_program.coloringBook, &m_program.coloringBook,
+                                   SeasonEntry::ColoringBook);
 }

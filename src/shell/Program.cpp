@@ -1,8 +1,13 @@
 #include "shell/Program.h"
 
+#include "rules/ContentTree.h"
+
 #include <QTimer>
 
-Program::Program() : mainWindow(*this), menu(mainWindow.hostPanel(), *this), aboutBox(&mainWindow)
+Program::Program()
+    : navigator(ContentTree::names()), mainWindow(*this),
+      menu(navigator, mainWindow.hostPanel(), *this), seasonPlayer(navigator), magicBox(navigator),
+      coloringBook(navigator), aboutBox(&mainWindow)
 {}
 
 void Program::showMainWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Navigator.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
@@ -22,6 +23,8 @@ public:
     // Shows the main window maximised, with the picture menu inside.
     void showMainWindow();
 
+    // Shows the screens in the main window's host panel.
+    Navigator navigator;
     MainWindow mainWindow;
     PictureMenu menu;
     SeasonPlayer seasonPlayer;

@@ -339,7 +339,7 @@ int measureScreen(int argc, char **argv, int runs)
             idle(20);
             {
                 PaintWait paint;
-                QWidget *plainPage = showPlainPage(page, Navigation::hostPanel(), catalogue);
+                QWidget *plainPage = showPlainPage(page, program.navigator.hostPanel(), catalogue);
                 paint.watch(plainPage);
                 plain << paint.wait();
                 delete plainPage;
@@ -354,8 +354,8 @@ int measureScreen(int argc, char **argv, int runs)
     QList<double> white;
     for (int i = 0; i < runs; ++i) {
         PaintWait paint;
-        auto *page = new QWidget(Navigation::hostPanel());
-        page->setGeometry(Navigation::hostPanel()->contentsRect());
+        auto *page = new QWidget(program.navigator.hostPanel());
+        page->setGeometry(program.navigator.hostPanel()->contentsRect());
         page->setAutoFillBackground(true);
         page->setPalette(QPalette(Qt::white));
         page->show();
