@@ -1,10 +1,11 @@
 #pragma once
 
-// One content screen in a host panel of its own, without the rest of the program: for tests
-// that put fakes in place of the player, the dialogs or the printer.
+// One content screen in a host panel of its own, with a book and a navigator of its own, without
+// the rest of the program: for tests that put fakes in place of the player, the dialogs or the
+// printer.
 
 #include "frame/Navigator.h"
-#include "rules/ContentTree.h"
+#include "rules/Book.h"
 
 #include <QWidget>
 
@@ -12,7 +13,8 @@
 
 struct ScreenHost
 {
-    Navigator navigator{ContentTree::names()};
+    Book book;
+    Navigator navigator{book.names()};
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QWidget *panel = new QWidget(window.get());
     Screen *menu = new Screen(navigator);
@@ -28,6 +30,10 @@ struct ScreenHost
         menu->show();
         window->show();
     }
+    // The window goes first, with every screen in it: they read the book and navigate.
+    ~ScreenHost() { window.reset(); }
+    ScreenHost(const ScreenHost &) = delete;
+    ScreenHost &operator=(const ScreenHost &) = delete;
 
     // Shows a screen from the menu, as a picture menu button does.
     void open(Screen *screen, SeasonEntry entry)

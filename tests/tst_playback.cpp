@@ -2,6 +2,7 @@
 
 #include "frame/PlaybackBlock.h"
 #include "platform/Picture.h"
+#include "rules/Book.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -17,6 +18,9 @@ class TestPlayback : public QObject
 
     QTemporaryDir tree;
     QString oldDir;
+    // The book the buttons read their pictures through, and the window they lie in: one each
+    // per case.
+    std::unique_ptr<Book> book;
     std::unique_ptr<QWidget> host;
     PlaybackBlock *block = nullptr;
     RecordingPlayer *player = nullptr;
@@ -51,18 +55,24 @@ private Q_SLOTS:
 
     void init()
     {
+        book = std::make_unique<Book>();
         host = std::make_unique<QWidget>();
         player = new RecordingPlayer;
-        block = new PlaybackBlock(PlaybackKind::SeasonPlayer, host.get(), player);
+        block = new PlaybackBlock(PlaybackKind::SeasonPlayer, host.get(), player, book->names());
     }
-    void cleanup() { host.reset(); }
+    void cleanup()
+    {
+        host.reset();
+        book.reset();
+    }
 
     void layoutOfTheTwoBlocks()
     {
         QCOMPARE(block->panel()->size(), QSize(457, 104));
         QCOMPARE(block->playButton()->pos(), QPoint(-1, 0));
         QCOMPARE(block->loopButton()->pos(), QPoint(342, 0));
-        auto *other = new PlaybackBlock(PlaybackKind::MagicBox, host.get(), new RecordingPlayer);
+        auto *other = new PlaybackBlock(PlaybackKind::MagicBox, host.get(), new RecordingPlayer,
+                                        book->names());
         QCOMPARE(other->panel()->size(), QSize(450, 104));
         QCOMPARE(other->playButton()->pos(), QPoint(0, 0));
     }

@@ -67,11 +67,11 @@ private Q_SLOTS:
         for (QWidget *w : {static_cast<QWidget *>(seasonPlayer), static_cast<QWidget *>(magicBox),
                            static_cast<QWidget *>(coloringBook), static_cast<QWidget *>(aboutBox)})
             QVERIFY(w->isHidden());
-        // The content screens filled their entries of the season table when they were created.
-        QCOMPARE(season[SeasonEntry::Spring].title,
+        // The book's season table holds every entry's fixed values from the start.
+        QCOMPARE(book->season(SeasonEntry::Spring).title,
                  QStringLiteral("Pimpoly / SPRING - JAR - JARO"));
-        QCOMPARE(int(season[SeasonEntry::MagicBox].lastPoem), 95);
-        QCOMPARE(season[SeasonEntry::ColoringBook].bandColour, BgrColour(11711154));
+        QCOMPARE(int(book->season(SeasonEntry::MagicBox).lastPoem), 95);
+        QCOMPARE(book->season(SeasonEntry::ColoringBook).bandColour, BgrColour(11711154));
     }
 
     void mainMenu()

@@ -13,7 +13,8 @@ namespace {
 const QEvent::Type AvailabilityCheck = QEvent::Type(QEvent::registerEventType());
 } // namespace
 
-PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player)
+PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player,
+                             NameLookup &names)
     : QObject(parent), m_player(player)
 {
     player->setParent(this);
@@ -28,7 +29,7 @@ PlaybackBlock::PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, Medi
     Picture **buttons[] = {&m_playButton, &m_pauseButton, &m_stopButton, &m_loopButton};
     const char *builtin[] = {"btn_play.jpg", "btn_pause.jpg", "btn_stop.jpg", "btn_replay.jpg"};
     for (int i = 0; i < 4; ++i) {
-        auto *b = new Picture(m_panel);
+        auto *b = new Picture(names, m_panel);
         b->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
         b->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * i, 0, 100, 100);
         b->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class NameLookup;
 class Picture;
 class PicturePrefetch;
 
@@ -44,8 +45,10 @@ public:
     };
     Q_ENUM(ActiveButton)
 
-    // `player` becomes the block's child; the buttons are built on a new panel in `parent`.
-    PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player);
+    // `player` becomes the block's child; the buttons are built on a new panel in `parent` and
+    // read their pictures through `names`, the book's lookup.
+    PlaybackBlock(const PlaybackTraits &traits, QWidget *parent, MediaPlayer *player,
+                  NameLookup &names);
 
     // The white panel that holds the four buttons.
     QWidget *panel() const { return m_panel; }

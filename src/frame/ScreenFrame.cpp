@@ -50,8 +50,9 @@ void applyLabelFont(QWidget *w, const QString &family, BgrColour color, int poin
         label->adjustSize();
 }
 
-ContentScreen::ContentScreen(Navigator &navigator, const FrameTraits &traits, QWidget *parent)
-    : Screen(navigator, parent), m_traits(traits)
+ContentScreen::ContentScreen(Book &book, Navigator &navigator, const FrameTraits &traits,
+                             QWidget *parent)
+    : Screen(navigator, parent), m_book(book), m_traits(traits)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_clientPanel = colouredPanel(this, Qt::white);

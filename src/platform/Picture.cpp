@@ -66,6 +66,11 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
     Q_UNUSED(factoryInstalled);
 }
 
+Picture::Picture(NameLookup &names, QWidget *parent) : Picture(parent)
+{
+    m_names = &names;
+}
+
 void Picture::setStretch(bool on)
 {
     m_stretch = on;
@@ -151,7 +156,9 @@ void Picture::loadFromFile(const QString &path, PicturePrefetch *prefetch)
 {
     // A picture drawn smaller than it is stored is read at the size it is drawn at: reading and
     // scaling in one go costs no more than reading, and the paint then only copies it.
-    const PictureFiles::Decoded decoded = PictureFiles::readToDraw(path, drawSizeRule(), prefetch);
+    Q_ASSERT_X(m_names, "Picture::loadFromFile", "made without the book's name lookup");
+    const PictureFiles::Decoded decoded =
+        PictureFiles::readToDraw(*m_names, path, drawSizeRule(), prefetch);
     setPicture(decoded.image);
     if (decoded.natural.isValid())
         m_natural = decoded.natural;
@@ -171,7 +178,8 @@ void Picture::readAgainIfGrown()
         return;
     if (m_pixmap.width() >= r.width() * ratio && m_pixmap.height() >= r.height() * ratio)
         return;
-    const PictureFiles::Decoded reread = PictureFiles::readAtSize(m_fileName, drawSizeRule());
+    const PictureFiles::Decoded reread =
+        PictureFiles::readAtSize(*m_names, m_fileName, drawSizeRule());
     if (reread.image.isNull() || reread.natural != m_natural || reread.image.size() != drawn)
         return;
     m_scaled = QPixmap::fromImage(reread.image);

@@ -22,6 +22,8 @@ class Picture : public QWidget
     Q_OBJECT
 public:
     explicit Picture(QWidget *parent = nullptr);
+    // A picture that reads files (loadFromFile) finds them through `names`, the book's lookup.
+    Picture(NameLookup &names, QWidget *parent);
 
     void setStretch(bool on);
     void setProportional(bool on);
@@ -96,6 +98,7 @@ private:
     // drawn by m_draw.
     QPixmap m_scaled;
     QString m_fileName;
+    NameLookup *m_names = nullptr;
     bool m_stretch = false;
     bool m_proportional = false;
     bool m_center = false;

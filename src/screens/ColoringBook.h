@@ -4,6 +4,7 @@
 #include "platform/AfterPaint.h"
 #include "platform/Picture.h"
 
+#include <QFileInfoList>
 #include <QList>
 
 #include <memory>
@@ -18,7 +19,8 @@ class Thumbnail : public Picture
 {
     Q_OBJECT
 public:
-    explicit Thumbnail(QWidget *parent = nullptr);
+    // The page's picture is read through `names`, the book's lookup.
+    Thumbnail(NameLookup &names, QWidget *parent);
 
     // The thumbnail's number n, on the panel and its picture.
     // The thumbnail's page number n, counted from 1 in grid order.
@@ -44,9 +46,10 @@ class ColoringBook : public ContentScreen
 {
     Q_OBJECT
 public:
-    // Without a printer the screen prints on the system's default printer.
-    explicit ColoringBook(Navigator &navigator, std::unique_ptr<PagePrinter> printer = nullptr,
-                          QWidget *parent = nullptr);
+    // The screen shows the colouring pages of `book`. Without a printer it prints on the
+    // system's default printer.
+    ColoringBook(Book &book, Navigator &navigator, std::unique_ptr<PagePrinter> printer = nullptr,
+                 QWidget *parent = nullptr);
     ~ColoringBook() override;
 
     QScrollArea *grid() const { return m_grid; }
@@ -83,6 +86,8 @@ private:
     QList<Thumbnail *> m_shownThumbnails;
     QString m_previewFile;
 
+    // The files of the preview folder in name order.
+    QFileInfoList previewFiles() const;
     void buildGrid();
     // Thumbnail n of the grid, made when no earlier showing has made it.
     Thumbnail *thumbnail(int n);

@@ -14,13 +14,11 @@
 
 namespace {
 
-// Playlists are saved in the encoding of the last playlist file read in this run.
-PlaylistFile::Encoding lastReadEncoding = PlaylistFile::Encoding::Ansi;
-
-Picture *builtinPicture(QWidget *parent, const char *name, const char *objectName, QSize size,
-                        const QString &accessibleName = {})
+// A picture drawn from the built-in art; the arrows also read their hover pictures from the book.
+Picture *builtinPicture(NameLookup &names, QWidget *parent, const char *name,
+                        const char *objectName, QSize size, const QString &accessibleName = {})
 {
-    auto *p = new Picture(parent);
+    auto *p = new Picture(names, parent);
     p->setObjectName(QLatin1String(objectName));
     BuiltinArt::show(p, QLatin1String(name));
     p->resize(size);
@@ -30,22 +28,23 @@ Picture *builtinPicture(QWidget *parent, const char *name, const char *objectNam
 
 } // namespace
 
-MagicBox::MagicBox(Navigator &navigator, MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs,
-                   QWidget *parent)
-    : ContentScreen(navigator, FrameKind::MagicBox, parent),
+MagicBox::MagicBox(Book &book, Navigator &navigator, MediaPlayer *player,
+                   std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
+    : ContentScreen(book, navigator, FrameKind::MagicBox, parent),
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>()),
       m_saveName(QStringLiteral("playlist1.txt"))
 {
     setObjectName(QStringLiteral("MagicBoxForm"));
-    m_playlistFrame = builtinPicture(m_clientPanel, "listframe.png", "ImgList2", {450, 362});
+    NameLookup &names = book.names();
+    m_playlistFrame = builtinPicture(names, m_clientPanel, "listframe.png", "ImgList2", {450, 362});
     m_playlistFrame->setStretch(true);
-    m_addArrow = builtinPicture(m_clientPanel, "arrow_right.png", "ImgArrowRight", {105, 46},
+    m_addArrow = builtinPicture(names, m_clientPanel, "arrow_right.png", "ImgArrowRight", {105, 46},
                                 QStringLiteral("Přidat do playlistu"));
-    m_removeArrow = builtinPicture(m_clientPanel, "arrow_left.png", "ImgArrowLeft", {105, 49},
-                                   QStringLiteral("Odebrat z playlistu"));
-    m_saveButton = builtinPicture(m_clientPanel, "save.png", "ImgSave", {215, 89},
+    m_removeArrow = builtinPicture(names, m_clientPanel, "arrow_left.png", "ImgArrowLeft",
+                                   {105, 49}, QStringLiteral("Odebrat z playlistu"));
+    m_saveButton = builtinPicture(names, m_clientPanel, "save.png", "ImgSave", {215, 89},
                                   QStringLiteral("Uložit playlist"));
-    m_loadButton = builtinPicture(m_clientPanel, "load.png", "ImgLoad", {215, 89},
+    m_loadButton = builtinPicture(names, m_clientPanel, "load.png", "ImgLoad", {215, 89},
                                   QStringLiteral("Načíst playlist"));
     m_saveButton->setCursor(Qt::PointingHandCursor);
     m_loadButton->setCursor(Qt::PointingHandCursor);
@@ -55,7 +54,7 @@ MagicBox::MagicBox(Navigator &navigator, MediaPlayer *player, std::unique_ptr<Fi
     m_playlist = new ListBox(m_clientPanel);
     m_playlist->setObjectName(QStringLiteral("ListBox2"));
     m_playback = new PlaybackBlock(PlaybackKind::MagicBox, m_clientPanel,
-                                   player ? player : new QtMediaPlayer);
+                                   player ? player : new QtMediaPlayer(names), names);
     m_playback->playAllowed = [this] {
         return m_poemList->selectedRow() >= 0 || m_playlist->selectedRow() >= 0;
     };
@@ -76,7 +75,6 @@ MagicBox::MagicBox(Navigator &navigator, MediaPlayer *player, std::unique_ptr<Fi
     connect(m_saveButton, &Picture::clicked, this, handler(this, &MagicBox::savePlaylist));
     connect(m_loadButton, &Picture::clicked, this, handler(this, &MagicBox::loadPlaylist));
     hide();
-    fillSeasonEntries(SeasonEntry::MagicBox, SeasonEntry::MagicBox);
 }
 
 MagicBox::~MagicBox() = default;
@@ -90,7 +88,7 @@ void MagicBox::onShown()
     applyLabelFont(m_playlist, crimson, 0x404040, 12, true);
     m_playlist->resize(m_playlistFrame->width() - 60, m_playlistFrame->height() - 55);
 
-    const QStringList entries = Catalogue::read(entry());
+    const QStringList entries = Catalogue::read(entry(), book().names());
     m_poemList->setItemTexts(entries);
     m_playlist->setItemTexts({});
     m_poemList->setSelectedRow(0);
@@ -218,7 +216,7 @@ void MagicBox::savePlaylist()
     if (path.isEmpty())
         return;
     m_saveName = path;
-    PlaylistFile::save(path, m_playlist->itemTexts(), lastReadEncoding);
+    PlaylistFile::save(path, m_playlist->itemTexts(), book().playlistEncoding());
 }
 
 void MagicBox::loadPlaylist()
@@ -227,7 +225,7 @@ void MagicBox::loadPlaylist()
     if (path.isEmpty())
         return;
     const PlaylistFile::Contents contents = PlaylistFile::load(path);
-    lastReadEncoding = contents.encoding;
+    book().setPlaylistEncoding(contents.encoding);
     m_playlist->setItemTexts(contents.items);
     m_playlist->setSelectedRow(-1);
 }

@@ -83,7 +83,7 @@ MainWindow::MainWindow(Program &program)
     // Where the window manager puts the window when it is restored; it starts maximised.
     resize(restoredSize());
 
-    m_fonts = std::make_unique<FontResources>(fontFiles);
+    m_fonts = std::make_unique<FontResources>(program.book.names(), fontFiles);
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,13 +1,11 @@
 #include "shell/Program.h"
 
-#include "rules/ContentTree.h"
-
 #include <QTimer>
 
 Program::Program()
-    : navigator(ContentTree::names()), mainWindow(*this),
-      menu(navigator, mainWindow.hostPanel(), *this), seasonPlayer(navigator), magicBox(navigator),
-      coloringBook(navigator), aboutBox(&mainWindow)
+    : navigator(book.names()), mainWindow(*this), menu(navigator, mainWindow.hostPanel(), *this),
+      seasonPlayer(book, navigator), magicBox(book, navigator), coloringBook(book, navigator),
+      aboutBox(&mainWindow)
 {}
 
 void Program::showMainWindow()

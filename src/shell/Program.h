@@ -23,6 +23,8 @@ public:
     // Shows the main window maximised, with the picture menu inside.
     void showMainWindow();
 
+    // What the windows know of the book they show.
+    Book book;
     // Shows the screens in the main window's host panel.
     Navigator navigator;
     MainWindow mainWindow;
