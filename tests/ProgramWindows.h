@@ -18,12 +18,12 @@ struct ProgramWindows
 
     void windowsOf(Program &program)
     {
-        book = &program.book;
-        mainWindow = &program.mainWindow;
-        menu = &program.menu;
-        seasonPlayer = &program.seasonPlayer;
-        magicBox = &program.magicBox;
-        coloringBook = &program.coloringBook;
-        aboutBox = &program.aboutBox;
+        book = &program.book();
+        mainWindow = program.mainWindow();
+        menu = program.menu();
+        seasonPlayer = program.seasonPlayer();
+        magicBox = program.magicBox();
+        coloringBook = program.coloringBook();
+        aboutBox = program.aboutBox();
     }
 };

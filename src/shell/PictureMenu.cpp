@@ -79,7 +79,7 @@ const PictureMenu::Tile PictureMenu::tiles[] = {
 };
 
 PictureMenu::PictureMenu(Navigator &navigator, QWidget *hostPanel, Program &program)
-    : Screen(navigator), m_hostPanel(hostPanel), m_program(program)
+    : Screen(navigator, hostPanel), m_hostPanel(hostPanel), m_program(program)
 {
     setObjectName(QStringLiteral("MenuForm"));
     m_background = new QFrame(this);
@@ -164,20 +164,20 @@ void PictureMenu::openSeasonOf(QObject *sender)
                        {QLatin1String("imgWinter"), SeasonEntry::Winter}};
     for (const auto &tile : seasonTiles) {
         if (sender->objectName() == tile.name) {
-            navigator().showScreen(this, &m_program.seasonPlayer, tile.season);
+            navigator().showScreen(this, m_program.seasonPlayer(), tile.season);
             return;
         }
     }
     // Another name keeps the season player's entry.
-    navigator().showScreen(this, &m_program.seasonPlayer);
+    navigator().showScreen(this, m_program.seasonPlayer());
 }
 
 void PictureMenu::openMagicBox()
 {
-    navigator().showScreen(this, &m_program.magicBox, SeasonEntry::MagicBox);
+    navigator().showScreen(this, m_program.magicBox(), SeasonEntry::MagicBox);
 }
 
 void PictureMenu::openColoringBook()
 {
-    navigator().showScreen(this, &m_program.coloringBook, SeasonEntry::ColoringBook);
+    navigator().showScreen(this, m_program.coloringBook(), SeasonEntry::ColoringBook);
 }
