@@ -29,25 +29,6 @@ void setBackground(QWidget *w, BgrColour colour)
     w->setPalette(pal);
 }
 
-// The size adjustSize gives a page label with `text` in `font`, measured on a label of the
-// screen's own that is never shown. The page labels say the same in the same fonts showing
-// after showing, and measuring a text costs more than the rest of a thumbnail.
-QSize labelSize(QLabel *measure, const QFont &font, const QString &text)
-{
-    static QHash<QString, QSize> measured;
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    const auto found = measured.constFind(key);
-    if (found != measured.cend())
-        return *found;
-    measure->setFont(font);
-    measure->setText(text);
-    measure->adjustSize();
-    if (measured.size() > 4096)
-        measured.clear();
-    measured.insert(key, measure->size());
-    return measure->size();
-}
-
 } // namespace
 
 Thumbnail::Thumbnail(NameLookup &names, QWidget *parent) : Picture(parent)
@@ -204,16 +185,30 @@ void ColoringBook::buildGrid()
 
         // The label is placed by its size in the scroll box's font and then keeps its place
         // in its own, smaller font.
-        const QSize placed = labelSize(m_measure, m_grid->font(), text);
+        const QSize placed = labelSize(m_grid->font(), text);
         panel->pageLabel()->setText(text);
-        panel->pageLabel()->setGeometry(
-            QRect(QPoint(panel->width() / 2 - placed.width() / 2 - 1,
-                         panel->height() - placed.height() + 2),
-                  labelSize(m_measure, panel->pageLabel()->font(), text)));
+        panel->pageLabel()->setGeometry(QRect(QPoint(panel->width() / 2 - placed.width() / 2 - 1,
+                                                     panel->height() - placed.height() + 2),
+                                              labelSize(panel->pageLabel()->font(), text)));
         panel->pageLabel()->show();
     }
     if (!m_unread.isEmpty())
         m_readLater.request();
+}
+
+QSize ColoringBook::labelSize(const QFont &font, const QString &text)
+{
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    const auto found = m_labelSizes.constFind(key);
+    if (found != m_labelSizes.cend())
+        return *found;
+    m_measure->setFont(font);
+    m_measure->setText(text);
+    m_measure->adjustSize();
+    if (m_labelSizes.size() > 4096)
+        m_labelSizes.clear();
+    m_labelSizes.insert(key, m_measure->size());
+    return m_measure->size();
 }
 
 void ColoringBook::readLaterPictures()

@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 
 #include <QFileInfoList>
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -103,6 +104,13 @@ private:
     QList<std::pair<int, QString>> m_unread;
     // They are read just after the screen's first paint; leaving the screen drops that read.
     AfterPaint m_readLater;
+    // The size adjustSize gives a page label with `text` in `font`, measured on m_measure.
+    QSize labelSize(const QFont &font, const QString &text);
     // Measures page labels; never shown.
     QLabel *m_measure;
+    // The sizes measured so far, by font and text. The page labels say the same in the same
+    // fonts showing after showing, and measuring a text costs more than the rest of a
+    // thumbnail: the sizes are kept for as long as the screen lives, and all let go when there
+    // are more than 4,096 of them, far more than the pages of a book in its two fonts.
+    QHash<QString, QSize> m_labelSizes;
 };
