@@ -83,8 +83,9 @@ void checkRead(Season entry, const QString &path, const QList<Catalogue::SplitLi
 {
     const Season before = entry;
     QStringList entries;
+    NameLookup names;
     try {
-        entries = Catalogue::read(entry, path);
+        entries = Catalogue::read(entry, names, path);
     } catch (const ProgramError &) {
         return; // the one error a reader may raise
     }

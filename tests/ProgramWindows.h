@@ -1,12 +1,14 @@
 #pragma once
 
-// The windows of a whole program under test, by the names the program gives them. A test class
-// that starts the program derives from this and binds the names to the program it started.
+// The book and the windows of a whole program under test, by the names the program gives them.
+// A test class that starts the program derives from this and binds the names to the program it
+// started.
 
 #include "shell/Program.h"
 
 struct ProgramWindows
 {
+    Book *book = nullptr;
     MainWindow *mainWindow = nullptr;
     PictureMenu *menu = nullptr;
     SeasonPlayer *seasonPlayer = nullptr;
@@ -16,11 +18,12 @@ struct ProgramWindows
 
     void windowsOf(Program &program)
     {
-        mainWindow = &program.mainWindow;
-        menu = &program.menu;
-        seasonPlayer = &program.seasonPlayer;
-        magicBox = &program.magicBox;
-        coloringBook = &program.coloringBook;
-        aboutBox = &program.aboutBox;
+        book = &program.book();
+        mainWindow = program.mainWindow();
+        menu = program.menu();
+        seasonPlayer = program.seasonPlayer();
+        magicBox = program.magicBox();
+        coloringBook = program.coloringBook();
+        aboutBox = program.aboutBox();
     }
 };

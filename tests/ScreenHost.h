@@ -1,9 +1,11 @@
 #pragma once
 
-// One content screen in a host panel of its own, without the rest of the program: for tests
-// that put fakes in place of the player, the dialogs or the printer.
+// One content screen in a host panel of its own, with a book and a navigator of its own, without
+// the rest of the program: for tests that put fakes in place of the player, the dialogs or the
+// printer.
 
-#include "frame/Screen.h"
+#include "frame/Navigator.h"
+#include "rules/Book.h"
 
 #include <QWidget>
 
@@ -11,26 +13,32 @@
 
 struct ScreenHost
 {
+    Book book;
+    Navigator navigator{book.names()};
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QWidget *panel = new QWidget(window.get());
-    Screen *menu = new Screen;
+    Screen *menu = new Screen(navigator);
 
     explicit ScreenHost(QSize clientSize)
     {
         window->resize(clientSize);
         panel->setGeometry(QRect(QPoint(0, 0), clientSize));
-        Navigation::setHost(panel, menu);
+        navigator.setHost(panel, menu);
         menu->setObjectName(QStringLiteral("MenuForm"));
         menu->setParent(panel);
         menu->setGeometry(panel->rect());
         menu->show();
         window->show();
     }
+    // The window goes first, with every screen in it: they read the book and navigate.
+    ~ScreenHost() { window.reset(); }
+    ScreenHost(const ScreenHost &) = delete;
+    ScreenHost &operator=(const ScreenHost &) = delete;
 
     // Shows a screen from the menu, as a picture menu button does.
     void open(Screen *screen, SeasonEntry entry)
     {
         screen->resize(panel->size());
-        Navigation::showScreen(menu, screen, entry);
+        navigator.showScreen(menu, screen, entry);
     }
 };

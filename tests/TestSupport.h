@@ -21,12 +21,13 @@ struct ErrorRecorder
 
     ErrorRecorder()
     {
-        Application::setErrorReporter([this](const QString &caption, const QString &message) {
-            captions.append(caption);
-            messages.append(message);
-        });
+        Application::instance()->setErrorReporter(
+            [this](const QString &caption, const QString &message) {
+                captions.append(caption);
+                messages.append(message);
+            });
     }
-    ~ErrorRecorder() { Application::setErrorReporter({}); }
+    ~ErrorRecorder() { Application::instance()->setErrorReporter({}); }
     void clear()
     {
         captions.clear();

@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(poems->selectedRow(), 3);
         QCOMPARE(poems->selectedItems().size(), 1);
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 season[SeasonEntry::Spring].poems[4].english);
+                 book->season(SeasonEntry::Spring).poems[4].english);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/05 ")));
 
         open(QStringLiteral("magic box"));

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 
+#include "rules/Book.h"
 #include "rules/Catalogue.h"
 #include "rules/ProgramError.h"
 
@@ -101,9 +102,10 @@ private Q_SLOTS:
     void springFromFullCatalogue()
     {
         QFETCH(QByteArray, eol);
-        Season spring = seasonDefaults(SeasonEntry::Spring);
-        const QStringList entries =
-            Catalogue::read(spring, writeCatalogue(numberedLines(95, eol.constData())));
+        Book book;
+        Season &spring = book.season(SeasonEntry::Spring);
+        const QStringList entries = Catalogue::read(
+            spring, book.names(), writeCatalogue(numberedLines(95, eol.constData())));
         QCOMPARE(entries.size(), 24);
         QCOMPARE(entries.first(), QStringLiteral("Poem 2 / Sk2 / Cz2"));
         QCOMPARE(entries.last(), QStringLiteral("Poem 25 / Sk25 / Cz25"));
@@ -117,21 +119,24 @@ private Q_SLOTS:
     void blankLineShiftsNumbering()
     {
         QByteArray bytes = "\r\n" + numberedLines(95, "\r\n");
-        Season year = seasonDefaults(SeasonEntry::WholeYear);
-        const QStringList entries = Catalogue::read(year, writeCatalogue(bytes));
+        Book book;
+        Season &year = book.season(SeasonEntry::WholeYear);
+        const QStringList entries = Catalogue::read(year, book.names(), writeCatalogue(bytes));
         QCOMPARE(entries.size(), 95);
         QCOMPARE(entries.at(0), QString());
         QCOMPARE(year.poems[2].english, QStringLiteral("Poem 1"));
-        Season winter = seasonDefaults(SeasonEntry::Winter);
-        QCOMPARE(Catalogue::read(winter, writeCatalogue(bytes)).first(),
+        Season &winter = book.season(SeasonEntry::Winter);
+        QCOMPARE(Catalogue::read(winter, book.names(), writeCatalogue(bytes)).first(),
                  QStringLiteral("Poem 74 / Sk74 / Cz74"));
     }
 
     // A byte-order mark would otherwise become part of the first poem's name.
     void byteOrderMarkSkipped()
     {
-        Season year = seasonDefaults(SeasonEntry::WholeYear);
-        Catalogue::read(year, writeCatalogue("\xEF\xBB\xBF" + numberedLines(3, "\r\n")));
+        Book book;
+        Season &year = book.season(SeasonEntry::WholeYear);
+        Catalogue::read(year, book.names(),
+                        writeCatalogue("\xEF\xBB\xBF" + numberedLines(3, "\r\n")));
         QCOMPARE(year.poems[1].english, QStringLiteral("Poem 1"));
         QCOMPARE(*Catalogue::audioPath(1, year.poems[1].english),
                  QStringLiteral("MP3/01 Poem 1.mp3"));
@@ -171,8 +176,9 @@ private Q_SLOTS:
         QFETCH(int, encoding);
         QFETCH(QStringList, poem);
         QCOMPARE(int(Catalogue::encodingOf(bytes)), encoding);
-        Season year = seasonDefaults(SeasonEntry::WholeYear);
-        const QStringList entries = Catalogue::read(year, writeCatalogue(bytes));
+        Book book;
+        Season &year = book.season(SeasonEntry::WholeYear);
+        const QStringList entries = Catalogue::read(year, book.names(), writeCatalogue(bytes));
         QCOMPARE(entries.first(), poem[0]);
         const Poem &p = year.poems[1];
         QCOMPARE(QStringList({p.english, p.slovak, p.czech, p.page}), poem.mid(1));
@@ -185,24 +191,30 @@ private Q_SLOTS:
     // Only lines 1 to 255 are read: later lines never fall into a range again.
     void linesAfter255Ignored()
     {
-        Season spring = seasonDefaults(SeasonEntry::Spring);
-        QCOMPARE(Catalogue::read(spring, writeCatalogue(numberedLines(300, "\n"))).size(), 24);
+        Book book;
+        Season &spring = book.season(SeasonEntry::Spring);
+        QCOMPARE(
+            Catalogue::read(spring, book.names(), writeCatalogue(numberedLines(300, "\n"))).size(),
+            24);
         QCOMPARE(spring.poems[24].english, QStringLiteral("Poem 25"));
     }
 
     // A catalogue shorter than the range's first line gives nothing to select or load.
     void emptyRange()
     {
-        Season winter = seasonDefaults(SeasonEntry::Winter);
-        QVERIFY(Catalogue::read(winter, writeCatalogue(numberedLines(10, "\n"))).isEmpty());
+        Book book;
+        Season &winter = book.season(SeasonEntry::Winter);
+        QVERIFY(Catalogue::read(winter, book.names(), writeCatalogue(numberedLines(10, "\n")))
+                    .isEmpty());
     }
 
     void missingCatalogueChangesNothing()
     {
-        Season spring = seasonDefaults(SeasonEntry::Spring);
+        Book book;
+        Season &spring = book.season(SeasonEntry::Spring);
         spring.poems[1].english = QStringLiteral("kept");
         try {
-            Catalogue::read(spring, dir.filePath(QStringLiteral("missing.txt")));
+            Catalogue::read(spring, book.names(), dir.filePath(QStringLiteral("missing.txt")));
             QFAIL("no error raised");
         } catch (const ProgramError &e) {
             QVERIFY(e.message().contains(QStringLiteral("missing.txt")));

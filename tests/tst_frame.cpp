@@ -22,7 +22,7 @@ private Q_SLOTS:
     {
         const int sw = ScreenMetrics::width();
         ScreenHost host(QSize(sw, ScreenMetrics::height()));
-        auto *form = new SeasonPlayer(new RecordingPlayer);
+        auto *form = new SeasonPlayer(host.book, host.navigator, new RecordingPlayer);
         form->setParent(host.window.get());
         QLabel *title = form->titleLabel();
 
@@ -33,11 +33,11 @@ private Q_SLOTS:
             QCOMPARE(autumnSize, 1); // nothing fits: the floor
         else
             QVERIFY(title->width() <= sw - 100);
-        QCOMPARE(title->text(), season[SeasonEntry::Autumn].title);
+        QCOMPARE(title->text(), host.book.season(SeasonEntry::Autumn).title);
 
         form->goBack();
         host.open(form, SeasonEntry::WholeYear); // a shorter title starts from the smaller size
-        QCOMPARE(title->text(), season[SeasonEntry::WholeYear].title);
+        QCOMPARE(title->text(), host.book.season(SeasonEntry::WholeYear).title);
         QCOMPARE(title->font().pointSize(), autumnSize);
         QVERIFY(title->font().bold());
         QCOMPARE(title->x(), sw / 2 - title->width() / 2);

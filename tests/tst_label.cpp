@@ -2,6 +2,7 @@
 
 #include "platform/FontResources.h"
 #include "platform/Label.h"
+#include "rules/Book.h"
 
 #include <QDir>
 
@@ -48,7 +49,8 @@ private Q_SLOTS:
         for (const QString &name : faces.entryList({QStringLiteral("*.ttf")}))
             files << faces.filePath(name);
         QVERIFY(!files.isEmpty());
-        fonts = std::make_unique<FontResources>(files);
+        Book book;
+        fonts = std::make_unique<FontResources>(book.names(), files);
     }
 
     void looksAsAPlainLabel_data()

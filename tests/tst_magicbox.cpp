@@ -94,10 +94,10 @@ class TestMagicBox : public QObject
     QString recordingOf(const QString &item) const
     {
         const int p = form->poemList()->rowOf(item);
-        return p < 0
-                   ? QString()
-                   : Catalogue::audioPath(p + 1, season[SeasonEntry::MagicBox].poems[p + 1].english)
-                         .value_or(QString());
+        return p < 0 ? QString()
+                     : Catalogue::audioPath(
+                           p + 1, host->book.season(SeasonEntry::MagicBox).poems[p + 1].english)
+                           .value_or(QString());
     }
     // At most one list shows a selection, and its highlighted item is the one loaded, with its
     // text as the list's hint.
@@ -138,7 +138,7 @@ private Q_SLOTS:
         player = new RecordingPlayer;
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        form = new MagicBox(player, std::move(fake));
+        form = new MagicBox(host->book, host->navigator, player, std::move(fake));
         form->setParent(host->window.get()); // owned by the host from here on
         host->open(form, SeasonEntry::MagicBox);
     }
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/01 ")));
         QCOMPARE(player->calls.mid(0, 3),
                  QStringList({QStringLiteral("URL ") + player->url, "stop", "setMode loop 0"}));
-        QCOMPARE(form->titleLabel()->text(), season[SeasonEntry::MagicBox].title);
+        QCOMPARE(form->titleLabel()->text(), host->book.season(SeasonEntry::MagicBox).title);
     }
 
     void addAndRemove()

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "rules/Book.h"
+
 #include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,7 +54,8 @@ private Q_SLOTS:
 
     void loadedAndSilent()
     {
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
@@ -70,7 +73,8 @@ private Q_SLOTS:
         screen.resize(200, 100);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         player.player();
         bool paintedFirst = false;
         connect(player.player(), &QMediaPlayer::sourceChanged, this,
@@ -88,7 +92,8 @@ private Q_SLOTS:
     void newRecordingWaitsForTheLast()
     {
         QVERIFY(QFile::copy(clip, dir.filePath(QStringLiteral("tone2.mp3"))));
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         const auto opened = [&player] { return player.player()->source().fileName(); };
         player.setSource(QStringLiteral("tone.mp3"));
@@ -113,7 +118,8 @@ private Q_SLOTS:
 
     void playsToTheEnd()
     {
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
@@ -124,7 +130,8 @@ private Q_SLOTS:
 
     void pauseAndResume()
     {
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(QStringLiteral("tone.mp3"));
         player.setMode(MediaPlayer::Mode::Loop, true);
@@ -140,7 +147,8 @@ private Q_SLOTS:
     // Repeat stays on across a change of recording and keeps the clip playing past its end.
     void loopKeepsPlaying()
     {
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
         player.setSource(QStringLiteral("tone.mp3"));
@@ -158,7 +166,8 @@ private Q_SLOTS:
 
     void closeEndsPlayback()
     {
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
         player.setSource(QStringLiteral("tone.mp3"));
@@ -183,7 +192,8 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QVERIFY(writeFile(QStringLiteral("empty.mp3")));
         QVERIFY(writeFile(QStringLiteral("text.mp3"), "this is not a recording\n"));
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         player.setSource(file);
         player.stop();
         player.play();
@@ -209,7 +219,8 @@ private Q_SLOTS:
         const ScopedEnvironment chosen("QT_MEDIA_BACKEND", backend);
         QCOMPARE(QtMediaPlayer::backendPresent(), present);
 
-        QtMediaPlayer player;
+        Book book;
+        QtMediaPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
         player.setSource(QStringLiteral("tone.mp3"));

@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 #include "platform/PictureFiles.h"
+#include "rules/Book.h"
 #include "rules/ProgramError.h"
 
 #include <QTemporaryDir>
@@ -15,11 +16,15 @@ class TestPicture : public QObject
 
     QTemporaryDir dir;
 
+    // The book whose lookup finds the files, one per case.
+    std::unique_ptr<Book> book;
+    NameLookup &names() const { return book->names(); }
+
     QString file(const char *name) const { return dir.filePath(QLatin1String(name)); }
 
-    static QColor colourOf(const QString &path, PicturePrefetch *prefetch = nullptr)
+    QColor colourOf(const QString &path, PicturePrefetch *prefetch = nullptr) const
     {
-        return PictureFiles::read(path, prefetch).pixelColor(0, 0);
+        return PictureFiles::read(names(), path, prefetch).pixelColor(0, 0);
     }
 
     // Stripes one pixel wide: a smaller copy blown up again would be a flat grey.
@@ -49,13 +54,16 @@ class TestPicture : public QObject
     }
 
 private Q_SLOTS:
+    void init() { book = std::make_unique<Book>(); }
+    void cleanup() { book.reset(); }
+
     void prefetchedPictures()
     {
         writePicture(file("a.png"), {30, 20}, Qt::red);
         writePicture(file("b.jpg"), {40, 10}, Qt::white);
         {
-            PicturePrefetch prefetch({file("a.png"), file("b.jpg")});
-            QCOMPARE(PictureFiles::read(file("b.jpg"), &prefetch).size(), QSize(40, 10));
+            PicturePrefetch prefetch(names(), {file("a.png"), file("b.jpg")});
+            QCOMPARE(PictureFiles::read(names(), file("b.jpg"), &prefetch).size(), QSize(40, 10));
             QCOMPARE(colourOf(file("a.png"), &prefetch), QColor(Qt::red));
             // A prefetched picture is handed out once: the next read reads the file again.
             writePicture(file("a.png"), {30, 20}, Qt::blue);
@@ -71,8 +79,8 @@ private Q_SLOTS:
     {
         writePicture(file("first.png"), {5, 5}, Qt::red);
         writePicture(file("second.png"), {6, 6}, Qt::blue);
-        PicturePrefetch first({file("first.png")});
-        PicturePrefetch second({file("second.png")});
+        PicturePrefetch first(names(), {file("first.png")});
+        PicturePrefetch second(names(), {file("second.png")});
         QCOMPARE(first.take(file("second.png")), std::nullopt);
         QCOMPARE(second.take(file("first.png")), std::nullopt);
         QCOMPARE(colourOf(file("second.png"), &second), QColor(Qt::blue));
@@ -86,7 +94,7 @@ private Q_SLOTS:
     void scalablePictureLetGo()
     {
         QList<QSize> asked;
-        Picture picture;
+        Picture picture(names(), nullptr);
         picture.setStretch(true);
         picture.setProportional(true);
         picture.resize(100, 100);
@@ -219,7 +227,7 @@ private Q_SLOTS:
         const QImage stripes = TestPicture::stripes({400, 200});
         QVERIFY(stripes.save(file("stripes.png")));
 
-        Picture picture;
+        Picture picture(names(), nullptr);
         picture.setStretch(true);
         picture.setProportional(true);
         picture.resize(100, 100);
@@ -264,7 +272,7 @@ private Q_SLOTS:
         const QString path = file("grown.png");
         QVERIFY(stripes.save(path));
 
-        Picture picture;
+        Picture picture(names(), nullptr);
         picture.setStretch(true);
         picture.setProportional(true);
         picture.resize(control);
@@ -299,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(gradient.save(file("gradient.jpg"), "JPEG", 95));
         const QImage stored(file("gradient.jpg"));
 
-        Picture picture;
+        Picture picture(names(), nullptr);
         picture.setStretch(true);
         picture.resize(90, 45);
         picture.loadFromFile(file("gradient.jpg"));
@@ -341,7 +349,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(name);
         QVERIFY(gradient.save(path, nullptr, 95));
 
-        Picture read, prefetched;
+        Picture read(names(), nullptr), prefetched(names(), nullptr);
         for (Picture *p : {&read, &prefetched}) {
             p->setStretch(true);
             p->setProportional(proportional);
@@ -349,10 +357,10 @@ private Q_SLOTS:
         }
         read.loadFromFile(path);
         {
-            PicturePrefetch prefetch({});
+            PicturePrefetch prefetch(names(), {});
             prefetch.addAtDrawSize(path, prefetched.drawSizeRule());
             // Whoever reads the whole picture meanwhile gets the whole picture.
-            QCOMPARE(PictureFiles::read(path, &prefetch).size(), stored);
+            QCOMPARE(PictureFiles::read(names(), path, &prefetch).size(), stored);
             prefetched.loadFromFile(path, &prefetch);
         }
         QTEST(prefetched.picture().size(), "decoded");
@@ -381,17 +389,17 @@ private Q_SLOTS:
         const QString path = dir.filePath(name);
         const QString message = QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why);
         writePicture(file("fine.png"), {4, 4});
-        Picture control;
+        Picture control(names(), nullptr);
         control.setStretch(true);
         control.resize(2, 2);
-        PicturePrefetch prefetch({path, file("fine.png")});
-        PicturePrefetch atDrawSize({});
+        PicturePrefetch prefetch(names(), {path, file("fine.png")});
+        PicturePrefetch atDrawSize(names(), {});
         atDrawSize.addAtDrawSize(path, control.drawSizeRule());
         // The whole picture and the control's picture, from a prefetch and from the file.
         const std::function<void()> reads[] = {
-            [&] { PictureFiles::read(path, &prefetch); },
+            [&] { PictureFiles::read(names(), path, &prefetch); },
             [&] { control.loadFromFile(path, &atDrawSize); },
-            [&] { PictureFiles::read(path); },
+            [&] { PictureFiles::read(names(), path); },
             [&] { control.loadFromFile(path); },
         };
         for (const auto &read : reads) {
@@ -403,7 +411,7 @@ private Q_SLOTS:
             }
         }
         // The other prefetched files are not affected.
-        QCOMPARE(PictureFiles::read(file("fine.png"), &prefetch).size(), QSize(4, 4));
+        QCOMPARE(PictureFiles::read(names(), file("fine.png"), &prefetch).size(), QSize(4, 4));
     }
 };
 

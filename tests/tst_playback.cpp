@@ -2,6 +2,7 @@
 
 #include "frame/PlaybackButtons.h"
 #include "platform/Picture.h"
+#include "rules/Book.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -18,6 +19,9 @@ class TestPlayback : public QObject
 
     QTemporaryDir tree;
     QString oldDir;
+    // The book the buttons read their pictures through, and the window they lie in: one each
+    // per case.
+    std::unique_ptr<Book> book;
     std::unique_ptr<QWidget> host;
     Playback *playback = nullptr;
     PlaybackButtons *buttons = nullptr;
@@ -95,20 +99,25 @@ private Q_SLOTS:
 
     void init()
     {
+        book = std::make_unique<Book>();
         host = std::make_unique<QWidget>();
         player = new RecordingPlayer;
         playback = new Playback(player, host.get());
-        buttons = new PlaybackButtons(PlaybackKind::SeasonPlayer, host.get());
+        buttons = new PlaybackButtons(PlaybackKind::SeasonPlayer, host.get(), book->names());
         buttons->setPlayback(playback);
     }
-    void cleanup() { host.reset(); }
+    void cleanup()
+    {
+        host.reset();
+        book.reset();
+    }
 
     void layoutOfTheTwoBlocks()
     {
         QCOMPARE(buttons->size(), QSize(457, 104));
         QCOMPARE(buttons->button(Button::Play)->pos(), QPoint(-1, 0));
         QCOMPARE(buttons->button(Button::Loop)->pos(), QPoint(342, 0));
-        auto *other = new PlaybackButtons(PlaybackKind::MagicBox, host.get());
+        auto *other = new PlaybackButtons(PlaybackKind::MagicBox, host.get(), book->names());
         QCOMPARE(other->size(), QSize(450, 104));
         QCOMPARE(other->button(Button::Play)->pos(), QPoint(0, 0));
     }

@@ -52,9 +52,9 @@ class TestSeasonPlayer : public QObject, ProgramWindows
         return player ? player->player() : nullptr;
     }
     // The file of the recording of the poem at a list position of the entry shown.
-    static QUrl recordingOf(SeasonEntry entry, int position)
+    QUrl recordingOf(SeasonEntry entry, int position) const
     {
-        const Season &e = season[entry];
+        const Season &e = book->season(entry);
         const std::optional<QString> path =
             Catalogue::audioPath(position + e.firstPoem, e.poems[position + 1].english);
         return path ? QUrl::fromLocalFile(QDir::current().absoluteFilePath(*path)) : QUrl();
@@ -67,7 +67,7 @@ class TestSeasonPlayer : public QObject, ProgramWindows
         const int p = list->selectedRow();
         QVERIFY(p >= 0);
         QCOMPARE(list->selectedItems().size(), 1);
-        const Poem poem = season[entry].poems[p + 1];
+        const Poem poem = book->season(entry).poems[p + 1];
         QCOMPARE(seasonPlayer->englishLabel()->text(), poem.english);
         QCOMPARE(seasonPlayer->slovakLabel()->text(), poem.slovak);
         QCOMPARE(seasonPlayer->czechLabel()->text(), poem.czech);
@@ -172,7 +172,7 @@ private Q_SLOTS:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(i)).center());
             list->scrollToItem(list->item(i + 1 < list->count() ? i + 1 : i));
-            QCOMPARE(page->text(), season[SeasonEntry(tag)].poems[i + 1].page);
+            QCOMPARE(page->text(), book->season(SeasonEntry(tag)).poems[i + 1].page);
             const QRect r = page->geometry();
             const QRect column(Layout::centredOn(seasonPlayer->seasonPicture()->x(),
                                                  seasonPlayer->seasonPicture()->width(), r.width()),
@@ -202,7 +202,7 @@ private Q_SLOTS:
         open(SeasonEntry::Spring);
         QCOMPARE(seasonPlayer->poemList()->count(), 24);
         QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
-        const Poem first = season[SeasonEntry::Spring].poems[1];
+        const Poem first = book->season(SeasonEntry::Spring).poems[1];
         QCOMPARE(seasonPlayer->englishLabel()->text(), first.english);
         QCOMPARE(seasonPlayer->slovakLabel()->text(), first.slovak);
         QCOMPARE(seasonPlayer->czechLabel()->text(), first.czech);
@@ -210,8 +210,8 @@ private Q_SLOTS:
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/02 ")));
         QVERIFY(QFileInfo::exists(seasonPlayer->playback()->player()->source()));
         QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
-        QCOMPARE(bandColour(), toQColor(season[SeasonEntry::Spring].bandColour));
-        QCOMPARE(seasonPlayer->titleLabel()->text(), season[SeasonEntry::Spring].title);
+        QCOMPARE(bandColour(), toQColor(book->season(SeasonEntry::Spring).bandColour));
+        QCOMPARE(seasonPlayer->titleLabel()->text(), book->season(SeasonEntry::Spring).title);
         QCOMPARE(seasonPlayer->seasonPicture()->fileName(), QStringLiteral("image/jaroobr.jpg"));
         QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
                  QStringLiteral("image/play.jpg"));
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(seasonPlayer->poemList()->selectedRow(), 4);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/06 ")));
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 season[SeasonEntry::Spring].poems[5].english);
+                 book->season(SeasonEntry::Spring).poems[5].english);
         QCOMPARE(seasonPlayer->poemList()->toolTip(), list->item(4)->text());
         QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
         QVERIFY(!seasonPlayer->playback()->loop());
@@ -386,10 +386,10 @@ private Q_SLOTS:
         mainWindow->winterAction()->trigger();
         QCOMPARE(seasonPlayer->poemList()->count(), 21);
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 season[SeasonEntry::Winter].poems[1].english);
-        QCOMPARE(bandColour(), toQColor(season[SeasonEntry::Winter].bandColour));
+                 book->season(SeasonEntry::Winter).poems[1].english);
+        QCOMPARE(bandColour(), toQColor(book->season(SeasonEntry::Winter).bandColour));
         QCOMPARE(seasonPlayer->bottomBand()->palette().color(QPalette::Window),
-                 toQColor(season[SeasonEntry::Winter].bandColour));
+                 toQColor(book->season(SeasonEntry::Winter).bandColour));
         QCOMPARE(seasonPlayer->seasonPicture()->fileName(), QStringLiteral("image/zimaobr.jpg"));
         const QList<Picture *> strip = seasonPlayer->bottomBand()->findChildren<Picture *>();
         QCOMPARE(strip.size(), Layout::stripLefts(ScreenMetrics::width(), 242).size());
@@ -428,7 +428,8 @@ private Q_SLOTS:
         open(SeasonEntry::Spring);
         QTRY_COMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages.first().startsWith(missing), qPrintable(errors.messages.first()));
-        QCOMPARE(seasonPlayer->pageLabel()->text(), season[SeasonEntry::Spring].poems[1].page);
+        QCOMPARE(seasonPlayer->pageLabel()->text(),
+                 book->season(SeasonEntry::Spring).poems[1].page);
         QVERIFY(!seasonPlayer->strip().isEmpty());
         for (Picture *p : seasonPlayer->strip())
             QVERIFY(p->isVisible());
@@ -439,8 +440,9 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(4)).center());
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 season[SeasonEntry::Spring].poems[5].english);
-        QCOMPARE(seasonPlayer->pageLabel()->text(), season[SeasonEntry::Spring].poems[5].page);
+                 book->season(SeasonEntry::Spring).poems[5].english);
+        QCOMPARE(seasonPlayer->pageLabel()->text(),
+                 book->season(SeasonEntry::Spring).poems[5].page);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/06 ")));
         QTest::mouseClick(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Loop),
                           Qt::LeftButton);
@@ -459,7 +461,7 @@ private Q_SLOTS:
         open(SeasonEntry::Winter);
         QTRY_COMPARE(errors.messages.size(), 3);
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 season[SeasonEntry::Winter].poems[1].english);
+                 book->season(SeasonEntry::Winter).poems[1].english);
     }
 
     // Showing and leaving the screen again and again does not pile up controls.

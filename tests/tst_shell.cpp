@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -67,11 +68,11 @@ private Q_SLOTS:
         for (QWidget *w : {static_cast<QWidget *>(seasonPlayer), static_cast<QWidget *>(magicBox),
                            static_cast<QWidget *>(coloringBook), static_cast<QWidget *>(aboutBox)})
             QVERIFY(w->isHidden());
-        // The content screens filled their entries of the season table when they were created.
-        QCOMPARE(season[SeasonEntry::Spring].title,
+        // The book's season table holds every entry's fixed values from the start.
+        QCOMPARE(book->season(SeasonEntry::Spring).title,
                  QStringLiteral("Pimpoly / SPRING - JAR - JARO"));
-        QCOMPARE(int(season[SeasonEntry::MagicBox].lastPoem), 95);
-        QCOMPARE(season[SeasonEntry::ColoringBook].bandColour, BgrColour(11711154));
+        QCOMPARE(int(book->season(SeasonEntry::MagicBox).lastPoem), 95);
+        QCOMPARE(book->season(SeasonEntry::ColoringBook).bandColour, BgrColour(11711154));
     }
 
     void mainMenu()
@@ -434,6 +435,65 @@ private Q_SLOTS:
         QCOMPARE(gone, QStringList({"CreditForm", "ColoringBookForm", "MagicBoxForm",
                                     "PlaylistForm", "MenuForm", "MainForm"}));
         QCOMPARE(fontsThere, QList<bool>({true, true, true, true, true, false}));
+    }
+
+    // Every window has one owner: the program owns the main window, the host panel the menu and
+    // the content screens, the main window the About box. However the program was left, it goes
+    // with each window deleted once (the sanitizer build stops at a second delete) and none left
+    // behind.
+    void everyWindowHasOneOwner_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addRow("menu in front") << "menu";
+        QTest::addRow("season player in front") << "season";
+        QTest::addRow("magic box in front") << "magic box";
+        QTest::addRow("colouring book in front") << "colouring book";
+        QTest::addRow("About box shown") << "about";
+        QTest::addRow("main window closed") << "closed";
+    }
+    void everyWindowHasOneOwner()
+    {
+        QFETCH(QString, last);
+        const QWidgetList before = QApplication::allWidgets();
+        start();
+        QCOMPARE(mainWindow->parent(), nullptr);
+        for (QWidget *screen :
+             std::initializer_list<QWidget *>{menu, seasonPlayer, magicBox, coloringBook})
+            QCOMPARE(screen->parentWidget(), mainWindow->hostPanel());
+        QCOMPARE(aboutBox->parentWidget(), mainWindow);
+
+        // Every window shown once, then the one of this row in front.
+        mainWindow->aboutAction()->trigger();
+        QVERIFY(aboutBox->isVisible());
+        aboutBox->dismiss();
+        QTest::mouseClick(menu->springTile(), Qt::LeftButton);
+        QVERIFY(seasonPlayer->isVisible());
+        mainWindow->magicBoxAction()->trigger();
+        QVERIFY(magicBox->isVisible());
+        mainWindow->coloringBookAction()->trigger();
+        QVERIFY(coloringBook->isVisible());
+        coloringBook->goBack();
+        QVERIFY(menu->isVisible());
+        if (last == QLatin1String("season"))
+            mainWindow->autumnAction()->trigger();
+        else if (last == QLatin1String("magic box"))
+            mainWindow->magicBoxAction()->trigger();
+        else if (last == QLatin1String("colouring book"))
+            mainWindow->coloringBookAction()->trigger();
+        else if (last == QLatin1String("about"))
+            mainWindow->aboutAction()->trigger();
+        else if (last == QLatin1String("closed"))
+            mainWindow->quitAction()->trigger();
+        QCoreApplication::processEvents();
+
+        const QList<QPointer<QWidget>> windows = {mainWindow, menu,         seasonPlayer,
+                                                  magicBox,   coloringBook, aboutBox};
+        program.reset();
+        for (const QPointer<QWidget> &window : windows)
+            QVERIFY(window.isNull());
+        for (QWidget *w : QApplication::allWidgets())
+            QVERIFY2(before.contains(w), qPrintable(w->objectName() + QLatin1Char(' ') +
+                                                    QLatin1String(w->metaObject()->className())));
     }
 
     void missingFontFolderStartsSilently()

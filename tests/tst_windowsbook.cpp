@@ -51,7 +51,7 @@ class TestWindowsBook : public QObject, ProgramWindows
     void checkRecording(MediaPlayer *player, int line)
     {
         const QString path = player->source();
-        const QString found = ContentTree::resolve(path);
+        const QString found = ProgramWindows::book->names().resolve(path);
         QVERIFY2(QFileInfo(found).isFile(), qPrintable(path));
         // As the book names it: .MP3, the accented name in capitals.
         QString want = QFileInfo(*Catalogue::audioPath(line, fields(catalogue[line - 1])[0]))

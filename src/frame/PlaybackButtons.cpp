@@ -20,7 +20,8 @@ constexpr std::size_t place(Button b)
 }
 } // namespace
 
-PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent) : QWidget(parent)
+PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, NameLookup &names)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlayPanel"));
     setAutoFillBackground(true);
@@ -35,7 +36,7 @@ PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent) 
         BuiltinArt::Name::Replay};
     for (Button b : AllButtons) {
         const std::size_t i = place(b);
-        auto *p = new Picture(this);
+        auto *p = new Picture(names, this);
         p->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
         p->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * int(i), 0, 100, 100);
         p->setCursor(Qt::PointingHandCursor);

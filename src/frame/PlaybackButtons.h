@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+class NameLookup;
 class Picture;
 class PicturePrefetch;
 
@@ -41,7 +42,8 @@ public:
     };
     Q_ENUM(Button)
 
-    PlaybackButtons(const PlaybackTraits &traits, QWidget *parent);
+    // The buttons read their pictures through `names`, the book's lookup.
+    PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, NameLookup &names);
 
     // Joins the buttons to `playback`, once: a click runs its intent as a handler of the
     // program, and the buttons show its state and pass on its messages to the user.

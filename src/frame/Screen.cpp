@@ -1,13 +1,12 @@
 #include "frame/Screen.h"
 
+#include "frame/Navigator.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
-#include "rules/ContentTree.h"
 
-#include <QPointer>
 #include <QShowEvent>
 
-Screen::Screen(QWidget *parent) : QWidget(parent) {}
+Screen::Screen(Navigator &navigator, QWidget *parent) : QWidget(parent), m_navigator(navigator) {}
 
 void Screen::setVisible(bool visible)
 {
@@ -39,7 +38,7 @@ void Screen::hideEvent(QHideEvent *e)
             picture->releaseDecoded();
         // What that freed goes back to the system; not when the menu is left, as a showing
         // is just starting then.
-        if (this != Navigation::menu())
+        if (this != m_navigator.menu())
             Application::giveBackFreedMemory();
     }
 }
@@ -56,49 +55,3 @@ void Screen::repaintScreen()
     layOut();
     update();
 }
-
-namespace Navigation {
-namespace {
-QPointer<QWidget> g_host;
-QPointer<Screen> g_menu;
-} // namespace
-
-void setHost(QWidget *hostPanel, Screen *menu)
-{
-    g_host = hostPanel;
-    g_menu = menu;
-}
-
-QWidget *hostPanel()
-{
-    return g_host;
-}
-
-Screen *menu()
-{
-    return g_menu;
-}
-
-void showScreen(QWidget *leave, Screen *target, std::optional<SeasonEntry> entry)
-{
-    // Folders listed to find names that differ in letter case are listed anew for each showing.
-    ContentTree::names().forgetListings();
-    if (leave)
-        leave->hide();
-    if (entry)
-        target->setSeasonEntry(*entry);
-    if (target->parentWidget() != g_host) {
-        target->setParent(g_host);
-        if (g_host)
-            target->setGeometry(g_host->contentsRect());
-    }
-    target->show();
-    target->raise();
-}
-
-void backToMenu(Screen *from)
-{
-    showScreen(from, g_menu);
-}
-
-} // namespace Navigation

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include <optional>
+class Navigator;
 
 // A screen shown in the main window's host panel. Its show handler runs only when navigation
 // turns it from hidden to visible (not when a minimised main window is restored), its hide
@@ -14,7 +14,10 @@ class Screen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Screen(QWidget *parent = nullptr);
+    // `navigator` shows the screen and the screens it leads to, and outlives it.
+    explicit Screen(Navigator &navigator, QWidget *parent = nullptr);
+
+    Navigator &navigator() const { return m_navigator; }
 
     // The screen's entry of the season table; set only by navigation.
     SeasonEntry seasonEntry() const { return m_entry; }
@@ -35,24 +38,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    Navigator &m_navigator;
     SeasonEntry m_entry = SeasonEntry::WholeYear;
     bool m_showPending = false;
 };
-
-// The steps by which every screen is shown in the host panel.
-namespace Navigation {
-
-// The main window's host panel and the picture menu, set once at start.
-void setHost(QWidget *hostPanel, Screen *menu);
-QWidget *hostPanel();
-Screen *menu();
-
-// Hides `leave` (the screen being left, or the target itself), gives the target its season table
-// entry when one is given, makes the host panel its parent and shows it in front of every other
-// screen.
-void showScreen(QWidget *leave, Screen *target, std::optional<SeasonEntry> entry = std::nullopt);
-
-// A content screen's way back: hides it and brings the picture menu to the front.
-void backToMenu(Screen *from);
-
-} // namespace Navigation

@@ -1,6 +1,7 @@
 #include "frame/ScreenFrame.h"
 
 #include "art/BuiltinArt.h"
+#include "frame/Navigator.h"
 #include "platform/Application.h"
 #include "platform/Colour.h"
 #include "platform/Label.h"
@@ -49,8 +50,9 @@ void applyLabelFont(QWidget *w, const QString &family, BgrColour color, int poin
         label->adjustSize();
 }
 
-ContentScreen::ContentScreen(const FrameTraits &traits, QWidget *parent)
-    : Screen(parent), m_traits(traits)
+ContentScreen::ContentScreen(Book &book, Navigator &navigator, const FrameTraits &traits,
+                             QWidget *parent)
+    : Screen(navigator, parent), m_book(book), m_traits(traits)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_clientPanel = colouredPanel(this, Qt::white);
@@ -191,5 +193,5 @@ void ContentScreen::placeTitle()
 void ContentScreen::goBack()
 {
     beforeBack();
-    Navigation::backToMenu(this);
+    navigator().backToMenu(this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Screen.h"
-#include "rules/Season.h"
+#include "rules/Book.h"
 
 #include <QSize>
 
@@ -30,10 +30,14 @@ class ContentScreen : public Screen
 {
     Q_OBJECT
 public:
-    ContentScreen(const FrameTraits &traits, QWidget *parent = nullptr);
+    // The screen shows `book`, which outlives it.
+    ContentScreen(Book &book, Navigator &navigator, const FrameTraits &traits,
+                  QWidget *parent = nullptr);
 
-    // The screen's entry of the season table.
-    Season &entry() const { return season[seasonEntry()]; }
+    // The book the screen shows.
+    Book &book() const { return m_book; }
+    // The screen's entry of the book's season table.
+    Season &entry() const { return m_book.season(seasonEntry()); }
 
     // The white client panel and what lies on it.
     QWidget *clientPanel() const { return m_clientPanel; }
@@ -83,6 +87,7 @@ private:
     void fitTitle();
     void placeTitle();
 
+    Book &m_book;
     const FrameTraits m_traits;
 };
 

@@ -15,12 +15,6 @@
 #endif
 
 namespace {
-Application::Reporter &reporter()
-{
-    static Application::Reporter r;
-    return r;
-}
-
 // How the C library's allocator keeps the memory it is given back, set before the first
 // thread starts. Pictures are decoded on the thread pool and freed on the GUI thread, and
 // every showing makes and frees blocks of a picture's size. With glibc's defaults each thread
@@ -51,9 +45,14 @@ Application::Application(int &argc, char **argv) : QApplication(tuneAllocator(ar
     });
 }
 
+Application *Application::instance()
+{
+    return qobject_cast<Application *>(QCoreApplication::instance());
+}
+
 void Application::giveBackFreedMemory()
 {
-    if (auto *app = qobject_cast<Application *>(QCoreApplication::instance()))
+    if (Application *app = instance())
         app->m_giveBack.start();
 }
 
@@ -95,14 +94,14 @@ QString Application::errorCaption(const QString &executablePath)
 void Application::reportError(const QString &message)
 {
     const QString caption = errorCaption(QCoreApplication::applicationFilePath());
-    if (reporter()) {
-        reporter()(caption, message);
+    if (Application *app = instance(); app && app->m_reporter) {
+        app->m_reporter(caption, message);
         return;
     }
     QMessageBox::critical(QApplication::activeWindow(), caption, message);
 }
 
-void Application::setErrorReporter(Reporter r)
+void Application::setErrorReporter(Reporter reporter)
 {
-    reporter() = std::move(r);
+    m_reporter = std::move(reporter);
 }

@@ -18,6 +18,10 @@ public:
 
     Application(int &argc, char **argv);
 
+    // The application object of this process; null where the process runs on another (a tool
+    // on a plain QApplication) or on none yet.
+    static Application *instance();
+
     bool notify(QObject *receiver, QEvent *event) override;
 
     // Gives the memory freed so far back to the system, where the C library keeps it, once
@@ -29,6 +33,7 @@ public:
     bool loadCzechQtTexts();
 
     // Shows an error the way the error handler does. Also used where start-up cannot go on.
+    // Without an application object of this type the message box is shown.
     static void reportError(const QString &message);
 
     // Runs one handler of the program. An error it raises ends the handler and is shown by the
@@ -45,13 +50,15 @@ public:
     }
 
     // Replaces the message box, e.g. with a recorder in tests. An empty reporter restores it.
-    static void setErrorReporter(Reporter reporter);
+    void setErrorReporter(Reporter reporter);
 
     // The message box caption: the executable's name up to its first dot, capitalised.
     static QString errorCaption(const QString &executablePath);
 
 private:
     QTimer m_giveBack;
+    // What reportError shows errors with; the message box when empty.
+    Reporter m_reporter;
 };
 
 // A slot that runs a member function of `object` as a handler of the program.

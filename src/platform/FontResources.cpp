@@ -4,10 +4,10 @@
 
 #include <QFontDatabase>
 
-FontResources::FontResources(const QStringList &files)
+FontResources::FontResources(NameLookup &names, const QStringList &files)
 {
     for (const QString &file : files)
-        m_ids.append(QFontDatabase::addApplicationFont(ContentTree::resolve(file)));
+        m_ids.append(QFontDatabase::addApplicationFont(names.resolve(file)));
 }
 
 FontResources::~FontResources()

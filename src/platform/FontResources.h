@@ -3,12 +3,15 @@
 #include <QList>
 #include <QStringList>
 
+class NameLookup;
+
 // Font files registered for this program only, for as long as the object lives. Files that
 // are missing or cannot be registered are skipped silently; text then uses a substitute face.
 class FontResources
 {
 public:
-    explicit FontResources(const QStringList &files);
+    // The files are found through `names`, the book's lookup.
+    FontResources(NameLookup &names, const QStringList &files);
     ~FontResources();
     FontResources(const FontResources &) = delete;
     FontResources &operator=(const FontResources &) = delete;

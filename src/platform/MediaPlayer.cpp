@@ -14,7 +14,9 @@
 
 #include <utility>
 
-QtMediaPlayer::QtMediaPlayer(QObject *parent) : MediaPlayer(parent) {}
+QtMediaPlayer::QtMediaPlayer(NameLookup &names, QObject *parent)
+    : MediaPlayer(parent), m_names(names)
+{}
 
 QMediaPlayer *QtMediaPlayer::player()
 {
@@ -127,7 +129,7 @@ void QtMediaPlayer::open()
     m_settingSource = true;
     m_player->setSource(m_url.isEmpty() ? QUrl()
                                         : QUrl::fromLocalFile(QDir::current().absoluteFilePath(
-                                              ContentTree::resolve(m_url))));
+                                              m_names.resolve(m_url))));
     m_settingSource = false;
 }
 

@@ -9,6 +9,7 @@
 
 class QMediaPlayer;
 class QAudioOutput;
+class NameLookup;
 
 // The media player as the playback buttons see it. stateChanged reports stopped, paused and
 // playing on the GUI thread. A call that cannot be carried out raises ProgramError; a recording
@@ -61,7 +62,8 @@ class QtMediaPlayer : public MediaPlayer
 {
     Q_OBJECT
 public:
-    explicit QtMediaPlayer(QObject *parent = nullptr);
+    // Recordings are found through `names`, the book's lookup.
+    explicit QtMediaPlayer(NameLookup &names, QObject *parent = nullptr);
 
     void setSource(const QString &path) override;
     QString source() const override { return m_url; }
@@ -88,6 +90,7 @@ private:
     // Carries out what waited for the last recording to be read.
     void loaded();
 
+    NameLookup &m_names;
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
     std::optional<bool> m_backend; // looked for once, on first use

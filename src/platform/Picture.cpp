@@ -73,6 +73,11 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
     Q_UNUSED(factoryInstalled);
 }
 
+Picture::Picture(NameLookup &names, QWidget *parent) : Picture(parent)
+{
+    m_names = &names;
+}
+
 void Picture::setStretch(bool on)
 {
     m_stretch = on;
@@ -119,7 +124,9 @@ void Picture::loadFromFile(const QString &path, PicturePrefetch *prefetch)
 {
     // A picture drawn smaller than it is stored is read at the size it is drawn at: reading and
     // scaling in one go costs no more than reading, and the paint then only copies it.
-    const PictureFiles::Decoded decoded = PictureFiles::readToDraw(path, drawSizeRule(), prefetch);
+    Q_ASSERT_X(m_names, "Picture::loadFromFile", "made without the book's name lookup");
+    const PictureFiles::Decoded decoded =
+        PictureFiles::readToDraw(*m_names, path, drawSizeRule(), prefetch);
     QPixmap read = QPixmap::fromImage(decoded.image);
     const QSize natural = decoded.natural.isValid() ? decoded.natural : read.size();
     setSource(FileSource{path, std::move(read), natural});
@@ -210,7 +217,8 @@ void Picture::readAgainIfGrown()
         return;
     if (file->read.width() >= r.width() * ratio && file->read.height() >= r.height() * ratio)
         return;
-    const PictureFiles::Decoded reread = PictureFiles::readAtSize(file->path, drawSizeRule());
+    const PictureFiles::Decoded reread =
+        PictureFiles::readAtSize(*m_names, file->path, drawSizeRule());
     if (reread.image.isNull() || reread.natural != file->natural || reread.image.size() != drawn)
         return;
     m_shown = QPixmap::fromImage(reread.image);

@@ -23,6 +23,8 @@ class Picture : public QWidget
     Q_OBJECT
 public:
     explicit Picture(QWidget *parent = nullptr);
+    // A picture that reads files (loadFromFile) finds them through `names`, the book's lookup.
+    Picture(NameLookup &names, QWidget *parent);
 
     void setStretch(bool on);
     void setProportional(bool on);
@@ -121,6 +123,7 @@ private:
     // The picture at the size it was last drawn: a whole or read picture scaled, a file read
     // again when the control grew, or a scalable picture drawn.
     QPixmap m_shown;
+    NameLookup *m_names = nullptr;
     bool m_stretch = false;
     bool m_proportional = false;
     bool m_center = false;

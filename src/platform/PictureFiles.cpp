@@ -9,16 +9,16 @@
 
 namespace {
 
-QImage decode(const QString &path)
+QImage decode(NameLookup &names, const QString &path)
 {
-    QImageReader reader(ContentTree::resolve(path));
+    QImageReader reader(names.resolve(path));
     reader.setAutoTransform(false);
     return reader.read();
 }
 
-[[noreturn]] void throwUnreadable(const QString &path)
+[[noreturn]] void throwUnreadable(NameLookup &names, const QString &path)
 {
-    const QFileInfo info(ContentTree::resolve(path));
+    const QFileInfo info(names.resolve(path));
     const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
                         : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
                                        : QStringLiteral("obrázek nelze přečíst");
@@ -32,9 +32,9 @@ QImage forScreen(const QImage &image)
                                                          : QImage::Format_RGB32);
 }
 
-PictureFiles::Decoded decodeForScreen(const QString &path)
+PictureFiles::Decoded decodeForScreen(NameLookup *names, const QString &path)
 {
-    const QImage image = decode(path);
+    const QImage image = decode(*names, path);
     if (image.isNull())
         return {};
     return {forScreen(image), image.size()};
@@ -42,9 +42,10 @@ PictureFiles::Decoded decodeForScreen(const QString &path)
 
 // Decodes a picture at the size it is drawn at, scaled the rest of the way as the paint
 // would scale it.
-PictureFiles::Decoded decodeAtSize(const QString &path, const PictureFiles::DrawSize &drawSize)
+PictureFiles::Decoded decodeAtSize(NameLookup *names, const QString &path,
+                                   const PictureFiles::DrawSize &drawSize)
 {
-    PictureFiles::Decoded decoded = PictureFiles::readAtSize(path, drawSize);
+    PictureFiles::Decoded decoded = PictureFiles::readAtSize(*names, path, drawSize);
     if (decoded.image.isNull())
         return {};
     QImage image = forScreen(decoded.image);
@@ -59,9 +60,9 @@ PictureFiles::Decoded decodeAtSize(const QString &path, const PictureFiles::Draw
 
 namespace PictureFiles {
 
-Decoded readAtSize(const QString &path, const DrawSize &drawSize)
+Decoded readAtSize(NameLookup &names, const QString &path, const DrawSize &drawSize)
 {
-    QImageReader reader(ContentTree::resolve(path));
+    QImageReader reader(names.resolve(path));
     reader.setAutoTransform(false);
     const QSize natural = reader.size();
     const QSize drawn = drawSize(natural);
@@ -83,39 +84,49 @@ Decoded readAtSize(const QString &path, const DrawSize &drawSize)
     return {reader.read(), natural};
 }
 
-QImage read(const QString &path, PicturePrefetch *prefetch)
+QImage read(NameLookup &names, const QString &path, PicturePrefetch *prefetch)
 {
     const std::optional<QImage> prefetched =
         prefetch ? prefetch->take(path) : std::optional<QImage>();
-    const QImage image = prefetched ? *prefetched : decode(path);
+    const QImage image = prefetched ? *prefetched : decode(names, path);
     if (image.isNull())
-        throwUnreadable(path);
+        throwUnreadable(names, path);
     return image;
 }
 
-Decoded readToDraw(const QString &path, const DrawSize &drawSize, PicturePrefetch *prefetch)
+Decoded readToDraw(NameLookup &names, const QString &path, const DrawSize &drawSize,
+                   PicturePrefetch *prefetch)
 {
     std::optional<Decoded> decoded = prefetch ? prefetch->takeDecoded(path) : std::nullopt;
     if (!decoded)
-        decoded = readAtSize(path, drawSize);
+        decoded = readAtSize(names, path, drawSize);
     if (decoded->image.isNull())
-        throwUnreadable(path);
+        throwUnreadable(names, path);
     return *decoded;
 }
 
 } // namespace PictureFiles
 
-PicturePrefetch::PicturePrefetch(const QStringList &paths)
+PicturePrefetch::PicturePrefetch(NameLookup &names, const QStringList &paths) : m_names(names)
 {
     for (const QString &path : paths)
         if (!m_pending.contains(path))
-            m_pending.insert(path, {QtConcurrent::run(decodeForScreen, path), false});
+            m_pending.insert(path, {QtConcurrent::run(decodeForScreen, &m_names, path), false});
+}
+
+PicturePrefetch::~PicturePrefetch()
+{
+    // Only a showing that ended early leaves decodes here.
+    for (Pending &pending : m_pending)
+        pending.future.cancel();
+    for (Pending &pending : m_pending)
+        pending.future.waitForFinished();
 }
 
 void PicturePrefetch::addAtDrawSize(const QString &path, const PictureFiles::DrawSize &drawSize)
 {
     if (!m_pending.contains(path))
-        m_pending.insert(path, {QtConcurrent::run(decodeAtSize, path, drawSize), true});
+        m_pending.insert(path, {QtConcurrent::run(decodeAtSize, &m_names, path, drawSize), true});
 }
 
 std::optional<PictureFiles::Decoded> PicturePrefetch::takeIf(const QString &path, bool atDrawSize)

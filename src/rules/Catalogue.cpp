@@ -94,9 +94,9 @@ QList<QByteArray> lines(const QByteArray &bytes)
     return out;
 }
 
-QStringList read(Season &entry, const QString &path)
+QStringList read(Season &entry, NameLookup &names, const QString &path)
 {
-    const QString found = ContentTree::resolve(path);
+    const QString found = names.resolve(path);
     QFile file(found);
     if (!file.open(QIODevice::ReadOnly))
         throw ProgramError(

@@ -44,11 +44,12 @@ SplitLine splitLine(const QByteArray &line, Encoding encoding = Encoding::Utf8);
 // MaxLines lines are kept.
 QList<QByteArray> lines(const QByteArray &bytes);
 
-// Reads the catalogue at `path` (found as content tree names are) into `entry`: poems[1..n]
-// receives the n poems of the entry's range, in file order, and the n list entries are returned. An
-// empty result means the catalogue has no line in the range: then there is nothing to select or
-// load. Raises ProgramError, with `entry` unchanged, when the file cannot be opened or read.
-QStringList read(Season &entry, const QString &path = DefaultPath);
+// Reads the catalogue at `path` (found through `names`, as content tree names are) into `entry`:
+// poems[1..n] receives the n poems of the entry's range, in file order, and the n list entries
+// are returned. An empty result means the catalogue has no line in the range: then there is
+// nothing to select or load. Raises ProgramError, with `entry` unchanged, when the file cannot be
+// opened or read.
+QStringList read(Season &entry, NameLookup &names, const QString &path = DefaultPath);
 
 // The recording of the poem on catalogue line `lineNumber` with English name `english`:
 // "MP3/" + two-digit line number + " " + the name cut before its last "?" + ".mp3".

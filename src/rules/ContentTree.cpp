@@ -91,18 +91,3 @@ int NameLookup::listingCount() const
     QMutexLocker lock(&m_mutex);
     return m_listingCount;
 }
-
-namespace ContentTree {
-
-NameLookup &names()
-{
-    static NameLookup lookup;
-    return lookup;
-}
-
-QString resolve(const QString &path)
-{
-    return names().resolve(path);
-}
-
-} // namespace ContentTree

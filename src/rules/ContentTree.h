@@ -122,11 +122,4 @@ inline QString font(const QString &name)
     return FontFolder + QLatin1Char('/') + name;
 }
 
-// The lookup the program reads its content tree through. Its listings are forgotten at every
-// showing of a screen, so a tree changed in the meantime (another disc) is seen anew.
-NameLookup &names();
-
-// names().resolve(path)
-QString resolve(const QString &path);
-
 } // namespace ContentTree

@@ -1,7 +1,5 @@
 #include "rules/Season.h"
 
-SeasonTable season;
-
 Season seasonDefaults(SeasonEntry entry)
 {
     struct Row
@@ -35,19 +33,4 @@ Season seasonDefaults(SeasonEntry entry)
     s.firstPoem = r.first;
     s.lastPoem = r.last;
     return s;
-}
-
-void fillSeasonEntries(SeasonEntry first, SeasonEntry last)
-{
-    for (int i = int(first); i <= int(last); ++i) {
-        const auto e = SeasonEntry(i);
-        const Season d = seasonDefaults(e);
-        Season &s = season[e];
-        s.title = d.title;
-        s.picture = d.picture;
-        s.bandColour = d.bandColour;
-        s.strip = d.strip;
-        s.firstPoem = d.firstPoem;
-        s.lastPoem = d.lastPoem;
-    }
 }

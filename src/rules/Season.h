@@ -40,8 +40,9 @@ struct Season
     std::uint8_t lastPoem = 0;
 };
 
-// The entries of the season table: the season player shows WholeYear to Winter, the magic box
-// MagicBox and the colouring book ColoringBook. Navigation gives each content screen its entry.
+// The entries of the season table (Book::season): the season player shows WholeYear to Winter,
+// the magic box MagicBox and the colouring book ColoringBook. Navigation gives each content
+// screen its entry.
 enum class SeasonEntry : int
 {
     WholeYear = 0,
@@ -59,22 +60,5 @@ constexpr std::array<SeasonEntry, 5> SeasonPlayerEntries = {
     SeasonEntry::WholeYear, SeasonEntry::Spring, SeasonEntry::Summer, SeasonEntry::Autumn,
     SeasonEntry::Winter};
 
-// The season table, one entry for each SeasonEntry.
-class SeasonTable
-{
-public:
-    Season &operator[](SeasonEntry e) { return m_entries[std::size_t(e)]; }
-    const Season &operator[](SeasonEntry e) const { return m_entries[std::size_t(e)]; }
-
-private:
-    std::array<Season, SeasonEntryCount> m_entries;
-};
-
-// The season table. Entries are filled by the creation handlers of the screens that use them.
-extern SeasonTable season;
-
-// Fill entries first..last (inclusive) with their fixed values; poems is left alone.
-void fillSeasonEntries(SeasonEntry first, SeasonEntry last);
-
-// The fixed values of one entry, for tests and tools.
+// The fixed values of one entry, as every Book starts with them; tests and tools read them too.
 Season seasonDefaults(SeasonEntry entry);

@@ -30,41 +30,14 @@ void setBackground(QWidget *w, BgrColour colour)
     w->setPalette(pal);
 }
 
-// The files of the preview folder in name order. Folders are skipped, and so are hidden files
-// (names starting with "."), which desktops and other systems leave in folders.
-QFileInfoList previewFiles()
-{
-    return QDir(ContentTree::resolve(ContentTree::PreviewFolder))
-        .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
-}
-
-// The size adjustSize gives a page label with `text` in `font`, measured on a label of the
-// screen's own that is never shown. The page labels say the same in the same fonts showing
-// after showing, and measuring a text costs more than the rest of a thumbnail.
-QSize labelSize(QLabel *measure, const QFont &font, const QString &text)
-{
-    static QHash<QString, QSize> measured;
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    const auto found = measured.constFind(key);
-    if (found != measured.cend())
-        return *found;
-    measure->setFont(font);
-    measure->setText(text);
-    measure->adjustSize();
-    if (measured.size() > 4096)
-        measured.clear();
-    measured.insert(key, measure->size());
-    return measure->size();
-}
-
 } // namespace
 
-Thumbnail::Thumbnail(QWidget *parent) : Picture(parent)
+Thumbnail::Thumbnail(NameLookup &names, QWidget *parent) : Picture(parent)
 {
     setAutoFillBackground(true);
     setBackground(this, ColoringBook::ThumbColour);
     setGeometry(0, 0, 150, 137);
-    m_picture = new Picture(this);
+    m_picture = new Picture(names, this);
     m_picture->setGeometry(0, 0, 150, 106);
     // Clicks and hover on the picture and the label belong to the whole thumbnail.
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -85,8 +58,9 @@ void Thumbnail::focusInEvent(QFocusEvent *e)
         }
 }
 
-ColoringBook::ColoringBook(std::unique_ptr<PagePrinter> printer, QWidget *parent)
-    : ContentScreen(FrameKind::ColoringBook, parent),
+ColoringBook::ColoringBook(Book &book, Navigator &navigator, std::unique_ptr<PagePrinter> printer,
+                           QWidget *parent)
+    : ContentScreen(book, navigator, FrameKind::ColoringBook, parent),
       m_printer(printer ? std::move(printer) : std::make_unique<PagePrinter>()),
       m_readLater([this] { Application::runHandler([this] { readLaterPictures(); }); })
 {
@@ -94,7 +68,7 @@ ColoringBook::ColoringBook(std::unique_ptr<PagePrinter> printer, QWidget *parent
     m_previewFrame = new Picture(m_clientPanel);
     m_previewFrame->setStretch(true);
     BuiltinArt::show(m_previewFrame, BuiltinArt::Name::ListFrame);
-    m_preview = new Picture(m_clientPanel);
+    m_preview = new Picture(book.names(), m_clientPanel);
     m_preview->setObjectName(QStringLiteral("ImagePreview"));
     m_preview->setStretch(true);
     m_printButton = new Picture(m_clientPanel);
@@ -120,7 +94,6 @@ ColoringBook::ColoringBook(std::unique_ptr<PagePrinter> printer, QWidget *parent
     m_measure->hide();
     raiseWindowedControls();
     hide();
-    fillSeasonEntries(SeasonEntry::ColoringBook, SeasonEntry::ColoringBook);
 }
 
 ColoringBook::~ColoringBook() = default;
@@ -139,7 +112,7 @@ Thumbnail *ColoringBook::thumbnail(int n)
 {
     if (n <= m_thumbnails.size())
         return m_thumbnails[n - 1];
-    auto *panel = new Thumbnail(m_grid->widget());
+    auto *panel = new Thumbnail(book().names(), m_grid->widget());
     connect(panel, &Thumbnail::clicked, this,
             handler([this, panel] { choosePage(panel->number()); }));
     connect(panel, &Thumbnail::mouseEntered, this,
@@ -147,6 +120,14 @@ Thumbnail *ColoringBook::thumbnail(int n)
     connect(panel, &Thumbnail::mouseLeft, this, handler([this, panel] { thumbnailLeft(panel); }));
     m_thumbnails.append(panel);
     return panel;
+}
+
+QFileInfoList ColoringBook::previewFiles() const
+{
+    // Folders are skipped, and so are hidden files (names starting with "."), which desktops
+    // and other systems leave in folders.
+    return QDir(book().names().resolve(ContentTree::PreviewFolder))
+        .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 
 void ColoringBook::buildGrid()
@@ -173,7 +154,7 @@ void ColoringBook::buildGrid()
     for (int n = 1; n <= files.size(); ++n)
         if (seen(n))
             now.append(files[n - 1].filePath());
-    PicturePrefetch prefetch(now);
+    PicturePrefetch prefetch(book().names(), now);
 
     for (int n = 1; n <= files.size(); ++n) {
         const QFileInfo &file = files[n - 1];
@@ -205,16 +186,30 @@ void ColoringBook::buildGrid()
 
         // The label is placed by its size in the scroll box's font and then keeps its place
         // in its own, smaller font.
-        const QSize placed = labelSize(m_measure, m_grid->font(), text);
+        const QSize placed = labelSize(m_grid->font(), text);
         panel->pageLabel()->setText(text);
-        panel->pageLabel()->setGeometry(
-            QRect(QPoint(panel->width() / 2 - placed.width() / 2 - 1,
-                         panel->height() - placed.height() + 2),
-                  labelSize(m_measure, panel->pageLabel()->font(), text)));
+        panel->pageLabel()->setGeometry(QRect(QPoint(panel->width() / 2 - placed.width() / 2 - 1,
+                                                     panel->height() - placed.height() + 2),
+                                              labelSize(panel->pageLabel()->font(), text)));
         panel->pageLabel()->show();
     }
     if (!m_unread.isEmpty())
         m_readLater.request();
+}
+
+QSize ColoringBook::labelSize(const QFont &font, const QString &text)
+{
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    const auto found = m_labelSizes.constFind(key);
+    if (found != m_labelSizes.cend())
+        return *found;
+    m_measure->setFont(font);
+    m_measure->setText(text);
+    m_measure->adjustSize();
+    if (m_labelSizes.size() > 4096)
+        m_labelSizes.clear();
+    m_labelSizes.insert(key, m_measure->size());
+    return m_measure->size();
 }
 
 void ColoringBook::readLaterPictures()
@@ -223,7 +218,7 @@ void ColoringBook::readLaterPictures()
     QStringList paths;
     for (const auto &[n, path] : unread)
         paths.append(path);
-    PicturePrefetch prefetch(paths);
+    PicturePrefetch prefetch(book().names(), paths);
     for (const auto &[n, path] : unread) {
         try {
             m_shownThumbnails[n - 1]->pagePicture()->loadFromFile(path, &prefetch);
@@ -327,6 +322,6 @@ void ColoringBook::layOut()
 
 void ColoringBook::printPage()
 {
-    const QImage page = PictureFiles::read(ContentTree::page(m_previewFile));
+    const QImage page = PictureFiles::read(book().names(), ContentTree::page(m_previewFile));
     m_printer->printPage(page, QStringLiteral("Pimpoly - omalovánka"));
 }

@@ -4,6 +4,8 @@
 #include "platform/AfterPaint.h"
 #include "platform/Picture.h"
 
+#include <QFileInfoList>
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -18,7 +20,8 @@ class Thumbnail : public Picture
 {
     Q_OBJECT
 public:
-    explicit Thumbnail(QWidget *parent = nullptr);
+    // The page's picture is read through `names`, the book's lookup.
+    Thumbnail(NameLookup &names, QWidget *parent);
 
     // The thumbnail's number n, on the panel and its picture.
     // The thumbnail's page number n, counted from 1 in grid order.
@@ -44,9 +47,10 @@ class ColoringBook : public ContentScreen
 {
     Q_OBJECT
 public:
-    // Without a printer the screen prints on the system's default printer.
-    explicit ColoringBook(std::unique_ptr<PagePrinter> printer = nullptr,
-                          QWidget *parent = nullptr);
+    // The screen shows the colouring pages of `book`. Without a printer it prints on the
+    // system's default printer.
+    ColoringBook(Book &book, Navigator &navigator, std::unique_ptr<PagePrinter> printer = nullptr,
+                 QWidget *parent = nullptr);
     ~ColoringBook() override;
 
     QScrollArea *grid() const { return m_grid; }
@@ -83,6 +87,8 @@ private:
     QList<Thumbnail *> m_shownThumbnails;
     QString m_previewFile;
 
+    // The files of the preview folder in name order.
+    QFileInfoList previewFiles() const;
     void buildGrid();
     // Thumbnail n of the grid, made when no earlier showing has made it.
     Thumbnail *thumbnail(int n);
@@ -98,6 +104,13 @@ private:
     QList<std::pair<int, QString>> m_unread;
     // They are read just after the screen's first paint; leaving the screen drops that read.
     AfterPaint m_readLater;
+    // The size adjustSize gives a page label with `text` in `font`, measured on m_measure.
+    QSize labelSize(const QFont &font, const QString &text);
     // Measures page labels; never shown.
     QLabel *m_measure;
+    // The sizes measured so far, by font and text. The page labels say the same in the same
+    // fonts showing after showing, and measuring a text costs more than the rest of a
+    // thumbnail: the sizes are kept for as long as the screen lives, and all let go when there
+    // are more than 4,096 of them, far more than the pages of a book in its two fonts.
+    QHash<QString, QSize> m_labelSizes;
 };

@@ -14,13 +14,11 @@
 
 namespace {
 
-// Playlists are saved in the encoding of the last playlist file read in this run.
-PlaylistFile::Encoding lastReadEncoding = PlaylistFile::Encoding::Ansi;
-
-Picture *builtinPicture(QWidget *parent, BuiltinArt::Name name, const char *objectName, QSize size,
-                        const QString &accessibleName = {})
+// A picture drawn from the built-in art; the arrows also read their hover pictures from the book.
+Picture *builtinPicture(NameLookup &names, QWidget *parent, BuiltinArt::Name name,
+                        const char *objectName, QSize size, const QString &accessibleName = {})
 {
-    auto *p = new Picture(parent);
+    auto *p = new Picture(names, parent);
     p->setObjectName(QLatin1String(objectName));
     BuiltinArt::show(p, name);
     p->resize(size);
@@ -30,23 +28,26 @@ Picture *builtinPicture(QWidget *parent, BuiltinArt::Name name, const char *obje
 
 } // namespace
 
-MagicBox::MagicBox(MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
-    : ContentScreen(FrameKind::MagicBox, parent),
+MagicBox::MagicBox(Book &book, Navigator &navigator, MediaPlayer *player,
+                   std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
+    : ContentScreen(book, navigator, FrameKind::MagicBox, parent),
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>()),
       m_saveName(QStringLiteral("playlist1.txt"))
 {
     setObjectName(QStringLiteral("MagicBoxForm"));
+    NameLookup &names = book.names();
     m_playlistFrame =
-        builtinPicture(m_clientPanel, BuiltinArt::Name::ListFrame, "ImgList2", {450, 362});
+        builtinPicture(names, m_clientPanel, BuiltinArt::Name::ListFrame, "ImgList2", {450, 362});
     m_playlistFrame->setStretch(true);
-    m_addArrow = builtinPicture(m_clientPanel, BuiltinArt::Name::ArrowRight, "ImgArrowRight",
+    m_addArrow = builtinPicture(names, m_clientPanel, BuiltinArt::Name::ArrowRight, "ImgArrowRight",
                                 {105, 46}, QStringLiteral("Přidat do playlistu"));
-    m_removeArrow = builtinPicture(m_clientPanel, BuiltinArt::Name::ArrowLeft, "ImgArrowLeft",
-                                   {105, 49}, QStringLiteral("Odebrat z playlistu"));
-    m_saveButton = builtinPicture(m_clientPanel, BuiltinArt::Name::Save, "ImgSave", {215, 89},
-                                  QStringLiteral("Uložit playlist"));
-    m_loadButton = builtinPicture(m_clientPanel, BuiltinArt::Name::Load, "ImgLoad", {215, 89},
-                                  QStringLiteral("Načíst playlist"));
+    m_removeArrow =
+        builtinPicture(names, m_clientPanel, BuiltinArt::Name::ArrowLeft, "ImgArrowLeft", {105, 49},
+                       QStringLiteral("Odebrat z playlistu"));
+    m_saveButton = builtinPicture(names, m_clientPanel, BuiltinArt::Name::Save, "ImgSave",
+                                  {215, 89}, QStringLiteral("Uložit playlist"));
+    m_loadButton = builtinPicture(names, m_clientPanel, BuiltinArt::Name::Load, "ImgLoad",
+                                  {215, 89}, QStringLiteral("Načíst playlist"));
     m_saveButton->setCursor(Qt::PointingHandCursor);
     m_loadButton->setCursor(Qt::PointingHandCursor);
 
@@ -54,10 +55,10 @@ MagicBox::MagicBox(MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs, QW
     m_poemList->setObjectName(QStringLiteral("ListBox1"));
     m_playlist = new ListBox(m_clientPanel);
     m_playlist->setObjectName(QStringLiteral("ListBox2"));
-    m_playback = new Playback(player ? player : new QtMediaPlayer, this);
+    m_playback = new Playback(player ? player : new QtMediaPlayer(names), this);
     m_playback->setPlayAllowed(
         [this] { return m_poemList->selectedRow() >= 0 || m_playlist->selectedRow() >= 0; });
-    m_playbackButtons = new PlaybackButtons(PlaybackKind::MagicBox, m_clientPanel);
+    m_playbackButtons = new PlaybackButtons(PlaybackKind::MagicBox, m_clientPanel, names);
     m_playbackButtons->setPlayback(m_playback);
     raiseWindowedControls();
 
@@ -76,7 +77,6 @@ MagicBox::MagicBox(MediaPlayer *player, std::unique_ptr<FileDialogs> dialogs, QW
     connect(m_saveButton, &Picture::clicked, this, handler(this, &MagicBox::savePlaylist));
     connect(m_loadButton, &Picture::clicked, this, handler(this, &MagicBox::loadPlaylist));
     hide();
-    fillSeasonEntries(SeasonEntry::MagicBox, SeasonEntry::MagicBox);
 }
 
 MagicBox::~MagicBox() = default;
@@ -90,7 +90,7 @@ void MagicBox::onShown()
     applyLabelFont(m_playlist, crimson, 0x404040, 12, true);
     m_playlist->resize(m_playlistFrame->width() - 60, m_playlistFrame->height() - 55);
 
-    const QStringList entries = Catalogue::read(entry());
+    const QStringList entries = Catalogue::read(entry(), book().names());
     m_poemList->setItemTexts(entries);
     m_playlist->setItemTexts({});
     m_poemList->setSelectedRow(0);
@@ -220,7 +220,7 @@ void MagicBox::savePlaylist()
     if (path.isEmpty())
         return;
     m_saveName = path;
-    PlaylistFile::save(path, m_playlist->itemTexts(), lastReadEncoding);
+    PlaylistFile::save(path, m_playlist->itemTexts(), book().playlistEncoding());
 }
 
 void MagicBox::loadPlaylist()
@@ -229,7 +229,7 @@ void MagicBox::loadPlaylist()
     if (path.isEmpty())
         return;
     const PlaylistFile::Contents contents = PlaylistFile::load(path);
-    lastReadEncoding = contents.encoding;
+    book().setPlaylistEncoding(contents.encoding);
     m_playlist->setItemTexts(contents.items);
     m_playlist->setSelectedRow(-1);
 }

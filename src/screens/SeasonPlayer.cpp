@@ -19,15 +19,15 @@ constexpr BgrColour PageColour = 0x7E7E7E;
 const QString Crimson = QStringLiteral("Crimson Text");
 } // namespace
 
-SeasonPlayer::SeasonPlayer(MediaPlayer *player, QWidget *parent)
-    : ContentScreen(FrameKind::SeasonPlayer, parent)
+SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, MediaPlayer *player, QWidget *parent)
+    : ContentScreen(book, navigator, FrameKind::SeasonPlayer, parent)
 {
     setObjectName(QStringLiteral("PlaylistForm"));
     m_englishLabel = new Label(m_clientPanel);
     m_slovakLabel = new Label(m_clientPanel);
     m_czechLabel = new Label(m_clientPanel);
     m_pageLabel = new Label(m_clientPanel);
-    m_seasonPicture = new Picture(m_clientPanel);
+    m_seasonPicture = new Picture(book.names(), m_clientPanel);
     m_seasonPicture->setStretch(true);
     m_seasonPicture->setProportional(true);
 
@@ -36,12 +36,12 @@ SeasonPlayer::SeasonPlayer(MediaPlayer *player, QWidget *parent)
     connect(m_poemList, &ListBox::userSelected, this, handler(this, &SeasonPlayer::poemChosen));
     connect(m_poemList, &ListBox::userActivated, this, handler(this, &SeasonPlayer::poemActivated));
 
-    m_playback = new Playback(player ? player : new QtMediaPlayer, this);
-    m_playbackButtons = new PlaybackButtons(PlaybackKind::SeasonPlayer, m_clientPanel);
+    m_playback = new Playback(player ? player : new QtMediaPlayer(book.names()), this);
+    m_playbackButtons =
+        new PlaybackButtons(PlaybackKind::SeasonPlayer, m_clientPanel, book.names());
     m_playbackButtons->setPlayback(m_playback);
     raiseWindowedControls();
     hide();
-    fillSeasonEntries(SeasonEntry::WholeYear, SeasonEntry::Winter);
 }
 
 void SeasonPlayer::onShown()
@@ -56,8 +56,8 @@ void SeasonPlayer::onShown()
     // reads the catalogue and lays out the texts. The season's picture is read first, as its
     // failure ends the showing here; it is decoded on another core too, already scaled to the
     // size it is drawn at, so that the paint only copies it.
-    PicturePrefetch prefetch(QStringList{ContentTree::picture(e.strip.file)} +
-                             PlaybackButtons::plainPictures());
+    PicturePrefetch prefetch(book().names(), QStringList{ContentTree::picture(e.strip.file)} +
+                                                 PlaybackButtons::plainPictures());
     const QString mainImage = ContentTree::picture(e.picture);
     prefetch.addAtDrawSize(mainImage, m_seasonPicture->drawSizeRule());
     m_seasonPicture->loadFromFile(mainImage, &prefetch);
@@ -75,7 +75,7 @@ void SeasonPlayer::onShown()
     applyLabelFont(m_poemList, Crimson, TextColour, 12, true);
     m_poemList->resize(m_listFrame->width() - 60, m_listFrame->height() - 55);
     // 5. The poems of the entry's range.
-    m_poemList->setItemTexts(Catalogue::read(e));
+    m_poemList->setItemTexts(Catalogue::read(e, book().names()));
     m_poemList->setSelectedRow(0);
     // 6.–8. The first poem's texts and its recording, loaded and silent.
     showTexts(m_poemList->selectedRow());
@@ -123,7 +123,8 @@ void SeasonPlayer::buildStrip(PicturePrefetch *prefetch)
     const Season &e = entry();
     for (Picture *old : std::as_const(m_strip))
         old->hide();
-    const QImage motif = PictureFiles::read(ContentTree::picture(e.strip.file), prefetch);
+    const QImage motif =
+        PictureFiles::read(book().names(), ContentTree::picture(e.strip.file), prefetch);
     const int h = m_bottomBand->height();
     const QList<int> lefts = Layout::stripLefts(screenWidth(), e.strip.width);
     // Earlier strips are reused, not piled up: surplus pictures are freed.

@@ -17,8 +17,10 @@ class SeasonPlayer : public ContentScreen
 {
     Q_OBJECT
 public:
-    // Without a player the screen makes its own on Qt Multimedia.
-    explicit SeasonPlayer(MediaPlayer *player = nullptr, QWidget *parent = nullptr);
+    // The screen shows entries of `book`'s season table. Without a player it makes its own on
+    // Qt Multimedia.
+    SeasonPlayer(Book &book, Navigator &navigator, MediaPlayer *player = nullptr,
+                 QWidget *parent = nullptr);
 
     QLabel *englishLabel() const { return m_englishLabel; }
     QLabel *slovakLabel() const { return m_slovakLabel; }

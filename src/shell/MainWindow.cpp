@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "art/BuiltinArt.h"
+#include "frame/Navigator.h"
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
@@ -8,6 +9,8 @@
 #include "rules/Season.h"
 #include "shell/Program.h"
 
+#include <QChildEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QIcon>
 #include <QMenuBar>
@@ -29,6 +32,20 @@ HostPanel::HostPanel(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+}
+
+HostPanel::~HostPanel()
+{
+    for (qsizetype i = m_arrivals.size(); i-- > 0;)
+        if (m_arrivals[i] && m_arrivals[i]->parent() == this)
+            delete m_arrivals[i];
+}
+
+void HostPanel::childEvent(QChildEvent *e)
+{
+    QFrame::childEvent(e);
+    if (e->added())
+        m_arrivals.append(e->child());
 }
 
 void HostPanel::resizeEvent(QResizeEvent *e)
@@ -82,10 +99,16 @@ MainWindow::MainWindow(Program &program)
     // Where the window manager puts the window when it is restored; it starts maximised.
     resize(restoredSize());
 
-    m_fonts = std::make_unique<FontResources>(fontFiles);
+    m_fonts = std::make_unique<FontResources>(program.book().names(), fontFiles);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The About box and the screens in the host panel draw in the book's fonts: they go here,
+    // before m_fonts removes the fonts, not after it with the rest of the window's children.
+    qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
+    delete takeCentralWidget();
+}
 
 QSize MainWindow::restoredSize() const
 {
@@ -163,15 +186,15 @@ void MainWindow::quit()
 
 void MainWindow::showAbout()
 {
-    AboutBox &credit = m_program.aboutBox;
-    credit.show();
-    credit.raise();
-    credit.activateWindow();
+    AboutBox *credit = m_program.aboutBox();
+    credit->show();
+    credit->raise();
+    credit->activateWindow();
 }
 
 void MainWindow::showSeason(SeasonEntry entry)
 {
-    Navigation::showScreen(&m_program.seasonPlayer, &m_program.seasonPlayer, entry);
+    m_program.navigator().showScreen(m_program.seasonPlayer(), m_program.seasonPlayer(), entry);
 }
 
 void MainWindow::openWholeYear()
@@ -201,11 +224,12 @@ void MainWindow::openWinter()
 
 void MainWindow::openMagicBox()
 {
-    Navigation::showScreen(&m_program.magicBox, &m_program.magicBox, SeasonEntry::MagicBox);
+    m_program.navigator().showScreen(m_program.magicBox(), m_program.magicBox(),
+                                     SeasonEntry::MagicBox);
 }
 
 void MainWindow::openColoringBook()
 {
-    Navigation::showScreen(&m_program.coloringBook, &m_program.coloringBook,
-                           SeasonEntry::ColoringBook);
+    m_program.navigator().showScreen(m_program.coloringBook(), m_program.coloringBook(),
+                                     SeasonEntry::ColoringBook);
 }

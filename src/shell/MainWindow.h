@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -13,15 +14,22 @@ class QMenu;
 class FontResources;
 class Program;
 
-// The host panel: every screen is its child and fills it.
+// The host panel: every screen is its child and fills it. The screens go with the panel, in
+// reverse order of their coming into it: the content screens before the picture menu.
 class HostPanel : public QFrame
 {
     Q_OBJECT
 public:
     explicit HostPanel(QWidget *parent = nullptr);
+    ~HostPanel() override;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void childEvent(QChildEvent *e) override;
+
+private:
+    // The panel's children in the order they came into it (raising one changes Qt's order).
+    QList<QPointer<QObject>> m_arrivals;
 };
 
 // The main window: the Czech main menu and the host panel in which every screen is shown.
@@ -29,7 +37,8 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // The main menu leads to the screens and the About box of `program`, made after this window.
+    // The main menu leads to the screens and the About box of `program`, made after this window
+    // as its Qt children; the window reads its fonts from the program's book.
     explicit MainWindow(Program &program);
     ~MainWindow() override;
 
@@ -86,6 +95,8 @@ private:
     QAction *m_aboutAction;
     HostPanel *m_hostPanel;
     bool m_unmanaged = false; // shown on a display without a window manager
+    // The book's fonts, registered while the window lives; removed only after every window
+    // inside it is gone (~MainWindow).
     std::unique_ptr<FontResources> m_fonts;
     // The window's icon is read once the window has been painted: reading its four pictures
     // would delay the first paint, and the icon is not part of it.

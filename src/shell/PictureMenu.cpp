@@ -1,6 +1,7 @@
 #include "shell/PictureMenu.h"
 
 #include "art/BuiltinArt.h"
+#include "frame/Navigator.h"
 #include "frame/ScreenFrame.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
@@ -77,8 +78,8 @@ const PictureMenu::Tile PictureMenu::tiles[] = {
      false},
 };
 
-PictureMenu::PictureMenu(QWidget *hostPanel, Program &program)
-    : m_hostPanel(hostPanel), m_program(program)
+PictureMenu::PictureMenu(Navigator &navigator, QWidget *hostPanel, Program &program)
+    : Screen(navigator, hostPanel), m_hostPanel(hostPanel), m_program(program)
 {
     setObjectName(QStringLiteral("MenuForm"));
     m_background = new QFrame(this);
@@ -134,7 +135,7 @@ PictureMenu::PictureMenu(QWidget *hostPanel, Program &program)
 
 void PictureMenu::showInHostPanel()
 {
-    Navigation::setHost(m_hostPanel, this);
+    navigator().setHost(m_hostPanel, this);
     setParent(m_hostPanel);
     setGeometry(m_hostPanel->contentsRect());
     show();
@@ -163,20 +164,20 @@ void PictureMenu::openSeasonOf(QObject *sender)
                        {QLatin1String("imgWinter"), SeasonEntry::Winter}};
     for (const auto &tile : seasonTiles) {
         if (sender->objectName() == tile.name) {
-            Navigation::showScreen(this, &m_program.seasonPlayer, tile.season);
+            navigator().showScreen(this, m_program.seasonPlayer(), tile.season);
             return;
         }
     }
     // Another name keeps the season player's entry.
-    Navigation::showScreen(this, &m_program.seasonPlayer);
+    navigator().showScreen(this, m_program.seasonPlayer());
 }
 
 void PictureMenu::openMagicBox()
 {
-    Navigation::showScreen(this, &m_program.magicBox, SeasonEntry::MagicBox);
+    navigator().showScreen(this, m_program.magicBox(), SeasonEntry::MagicBox);
 }
 
 void PictureMenu::openColoringBook()
 {
-    Navigation::showScreen(this, &m_program.coloringBook, SeasonEntry::ColoringBook);
+    navigator().showScreen(this, m_program.coloringBook(), SeasonEntry::ColoringBook);
 }

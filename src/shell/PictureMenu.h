@@ -13,9 +13,9 @@ class PictureMenu : public Screen
 {
     Q_OBJECT
 public:
-    // The menu shows itself in `hostPanel` and leads to the content screens of `program`, made
-    // after it.
-    PictureMenu(QWidget *hostPanel, Program &program);
+    // The menu shows itself in `hostPanel` through `navigator` and leads to the content screens
+    // of `program`, made after it.
+    PictureMenu(Navigator &navigator, QWidget *hostPanel, Program &program);
 
     QFrame *background() const { return m_background; }
     QLabel *titleLabel() const { return m_titleLabel; }

@@ -2,15 +2,28 @@
 
 #include <QTimer>
 
-Program::Program() : mainWindow(*this), menu(mainWindow.hostPanel(), *this), aboutBox(&mainWindow)
-{}
+Program::Program() : m_navigator(m_book.names()), m_mainWindow(std::make_unique<MainWindow>(*this))
+{
+    HostPanel *host = m_mainWindow->hostPanel();
+    m_menu = new PictureMenu(m_navigator, host, *this);
+    m_seasonPlayer = new SeasonPlayer(m_book, m_navigator, nullptr, host);
+    m_magicBox = new MagicBox(m_book, m_navigator, nullptr, nullptr, host);
+    m_coloringBook = new ColoringBook(m_book, m_navigator, nullptr, host);
+    m_aboutBox = new AboutBox(m_mainWindow.get());
+}
+
+Program::~Program()
+{
+    // The main window takes every other window with it, and only then removes the fonts.
+    m_mainWindow.reset();
+}
 
 void Program::showMainWindow()
 {
     // The window keeps its restored size, so that the window manager has a place to restore
     // it to with its title bar in sight.
-    mainWindow.showMaximized();
+    m_mainWindow->showMaximized();
     // A window manager maximises the window at once when it maps it; half a second later a
     // window still at its restored size and without a frame has none.
-    QTimer::singleShot(500, &mainWindow, [this] { mainWindow.fillScreenIfUnmanaged(); });
+    QTimer::singleShot(500, m_mainWindow.get(), [this] { m_mainWindow->fillScreenIfUnmanaged(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Navigator.h"
+#include "rules/Book.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
@@ -7,25 +9,43 @@
 #include "shell/MainWindow.h"
 #include "shell/PictureMenu.h"
 
-// The program's six windows, each created once at start and alive until the program ends.
-// The program owns them, and nothing else deletes them: they are members, declared in the order
-// of creation, so that they are destroyed in reverse order. Every window that lives inside the
-// main window (the screens in its host panel, the About box above it) is gone before the main
-// window, which removes the fonts at the very end.
+#include <memory>
+
+// The program: the book it shows, the navigator and the six windows, each window made once at
+// start and alive until the program ends. Every object has one owner. The program owns the
+// book, the navigator and the main window; the other windows belong to their Qt parents: the
+// picture menu and the content screens to the main window's host panel, the About box to the
+// main window. The program only points at them.
 class Program
 {
 public:
     Program();
+    // The windows go first, as they read the book and navigate.
+    ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
     // Shows the main window maximised, with the picture menu inside.
     void showMainWindow();
 
-    MainWindow mainWindow;
-    PictureMenu menu;
-    SeasonPlayer seasonPlayer;
-    MagicBox magicBox;
-    ColoringBook coloringBook;
-    AboutBox aboutBox;
+    Book &book() { return m_book; }
+    Navigator &navigator() { return m_navigator; }
+
+    MainWindow *mainWindow() const { return m_mainWindow.get(); }
+    PictureMenu *menu() const { return m_menu; }
+    SeasonPlayer *seasonPlayer() const { return m_seasonPlayer; }
+    MagicBox *magicBox() const { return m_magicBox; }
+    ColoringBook *coloringBook() const { return m_coloringBook; }
+    AboutBox *aboutBox() const { return m_aboutBox; }
+
+private:
+    Book m_book;
+    Navigator m_navigator;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    // Owned by their Qt parents, inside the main window.
+    PictureMenu *m_menu = nullptr;
+    SeasonPlayer *m_seasonPlayer = nullptr;
+    MagicBox *m_magicBox = nullptr;
+    ColoringBook *m_coloringBook = nullptr;
+    AboutBox *m_aboutBox = nullptr;
 };

@@ -104,7 +104,7 @@ int startPimpoly(int argc, char **argv)
     steps.done("application");
     Program program;
     steps.done("windows");
-    FirstPaint watch(program.menu.tileBlock(), steps);
+    FirstPaint watch(program.menu()->tileBlock(), steps);
     program.showMainWindow();
     steps.done("shown");
     return app.exec();
@@ -244,20 +244,20 @@ struct Showing
 QList<Showing> showingsOf(Program &program)
 {
     const auto season = [&program](const char *what, Picture *tile) {
-        return Showing{what, [&program, tile] { program.menu.openSeasonOf(tile); },
-                       [&program] { program.seasonPlayer.goBack(); },
-                       [&program] { return static_cast<QWidget *>(&program.seasonPlayer); }, true};
+        return Showing{what, [&program, tile] { program.menu()->openSeasonOf(tile); },
+                       [&program] { program.seasonPlayer()->goBack(); },
+                       [&program] { return static_cast<QWidget *>(program.seasonPlayer()); }, true};
     };
     return {
-        season("show: whole year", program.menu.wholeYearTile()),
-        season("show: spring", program.menu.springTile()),
-        season("show: winter", program.menu.winterTile()),
-        {"show: magic box", [&program] { program.menu.openMagicBox(); },
-         [&program] { program.magicBox.goBack(); },
-         [&program] { return static_cast<QWidget *>(&program.magicBox); }, true},
-        {"show: colouring book, 33 pages", [&program] { program.menu.openColoringBook(); },
-         [&program] { program.coloringBook.goBack(); },
-         [&program] { return static_cast<QWidget *>(&program.coloringBook); }, false},
+        season("show: whole year", program.menu()->wholeYearTile()),
+        season("show: spring", program.menu()->springTile()),
+        season("show: winter", program.menu()->winterTile()),
+        {"show: magic box", [&program] { program.menu()->openMagicBox(); },
+         [&program] { program.magicBox()->goBack(); },
+         [&program] { return static_cast<QWidget *>(program.magicBox()); }, true},
+        {"show: colouring book, 33 pages", [&program] { program.menu()->openColoringBook(); },
+         [&program] { program.coloringBook()->goBack(); },
+         [&program] { return static_cast<QWidget *>(program.coloringBook()); }, false},
     };
 }
 
@@ -299,15 +299,15 @@ int measureScreen(int argc, char **argv, int runs)
         if (!p->fileName().isEmpty())
             return p->fileName();
         // The season player's strip shows its motif, read once for all its pictures.
-        if (p->parentWidget() == program.seasonPlayer.bottomBand())
-            return ContentTree::picture(program.seasonPlayer.entry().strip.file);
+        if (p->parentWidget() == program.seasonPlayer()->bottomBand())
+            return ContentTree::picture(program.seasonPlayer()->entry().strip.file);
         return builtin.value(p->picture().cacheKey());
     };
     for (const Showing &s : showingsOf(program)) {
         // The first showing is not timed: it gives the description of what the screen shows.
         {
             PaintWait paint;
-            paint.watch(s.screen(), &program.mainWindow);
+            paint.watch(s.screen(), program.mainWindow());
             s.show();
             paint.wait();
         }
@@ -331,7 +331,8 @@ int measureScreen(int argc, char **argv, int runs)
             idle(20);
             {
                 PaintWait paint;
-                QWidget *plainPage = showPlainPage(page, Navigation::hostPanel(), catalogue);
+                QWidget *plainPage =
+                    showPlainPage(page, program.mainWindow()->hostPanel(), catalogue);
                 paint.watch(plainPage);
                 plain << paint.wait();
                 delete plainPage;
@@ -346,8 +347,8 @@ int measureScreen(int argc, char **argv, int runs)
     QList<double> white;
     for (int i = 0; i < runs; ++i) {
         PaintWait paint;
-        auto *page = new QWidget(Navigation::hostPanel());
-        page->setGeometry(Navigation::hostPanel()->contentsRect());
+        auto *page = new QWidget(program.mainWindow()->hostPanel());
+        page->setGeometry(program.mainWindow()->hostPanel()->contentsRect());
         page->setAutoFillBackground(true);
         page->setPalette(QPalette(Qt::white));
         page->show();
@@ -369,7 +370,7 @@ int memoryPimpoly(int argc, char **argv)
     Program program;
     {
         PaintWait paint;
-        paint.watch(program.menu.tileBlock());
+        paint.watch(program.menu()->tileBlock());
         program.showMainWindow();
         paint.wait();
     }
@@ -423,12 +424,12 @@ int soundPimpoly(int argc, char **argv)
     Program program;
     program.showMainWindow();
     idle(300);
-    SeasonPlayer &form = program.seasonPlayer;
+    SeasonPlayer &form = *program.seasonPlayer();
     double shown = 0;
     {
         PaintWait paint;
-        paint.watch(&form, &program.mainWindow);
-        program.menu.openSeasonOf(program.menu.springTile());
+        paint.watch(&form, program.mainWindow());
+        program.menu()->openSeasonOf(program.menu()->springTile());
         shown = paint.wait();
     }
     idle(1000);
