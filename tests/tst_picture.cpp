@@ -6,6 +6,7 @@
 #include "rules/ProgramError.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 // Pictures read from a showing's prefetch: the same pictures and the same errors as reading the
 // files one by one, and never a picture older than the read that asked for it. Pictures read at
@@ -395,12 +396,20 @@ private Q_SLOTS:
         PicturePrefetch prefetch(names(), {path, file("fine.png")});
         PicturePrefetch atDrawSize(names(), {});
         atDrawSize.addAtDrawSize(path, control.drawSizeRule());
+        PictureShelf stocked(names()), unstocked(names());
+        stocked.stock({path});
+        QCoreApplication::processEvents();
         // The whole picture and the control's picture, from a prefetch and from the file.
         const std::function<void()> reads[] = {
             [&] { PictureFiles::read(names(), path, &prefetch); },
             [&] { control.loadFromFile(path, &atDrawSize); },
             [&] { PictureFiles::read(names(), path); },
             [&] { control.loadFromFile(path); },
+            // A shelf says so each time it is asked, whether it decoded the file ahead or not.
+            [&] { stocked.picture(path); },
+            [&] { stocked.picture(path); },
+            [&] { control.loadFromFile(path, unstocked); },
+            [&] { control.loadFromFile(path, unstocked); },
         };
         for (const auto &read : reads) {
             try {
@@ -412,6 +421,40 @@ private Q_SLOTS:
         }
         // The other prefetched files are not affected.
         QCOMPARE(PictureFiles::read(names(), file("fine.png"), &prefetch).size(), QSize(4, 4));
+    }
+
+    // A shelf decodes its files once the paints already asked for are done, on other threads,
+    // and hands them out as often as asked: showing one reads no file. Emptied, it reads anew.
+    void shelfKeepsWhatItDecodedAhead()
+    {
+        writePicture(file("plain.png"), {6, 4}, Qt::red);
+        writePicture(file("hover.png"), {6, 4}, Qt::green);
+        PictureShelf shelf(names());
+        shelf.stock({file("plain.png"), file("hover.png")});
+        QCoreApplication::processEvents(); // the paint's turn, then the decodes start
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QFile::rename(file("hover.png"), file("hover.off")));
+        Picture control(names(), nullptr);
+        control.resize(6, 4);
+        for (int i = 0; i < 2; ++i) {
+            control.loadFromFile(file("hover.png"), shelf);
+            QCOMPARE(control.fileName(), file("hover.png"));
+            QCOMPARE(control.picture().toImage().pixelColor(0, 0), QColor(Qt::green));
+            control.loadFromFile(file("plain.png"), shelf);
+            QCOMPARE(control.picture().toImage().pixelColor(0, 0), QColor(Qt::red));
+        }
+        shelf.clear();
+        QVERIFY_THROWS_EXCEPTION(ProgramError, shelf.picture(file("hover.png")));
+        QVERIFY(QFile::rename(file("hover.off"), file("hover.png")));
+        // What could not be read stays so until the shelf is emptied.
+        QVERIFY_THROWS_EXCEPTION(ProgramError, shelf.picture(file("hover.png")));
+        shelf.clear();
+        QCOMPARE(shelf.picture(file("hover.png")).size(), QSize(6, 4));
+        // A file not stocked is read when first asked for, and kept.
+        QVERIFY(QFile::rename(file("plain.png"), file("plain.off")));
+        QVERIFY_THROWS_EXCEPTION(ProgramError, shelf.picture(file("plain.png")));
+        QVERIFY(QFile::rename(file("plain.off"), file("plain.png")));
+        QVERIFY_THROWS_EXCEPTION(ProgramError, shelf.picture(file("plain.png")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "rules/Book.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QWidget>
 
 // The playback buttons over a recording player: which calls each click makes, which state and
@@ -240,6 +241,31 @@ private Q_SLOTS:
         }
         // Only the active stop button keeps its hover picture.
         QCOMPARE(pictures().mid(0, 3), files("play", "pause", "stop_hover", "x").mid(0, 3));
+    }
+
+    // The pictures the mouse brings up are decoded once the screen has been painted, not when
+    // the mouse enters: a hover shows what was decoded, and only leaving the screen lets go.
+    void hoverShowsPicturesDecodedAhead()
+    {
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        ErrorRecorder errors;
+        QVERIFY(QFile::rename(QStringLiteral("image/play_hover.jpg"),
+                              QStringLiteral("image/play_hover.off")));
+        buttons->buttonEntered(Button::Play);
+        buttons->buttonLeft(Button::Play);
+        buttons->buttonEntered(Button::Play);
+        QCOMPARE(pictures()[0], QStringLiteral("image/play_hover.jpg"));
+        QVERIFY(errors.messages.isEmpty());
+        host->hide();
+        host->show();
+        Application::runHandler([this] { buttons->buttonEntered(Button::Play); });
+        QVERIFY(QFile::rename(QStringLiteral("image/play_hover.off"),
+                              QStringLiteral("image/play_hover.jpg")));
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("image/play_hover.jpg")));
     }
 
     void resets()

@@ -21,7 +21,7 @@ constexpr std::size_t place(Button b)
 } // namespace
 
 PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, NameLookup &names)
-    : QWidget(parent)
+    : QWidget(parent), m_shelf(names)
 {
     setObjectName(QStringLiteral("PlayPanel"));
     setAutoFillBackground(true);
@@ -72,8 +72,20 @@ void PlaybackButtons::setPlayback(Playback *playback)
 void PlaybackButtons::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        QStringList files = plainPictures();
+        for (Button b : AllButtons)
+            files << hoverPicture(b);
+        m_shelf.stock(files);
         Q_EMIT opened();
+    }
+}
+
+void PlaybackButtons::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous())
+        m_shelf.clear();
 }
 
 Picture *PlaybackButtons::button(Button b) const
@@ -101,7 +113,11 @@ QStringList PlaybackButtons::plainPictures()
 
 void PlaybackButtons::load(Button b, bool hover, PicturePrefetch *prefetch)
 {
-    button(b)->loadFromFile(hover ? hoverPicture(b) : plainPicture(b), prefetch);
+    const QString file = hover ? hoverPicture(b) : plainPicture(b);
+    if (prefetch)
+        button(b)->loadFromFile(file, prefetch);
+    else
+        button(b)->loadFromFile(file, m_shelf);
 }
 
 void PlaybackButtons::updateAccessibleNames()

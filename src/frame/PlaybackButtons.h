@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Playback.h"
+#include "platform/PictureFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -84,6 +85,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     bool isActive(Button b) const;
@@ -93,4 +95,6 @@ private:
     std::array<Picture *, 4> m_buttons{};
     Playback::ActiveButton m_activeButton = Playback::ActiveButton::None;
     bool m_loop = false;
+    // Every button's plain and hover pictures while the screen is shown.
+    PictureShelf m_shelf;
 };

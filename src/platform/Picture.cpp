@@ -132,6 +132,13 @@ void Picture::loadFromFile(const QString &path, PicturePrefetch *prefetch)
     setSource(FileSource{path, std::move(read), natural});
 }
 
+void Picture::loadFromFile(const QString &path, PictureShelf &shelf)
+{
+    QPixmap read = shelf.picture(path);
+    const QSize natural = read.size();
+    setSource(FileSource{path, std::move(read), natural});
+}
+
 void Picture::clear()
 {
     setSource(NoSource{});

@@ -45,6 +45,9 @@ public:
     // Reads the picture from `path` now, taken from `prefetch` when that holds it; raises
     // ProgramError naming the file on failure.
     void loadFromFile(const QString &path, PicturePrefetch *prefetch = nullptr);
+    // Shows the picture of `path` from `shelf`, which holds it decoded; raises ProgramError
+    // naming the file when it cannot be read.
+    void loadFromFile(const QString &path, PictureShelf &shelf);
     void clear();
     // Lets go of what was drawn or scaled for the paint that can be had again: the copy scaled
     // for the paint, and a scalable picture altogether (drawn again when it is next painted).

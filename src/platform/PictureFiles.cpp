@@ -144,6 +144,69 @@ std::optional<PictureFiles::Decoded> PicturePrefetch::takeDecoded(const QString 
     return takeIf(path, true);
 }
 
+PictureShelf::PictureShelf(NameLookup &names) : m_names(names) {}
+
+PictureShelf::~PictureShelf()
+{
+    dropPending();
+}
+
+void PictureShelf::stock(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (!m_kept.contains(path) && !m_pending.contains(path) && !m_toStock.contains(path))
+            m_toStock.append(path);
+    if (!m_toStock.isEmpty())
+        m_stock.request();
+}
+
+void PictureShelf::startDecodes()
+{
+    for (const QString &path : std::exchange(m_toStock, {}))
+        if (!m_kept.contains(path) && !m_pending.contains(path))
+            m_pending.insert(
+                path, QtConcurrent::run([names = &m_names, path] { return decode(*names, path); }));
+}
+
+QPixmap PictureShelf::picture(const QString &path)
+{
+    auto kept = m_kept.constFind(path);
+    if (kept == m_kept.cend()) {
+        m_toStock.removeOne(path);
+        const auto pending = m_pending.constFind(path);
+        QImage image;
+        if (pending != m_pending.cend()) {
+            image = pending->result();
+            m_pending.erase(pending);
+        } else {
+            image = decode(m_names, path);
+        }
+        kept = m_kept.insert(path, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    }
+    if (kept->isNull())
+        throwUnreadable(m_names, path);
+    return *kept;
+}
+
+void PictureShelf::clear()
+{
+    m_stock.cancel();
+    m_toStock.clear();
+    dropPending();
+    m_kept.clear();
+}
+
+void PictureShelf::dropPending()
+{
+    // Decodes under way look their files up in the book's lookup, which the shelf does not
+    // keep: they are waited for; those not started never start.
+    for (QFuture<QImage> &pending : m_pending)
+        pending.cancel();
+    for (QFuture<QImage> &pending : m_pending)
+        pending.waitForFinished();
+    m_pending.clear();
+}
+
 std::optional<QImage> PicturePrefetch::take(const QString &path)
 {
     // A picture decoded at its drawn size is no use to a reader of the whole picture; it is

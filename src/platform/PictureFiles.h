@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/AfterPaint.h"
+
 #include <QFuture>
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -79,4 +82,41 @@ private:
 
     NameLookup &m_names;
     QHash<QString, Pending> m_pending;
+};
+
+// Picture files a screen shows again and again while it is shown: the plain and hover looks of
+// its buttons. They are decoded ahead on the other processor cores, once the screen has been
+// painted (stock), and handed out as often as asked, so that the mouse entering or leaving a
+// button only swaps pictures. A file that cannot be read raises its error, naming the file,
+// each time it is asked for, as reading it then would. Leaving the screen empties the shelf
+// (clear): the next showing reads the files anew, another disc's among them; a file that could
+// not be read stays so until then. GUI thread only.
+class PictureShelf
+{
+public:
+    explicit PictureShelf(NameLookup &names);
+    ~PictureShelf();
+    PictureShelf(const PictureShelf &) = delete;
+    PictureShelf &operator=(const PictureShelf &) = delete;
+
+    // Decodes the files not on the shelf yet, starting once the paints already asked for are
+    // done.
+    void stock(const QStringList &paths);
+    // The picture of `path`: from the shelf, waiting for its decode if it is still under way;
+    // a file that was not stocked is read now and kept. Raises ProgramError naming the file
+    // when it cannot be read.
+    QPixmap picture(const QString &path);
+    // Lets go of every picture and drops what is still to be decoded.
+    void clear();
+
+private:
+    void startDecodes();
+    void dropPending();
+
+    NameLookup &m_names;
+    QStringList m_toStock;
+    AfterPaint m_stock{[this] { startDecodes(); }};
+    QHash<QString, QFuture<QImage>> m_pending;
+    // A null picture for a file that could not be read.
+    QHash<QString, QPixmap> m_kept;
 };

@@ -32,7 +32,7 @@ MagicBox::MagicBox(Book &book, Navigator &navigator, MediaPlayer *player,
                    std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
     : ContentScreen(book, navigator, FrameKind::MagicBox, parent),
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>()),
-      m_saveName(QStringLiteral("playlist1.txt"))
+      m_saveName(QStringLiteral("playlist1.txt")), m_arrowPictures(book.names())
 {
     setObjectName(QStringLiteral("MagicBoxForm"));
     NameLookup &names = book.names();
@@ -96,6 +96,10 @@ void MagicBox::onShown()
     m_poemList->setSelectedRow(0);
     loadRecording(entries.isEmpty() ? std::nullopt : std::optional<int>(1));
 
+    m_arrowPictures.stock({ContentTree::picture(ContentTree::ArrowRight.plain),
+                           ContentTree::picture(ContentTree::ArrowRight.hover),
+                           ContentTree::picture(ContentTree::ArrowLeft.plain),
+                           ContentTree::picture(ContentTree::ArrowLeft.hover)});
     showFrameBottom();
     m_playback->resetLoop();
     m_playbackButtons->showPlainPicture(PlaybackButtons::Button::Loop);
@@ -151,26 +155,34 @@ void MagicBox::removeFromPlaylist()
     }
 }
 
+void MagicBox::onLeft()
+{
+    m_arrowPictures.clear();
+}
+
 void MagicBox::addArrowEntered()
 {
     if (m_poemList->selectedRow() >= 0)
-        m_addArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.hover));
+        m_addArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.hover),
+                                 m_arrowPictures);
 }
 
 void MagicBox::addArrowLeft()
 {
-    m_addArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.plain));
+    m_addArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowRight.plain), m_arrowPictures);
 }
 
 void MagicBox::removeArrowEntered()
 {
     if (m_playlist->selectedRow() >= 0)
-        m_removeArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.hover));
+        m_removeArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.hover),
+                                    m_arrowPictures);
 }
 
 void MagicBox::removeArrowLeft()
 {
-    m_removeArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.plain));
+    m_removeArrow->loadFromFile(ContentTree::picture(ContentTree::ArrowLeft.plain),
+                                m_arrowPictures);
 }
 
 void MagicBox::poemChosen()

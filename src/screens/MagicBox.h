@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ScreenFrame.h"
+#include "platform/PictureFiles.h"
 
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ public:
 
 protected:
     void onShown() override;
+    void onLeft() override;
     void layOut() override;
     void beforeBack() override;
 
@@ -67,4 +69,6 @@ private:
 
     std::unique_ptr<FileDialogs> m_dialogs;
     QString m_saveName;
+    // The arrows' plain and hover pictures while the screen is shown.
+    PictureShelf m_arrowPictures;
 };
