@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(aboutBox->pos(), moved);
     }
 
-    // Restored, the window has the design's client size below its menu and keeps it, whatever
+    // Restored, the window has its client size of 635 × 299 below its menu and keeps it, whatever
     // size it is given; maximised again, the screens fill it and keep their layout.
     void restoredWindow()
     {
@@ -331,8 +331,8 @@ private Q_SLOTS:
         QTEST(aboutBox->isHidden(), "hides");
     }
 
-    // With their texts and fonts the middle of every line lies between x = 232 and 241, as the
-    // design's lines do: measured from the label's size and from the ink it draws.
+    // With their texts and fonts the middle of every line lies between x = 232 and 241, one
+    // centred column: measured from the label's size and from the ink it draws.
     void aboutBoxLinesCentred()
     {
         start();

@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(!aboutBox->isHidden());
     }
 
-    // Restored by a double click on its title bar, the window has the design's size with its
+    // Restored by a double click on its title bar, the window has its restored size with its
     // title bar on the screen; its edges do not stretch it; a double click maximises it again
     // and the picture menu fills it as before.
     void restoredWindow()

@@ -19,7 +19,7 @@ const struct
     {"Arial Black", "Inter Black"},
 };
 
-// The product title's place and the width of the design's title; the title is centred in it.
+// The title's plate: where it starts and how wide it is; the title is centred on it.
 const QPoint titlePlace(144, 24);
 const int titleWidth = 193;
 
@@ -54,10 +54,10 @@ AboutBox::AboutBox(QWidget *owner)
             QFont::insertSubstitution(family, QLatin1String(s.substitute));
     }
 
-    // The credits are our own. Their widths in Arial's metrics put the middle of every line
-    // between x = 232 and 241, as the design's lines are; the places are the design's.
+    // The lines are laid out for Arial's metrics: from these places the middle of every line
+    // lies between x = 232 and 241, so the credits read as one centred column.
     const QString arial = QStringLiteral("Arial");
-    // The title is shorter than the design's, so it is centred on the design's plate.
+    // The title is shorter than its plate, so it is centred on it.
     m_titleLine = creditLabel(this, QStringLiteral("Pimpoly"), QStringLiteral("Arial Black"), 19,
                               true, titlePlace);
     m_titleLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -17,7 +17,7 @@
 #include <QScreen>
 
 namespace {
-// The client area of the restored window in the design, the main menu not included.
+// The client area of the restored window, the main menu not included.
 constexpr QSize restoredClientSize(635, 299);
 } // namespace
 
@@ -139,7 +139,7 @@ void MainWindow::resizeEvent(QResizeEvent *e)
 
 void MainWindow::keepFrame()
 {
-    // A fixed frame: restored, the window has the design's size, and dragging its edges does
+    // A fixed frame: restored, the window has its restored size, and dragging its edges does
     // not change it. The window manager is told only the smallest size, as it would not
     // maximise a window of one fixed size again; a larger size it gives the restored window
     // is taken back at once.

@@ -70,7 +70,7 @@ public:
     void openMagicBox();
     void openColoringBook();
 
-    // The size of the restored window: the design's client area below the menu bar.
+    // The size of the restored window: a client area of 635 × 299 below the menu bar.
     QSize restoredSize() const;
 
     // Where nothing maximised the window shown maximised (an X server without a window

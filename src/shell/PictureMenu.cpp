@@ -94,11 +94,11 @@ PictureMenu::PictureMenu(Navigator &navigator, QWidget *hostPanel, Program &prog
     fill->addWidget(m_background);
 
     m_titleLabel = new Label(QStringLiteral("Pimpoly"), m_background);
-    QFont design(QStringLiteral("DejaVu Sans"));
-    design.setPixelSize(64);
-    design.setBold(true);
-    design.setItalic(true);
-    m_titleLabel->setFont(design);
+    QFont title(QStringLiteral("DejaVu Sans"));
+    title.setPixelSize(64);
+    title.setBold(true);
+    title.setItalic(true);
+    m_titleLabel->setFont(title);
     m_titleLabel->setGeometry(184, 0, 230, 74);
 
     m_tiles = new QWidget(m_background);
