@@ -1,9 +1,10 @@
 #pragma once
 
-// One content screen in a host panel of its own, with a book and a navigator of its own, without
-// the rest of the program: for tests that put fakes in place of the player, the dialogs or the
-// printer.
+// One content screen in a host panel of its own, with a book, a navigator and built-in art of its
+// own, without the rest of the program: for tests that put fakes in place of the player, the
+// dialogs or the printer.
 
+#include "art/BuiltinArt.h"
 #include "frame/Navigator.h"
 #include "rules/Book.h"
 
@@ -15,6 +16,7 @@ struct ScreenHost
 {
     Book book;
     Navigator navigator{book.names()};
+    BuiltinArt::Cache art;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QWidget *panel = new QWidget(window.get());
     Screen *menu = new Screen(navigator);
@@ -30,7 +32,8 @@ struct ScreenHost
         menu->show();
         window->show();
     }
-    // The window goes first, with every screen in it: they read the book and navigate.
+    // The window goes first, with every screen in it: they read the book, navigate and draw
+    // built-in art.
     ~ScreenHost() { window.reset(); }
     ScreenHost(const ScreenHost &) = delete;
     ScreenHost &operator=(const ScreenHost &) = delete;

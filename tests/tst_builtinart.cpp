@@ -119,7 +119,8 @@ private Q_SLOTS:
         QCOMPARE(BuiltinArt::path(name), source);
         QCOMPARE(BuiltinArt::designSize(name), size);
         QVERIFY(BuiltinArt::names().contains(name));
-        const QPixmap pixmap = BuiltinArt::picture(name);
+        BuiltinArt::Cache art;
+        const QPixmap pixmap = art.picture(name);
         QCOMPARE(pixmap.size(), size);
         QCOMPARE(pixmap.hasAlphaChannel(), transparent);
 
@@ -156,7 +157,8 @@ private Q_SLOTS:
         QFETCH(QPoint, insideCard);
         QFETCH(QColor, colour);
 
-        const QColor found = BuiltinArt::picture(name).toImage().pixelColor(insideCard);
+        BuiltinArt::Cache art;
+        const QColor found = art.picture(name).toImage().pixelColor(insideCard);
         QCOMPARE(found.alpha(), 255);
         const int distance = qAbs(found.red() - colour.red()) +
                              qAbs(found.green() - colour.green()) +
@@ -194,18 +196,20 @@ private Q_SLOTS:
         QFETCH(qreal, ratio);
         QFETCH(bool, transparent);
 
-        const QPixmap pixmap = BuiltinArt::picture(name, size, ratio);
+        BuiltinArt::Cache art;
+        const QPixmap pixmap = art.picture(name, size, ratio);
         QCOMPARE(pixmap.size(), QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         QCOMPARE(pixmap.hasAlphaChannel(), transparent);
-        QCOMPARE(BuiltinArt::picture(name, size, ratio).cacheKey(), pixmap.cacheKey());
-        QVERIFY(BuiltinArt::picture(name, size, ratio + 0.5).cacheKey() != pixmap.cacheKey());
+        QCOMPARE(art.picture(name, size, ratio).cacheKey(), pixmap.cacheKey());
+        QVERIFY(art.picture(name, size, ratio + 0.5).cacheKey() != pixmap.cacheKey());
     }
 
     // On a screen at 200 % a tile is as sharp as its source drawn at twice its size, which a
     // picture drawn at its size and scaled up is not.
     void sharpAtDoubleScale()
     {
+        BuiltinArt::Cache art;
         QWidget window;
         QPalette palette = window.palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -213,7 +217,7 @@ private Q_SLOTS:
         window.resize(300, 300);
         auto *tile = new Picture(&window);
         tile->setGeometry(10, 10, 234, 202);
-        BuiltinArt::show(tile, Name::MenuSummer);
+        art.show(tile, Name::MenuSummer);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(tile->devicePixelRatio(), 2.0);
@@ -228,7 +232,7 @@ private Q_SLOTS:
         QVERIFY2(sharp <= 8, qPrintable(QString::number(sharp)));
 
         const QImage scaledUp =
-            BuiltinArt::picture(Name::MenuSummer)
+            art.picture(Name::MenuSummer)
                 .toImage()
                 .scaled(468, 404, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const int soft = maxChannelDifference(onWhite(scaledUp), onWhite(direct));
@@ -240,12 +244,13 @@ private Q_SLOTS:
     {
         const QList<QScreen *> screens = QGuiApplication::screens();
         QCOMPARE(screens.size(), 2);
+        BuiltinArt::Cache art;
         QWidget window;
         window.setGeometry(
             QRect(screens[0]->geometry().topLeft() + QPoint(20, 20), QSize(120, 120)));
         auto *button = new Picture(&window);
         button->setGeometry(0, 0, 100, 100);
-        BuiltinArt::show(button, Name::Play);
+        art.show(button, Name::Play);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(button->grab().size(), QSize(200, 200));
@@ -258,6 +263,44 @@ private Q_SLOTS:
         const QImage direct = drawnDirectly(Name::Play, {300, 300}, QImage::Format_RGB32);
         const int difference = maxChannelDifference(grabbed, direct);
         QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
+    }
+
+    // The controls shown a picture through one cache share one drawing of it, the one the cache
+    // gives; a control of another cache has that cache's own.
+    void sharedByEveryControl()
+    {
+        BuiltinArt::Cache art;
+        BuiltinArt::Cache other;
+        QWidget window;
+        const auto button = [&window](BuiltinArt::Cache &from) {
+            auto *p = new Picture(&window);
+            p->setGeometry(0, 0, 100, 100);
+            from.show(p, Name::Play);
+            return p;
+        };
+        Picture *first = button(art);
+        Picture *second = button(art);
+        Picture *elsewhere = button(other);
+        const qint64 drawn =
+            art.picture(Name::Play, {100, 100}, first->devicePixelRatio()).cacheKey();
+        QCOMPARE(first->picture().cacheKey(), drawn);
+        QCOMPARE(second->picture().cacheKey(), drawn);
+        QVERIFY(elsewhere->picture().cacheKey() != drawn);
+        QCOMPARE(elsewhere->picture().size(), first->picture().size());
+    }
+
+    // A cache that goes while pictures are being drawn ahead for it takes them along: those
+    // not begun are dropped, the one being drawn is waited for, and a later cache draws anew.
+    void goneWhileDrawingAhead()
+    {
+        {
+            BuiltinArt::Cache art;
+            for (int step = 1; step <= 8; ++step)
+                art.prefetch(Name::Flower2, BuiltinArt::designSize(Name::Flower2) * step / 4, 1);
+        }
+        BuiltinArt::Cache art;
+        art.prefetch(Name::Flower2, {719, 709}, 1);
+        QCOMPARE(art.picture(Name::Flower2, {719, 709}, 1).size(), QSize(719, 709));
     }
 
     // The pictures' letters are drawn in the faces the build checked them with, which come from
@@ -323,14 +366,16 @@ private Q_SLOTS:
     void brokenResource()
     {
         QFETCH(bool, drawnAhead);
-        // A size no other test draws, so that nothing is taken from the store.
+        // A cache of the case's own, at a size no other case draws: nothing is taken from an
+        // earlier drawing.
+        BuiltinArt::Cache art;
         const QSize size(7, drawnAhead ? 9 : 8);
         Q_CLEANUP_RESOURCE(art);
         const auto restore = qScopeGuard([] { Q_INIT_RESOURCE(art); });
         if (drawnAhead)
-            BuiltinArt::prefetch(Name::Back, size, 1);
+            art.prefetch(Name::Back, size, 1);
         try {
-            BuiltinArt::picture(Name::Back, size, 1);
+            art.picture(Name::Back, size, 1);
             QFAIL("no error raised");
         } catch (const ProgramError &error) {
             QCOMPARE(error.message(),

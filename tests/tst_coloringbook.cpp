@@ -72,7 +72,7 @@ private Q_SLOTS:
             QSize(ScreenMetrics::width(), ScreenMetrics::height() - 80));
         auto fake = std::make_unique<RecordingPrinter>();
         printer = fake.get();
-        form = new ColoringBook(host->book, host->navigator, std::move(fake));
+        form = new ColoringBook(host->book, host->navigator, host->art, std::move(fake));
         form->setParent(host->window.get());
     }
     void cleanup()

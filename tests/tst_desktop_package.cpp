@@ -67,7 +67,8 @@ class TestDesktopPackage : public QObject
     // A built-in picture as the picture menu shows it, on its white panel.
     static QImage onWhite(BuiltinArt::Name name)
     {
-        const QPixmap picture = BuiltinArt::picture(name);
+        BuiltinArt::Cache art;
+        const QPixmap picture = art.picture(name);
         QImage image(picture.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter(&image).drawPixmap(0, 0, picture);

@@ -22,7 +22,7 @@ private Q_SLOTS:
     {
         const int sw = ScreenMetrics::width();
         ScreenHost host(QSize(sw, ScreenMetrics::height()));
-        auto *form = new SeasonPlayer(host.book, host.navigator, new RecordingPlayer);
+        auto *form = new SeasonPlayer(host.book, host.navigator, host.art, new RecordingPlayer);
         form->setParent(host.window.get());
         QLabel *title = form->titleLabel();
 

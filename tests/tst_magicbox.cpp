@@ -138,7 +138,7 @@ private Q_SLOTS:
         player = new RecordingPlayer;
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        form = new MagicBox(host->book, host->navigator, player, std::move(fake));
+        form = new MagicBox(host->book, host->navigator, host->art, player, std::move(fake));
         form->setParent(host->window.get()); // owned by the host from here on
         host->open(form, SeasonEntry::MagicBox);
     }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "art/BuiltinArt.h"
 #include "frame/PlaybackButtons.h"
 #include "platform/Picture.h"
 #include "rules/Book.h"
@@ -20,9 +21,10 @@ class TestPlayback : public QObject
 
     QTemporaryDir tree;
     QString oldDir;
-    // The book the buttons read their pictures through, and the window they lie in: one each
-    // per case.
+    // The book the buttons read their pictures through, the built-in art they show first and
+    // the window they lie in: one each per case.
     std::unique_ptr<Book> book;
+    std::unique_ptr<BuiltinArt::Cache> art;
     std::unique_ptr<QWidget> host;
     Playback *playback = nullptr;
     PlaybackButtons *buttons = nullptr;
@@ -101,15 +103,17 @@ private Q_SLOTS:
     void init()
     {
         book = std::make_unique<Book>();
+        art = std::make_unique<BuiltinArt::Cache>();
         host = std::make_unique<QWidget>();
         player = new RecordingPlayer;
         playback = new Playback(player, host.get());
-        buttons = new PlaybackButtons(PlaybackKind::SeasonPlayer, host.get(), book->names());
+        buttons = new PlaybackButtons(PlaybackKind::SeasonPlayer, host.get(), book->names(), *art);
         buttons->setPlayback(playback);
     }
     void cleanup()
     {
         host.reset();
+        art.reset();
         book.reset();
     }
 
@@ -118,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(buttons->size(), QSize(457, 104));
         QCOMPARE(buttons->button(Button::Play)->pos(), QPoint(-1, 0));
         QCOMPARE(buttons->button(Button::Loop)->pos(), QPoint(342, 0));
-        auto *other = new PlaybackButtons(PlaybackKind::MagicBox, host.get(), book->names());
+        auto *other = new PlaybackButtons(PlaybackKind::MagicBox, host.get(), book->names(), *art);
         QCOMPARE(other->size(), QSize(450, 104));
         QCOMPARE(other->button(Button::Play)->pos(), QPoint(0, 0));
     }

@@ -198,8 +198,8 @@ private Q_SLOTS:
         QFETCH(bool, hover);
         const QImage shown =
             QImage(book + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32);
-        const QImage own =
-            BuiltinArt::picture(builtin).toImage().convertToFormat(QImage::Format_ARGB32);
+        BuiltinArt::Cache art;
+        const QImage own = art.picture(builtin).toImage().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!own.isNull());
         QCOMPARE(shown.size(), own.size());
         if (!hover) {

@@ -148,9 +148,9 @@ private Q_SLOTS:
     }
 
     // A screen that is left keeps no decoded picture it can have again when it is next
-    // shown: built-in pictures go back to BuiltinArt's shared copies, the season's picture,
-    // the strip and the thumbnails are read again anyway. Only the small button pictures
-    // read from files stay. The picture menu, left for the screen, keeps none either, and
+    // shown: built-in pictures go back to the shared copies of the program's built-in art, the
+    // season's picture, the strip and the thumbnails are read again anyway. Only the small button
+    // pictures read from files stay. The picture menu, left for the screen, keeps none either, and
     // each draws its pictures again when it comes back.
     void leftScreenKeepsNoPictures_data()
     {

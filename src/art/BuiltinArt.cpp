@@ -3,15 +3,9 @@
 #include "platform/Picture.h"
 #include "rules/ProgramError.h"
 
-#include <QCache>
-#include <QCoreApplication>
-#include <QHash>
-#include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QThreadPool>
 
 #include <cstddef>
 #include <iterator>
@@ -113,30 +107,6 @@ QImage draw(const Art &art, QSize pixels)
     return onWhite ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
-// Built-in pictures never change: each is drawn once for each pixel size and ratio and shared
-// by every control, for as long as the application object lives. A screen's frame is drawn
-// again for every size its window is given; the sizes used longest ago are forgotten beyond
-// 64 MiB (the pictures shown now live on in their controls).
-struct Drawn : QObject
-{
-    using QObject::QObject;
-    QCache<QString, QPixmap> pictures{64 * 1024}; // KiB
-    // Pictures being drawn ahead, by the same keys, one after another on a thread of their
-    // own: a thread loads the pictures' fonts once for all of them.
-    QHash<QString, QFuture<QImage>> pending;
-    QThreadPool ahead;
-};
-
-Drawn &drawn()
-{
-    static QPointer<Drawn> store;
-    if (!store) {
-        store = new Drawn(QCoreApplication::instance());
-        store->ahead.setMaxThreadCount(1);
-    }
-    return *store;
-}
-
 QString keyOf(Name name, QSize pixels, qreal ratio)
 {
     return QStringLiteral("%1 %2x%3 %4")
@@ -187,54 +157,66 @@ QSize designSize(Name name)
     return find(name).size;
 }
 
-QPixmap picture(Name name, QSize size, qreal ratio)
+Cache::Cache()
+{
+    m_ahead.setMaxThreadCount(1);
+}
+
+Cache::~Cache()
+{
+    // Drawings not begun are dropped, as nothing would take them; the one being drawn is waited
+    // for, so that no drawing goes on after the windows and the cache are gone.
+    m_ahead.clear();
+    m_ahead.waitForDone();
+}
+
+QPixmap Cache::picture(Name name, QSize size, qreal ratio)
 {
     const Art &art = find(name);
     const QSize pixels = size * ratio;
     if (pixels.isEmpty())
         return {};
-    Drawn &store = drawn();
     const QString key = keyOf(name, pixels, ratio);
-    if (const QPixmap *found = store.pictures.object(key))
+    if (const QPixmap *found = m_pictures.object(key))
         return *found;
     QImage image;
-    if (store.pending.contains(key))
-        image = store.pending.take(key).result();
+    if (m_pending.contains(key))
+        image = m_pending.take(key).result();
     if (image.isNull()) // not drawn ahead, or failed there: drawn here, raising the error
         image = draw(art, pixels);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    store.pictures.insert(key, new QPixmap(pixmap),
-                          qMax<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() / 256));
+    m_pictures.insert(key, new QPixmap(pixmap),
+                      qMax<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() / 256));
     return pixmap;
 }
 
-void prefetch(Name name, QSize size, qreal ratio)
+void Cache::prefetch(Name name, QSize size, qreal ratio)
 {
     const Art &art = find(name);
     const QSize pixels = size * ratio;
-    Drawn &store = drawn();
     const QString key = keyOf(name, pixels, ratio);
-    if (pixels.isEmpty() || store.pictures.contains(key) || store.pending.contains(key))
+    if (pixels.isEmpty() || m_pictures.contains(key) || m_pending.contains(key))
         return;
-    store.pending.insert(key, QtConcurrent::run(&store.ahead, [art, pixels] {
-                             try {
-                                 return draw(art, pixels);
-                             } catch (const ProgramError &) {
-                                 return QImage();
-                             }
-                         }));
+    m_pending.insert(key, QtConcurrent::run(&m_ahead, [art, pixels] {
+                         try {
+                             return draw(art, pixels);
+                         } catch (const ProgramError &) {
+                             return QImage();
+                         }
+                     }));
 }
 
-QPixmap picture(Name name)
+QPixmap Cache::picture(Name name)
 {
     return picture(name, designSize(name), 1);
 }
 
-void show(Picture *target, Name name)
+void Cache::show(Picture *target, Name name)
 {
-    target->setScalablePicture(
-        designSize(name), [name](QSize size, qreal ratio) { return picture(name, size, ratio); });
+    target->setScalablePicture(designSize(name), [this, name](QSize size, qreal ratio) {
+        return picture(name, size, ratio);
+    });
 }
 
 } // namespace BuiltinArt

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QCache>
+#include <QFuture>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QThreadPool>
 
 class Picture;
 
@@ -63,19 +68,44 @@ QString path(Icon icon);
 // The size, in the layout's pixels, the picture was made for.
 QSize designSize(Name name);
 
-// The picture drawn at `size` layout pixels for a screen of device pixel ratio `ratio`:
-// round(size * ratio) pixels, with that ratio set, so that it is drawn at `size`. Drawn once for
-// each name, pixel size and ratio, and shared. Raises ProgramError naming the source when the
-// program's resource is missing or broken. GUI thread only.
-QPixmap picture(Name name, QSize size, qreal ratio);
-// The picture at its design size, one pixel per layout pixel.
-QPixmap picture(Name name);
+// The built-in pictures as drawn for the controls that show them. Built-in pictures never
+// change: each is drawn once for each name, pixel size and device pixel ratio and shared by every
+// control that shows it so. A screen's frame is drawn again for every size its window is given;
+// the sizes used longest ago are forgotten beyond 64 MiB (the pictures shown now live on in
+// their controls). Pictures asked for ahead are drawn one after another on a thread of the
+// cache's own; when the cache goes, those not yet begun are dropped and the one being drawn is
+// waited for. The program has one, which it hands to every window that shows built-in art; a
+// test makes one per case. A control given a picture by show() draws it again through the cache
+// when its size or screen changes: the cache outlives every such control. GUI thread only.
+class Cache
+{
+public:
+    Cache();
+    ~Cache();
+    Cache(const Cache &) = delete;
+    Cache &operator=(const Cache &) = delete;
 
-// Starts drawing the picture at `size` and `ratio` on Qt's thread pool, for picture() to take
-// when it is first shown. GUI thread only.
-void prefetch(Name name, QSize size, qreal ratio);
+    // The picture drawn at `size` layout pixels for a screen of device pixel ratio `ratio`:
+    // round(size * ratio) pixels, with that ratio set, so that it is drawn at `size`. Raises
+    // ProgramError naming the source when the program's resource is missing or broken.
+    QPixmap picture(Name name, QSize size, qreal ratio);
+    // The picture at its design size, one pixel per layout pixel.
+    QPixmap picture(Name name);
 
-// Gives `target` the picture, drawn at the size and ratio the control shows it at.
-void show(Picture *target, Name name);
+    // Starts drawing the picture at `size` and `ratio` ahead, for picture() to take when it is
+    // first shown.
+    void prefetch(Name name, QSize size, qreal ratio);
+
+    // Gives `target` the picture, drawn at the size and ratio the control shows it at.
+    void show(Picture *target, Name name);
+
+private:
+    // By name, pixel size and ratio.
+    QCache<QString, QPixmap> m_pictures{64 * 1024}; // KiB
+    // Pictures being drawn ahead, by the same keys.
+    QHash<QString, QFuture<QImage>> m_pending;
+    // One thread, which loads the pictures' fonts once for all of them.
+    QThreadPool m_ahead;
+};
 
 } // namespace BuiltinArt

@@ -20,7 +20,8 @@ constexpr std::size_t place(Button b)
 }
 } // namespace
 
-PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, NameLookup &names)
+PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, NameLookup &names,
+                                 BuiltinArt::Cache &art)
     : QWidget(parent), m_shelf(names)
 {
     setObjectName(QStringLiteral("PlayPanel"));
@@ -40,7 +41,7 @@ PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, 
         p->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
         p->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * int(i), 0, 100, 100);
         p->setCursor(Qt::PointingHandCursor);
-        BuiltinArt::show(p, builtin[i]);
+        art.show(p, builtin[i]);
         m_buttons[i] = p;
         connect(p, &Picture::mouseEntered, this, handler([this, b] { buttonEntered(b); }));
         connect(p, &Picture::mouseLeft, this, handler([this, b] { buttonLeft(b); }));

@@ -13,6 +13,9 @@
 class NameLookup;
 class Picture;
 class PicturePrefetch;
+namespace BuiltinArt {
+class Cache;
+}
 
 // What tells the season player's and the magic box's playback buttons apart.
 struct PlaybackTraits
@@ -43,8 +46,10 @@ public:
     };
     Q_ENUM(Button)
 
-    // The buttons read their pictures through `names`, the book's lookup.
-    PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, NameLookup &names);
+    // The buttons read their pictures through `names`, the book's lookup, and show the built-in
+    // ones from `art`; both outlive them.
+    PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, NameLookup &names,
+                    BuiltinArt::Cache &art);
 
     // Joins the buttons to `playback`, once: a click runs its intent as a handler of the
     // program, and the buttons show its state and pass on its messages to the user.

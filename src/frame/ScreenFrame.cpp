@@ -50,8 +50,8 @@ void applyLabelFont(QWidget *w, const QString &family, BgrColour color, int poin
         label->adjustSize();
 }
 
-ContentScreen::ContentScreen(Book &book, Navigator &navigator, const FrameTraits &traits,
-                             QWidget *parent)
+ContentScreen::ContentScreen(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
+                             const FrameTraits &traits, QWidget *parent)
     : Screen(navigator, parent), m_book(book), m_traits(traits)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -63,16 +63,16 @@ ContentScreen::ContentScreen(Book &book, Navigator &navigator, const FrameTraits
     // Pictures first: they lie beneath the bands and lists.
     if (traits.flowers) {
         m_flower2 = new Picture(m_clientPanel);
-        BuiltinArt::show(m_flower2, BuiltinArt::Name::Flower2);
+        art.show(m_flower2, BuiltinArt::Name::Flower2);
         m_flower2->setGeometry(608, 488, 105, 105);
         m_flower = new Picture(m_clientPanel);
-        BuiltinArt::show(m_flower, BuiltinArt::Name::Flower);
+        art.show(m_flower, BuiltinArt::Name::Flower);
         m_flower->setGeometry(488, 488, 105, 105);
     }
     m_listFrame = new Picture(m_clientPanel);
     m_listFrame->setStretch(true);
-    BuiltinArt::show(m_listFrame, traits.opaqueListFrame ? BuiltinArt::Name::ListFrameOnWhite
-                                                         : BuiltinArt::Name::ListFrame);
+    art.show(m_listFrame, traits.opaqueListFrame ? BuiltinArt::Name::ListFrameOnWhite
+                                                 : BuiltinArt::Name::ListFrame);
 
     m_bottomBand = colouredPanel(m_clientPanel, QColor(0, 255, 0));
     m_bottomBand->setGeometry(0, 593, 1201, 100);
@@ -84,7 +84,7 @@ ContentScreen::ContentScreen(Book &book, Navigator &navigator, const FrameTraits
 
     m_backButton = new Picture(m_topBand);
     m_backButton->setObjectName(QStringLiteral("ImageBack"));
-    BuiltinArt::show(m_backButton, BuiltinArt::Name::Back);
+    art.show(m_backButton, BuiltinArt::Name::Back);
     m_backButton->setGeometry(10, 24, traits.backButtonSize.width(),
                               traits.backButtonSize.height());
     m_backButton->setCursor(Qt::PointingHandCursor);

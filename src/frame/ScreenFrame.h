@@ -7,6 +7,9 @@
 
 class QLabel;
 class Picture;
+namespace BuiltinArt {
+class Cache;
+}
 
 // What tells the three content screens' frames apart.
 struct FrameTraits
@@ -30,9 +33,10 @@ class ContentScreen : public Screen
 {
     Q_OBJECT
 public:
-    // The screen shows `book`, which outlives it.
-    ContentScreen(Book &book, Navigator &navigator, const FrameTraits &traits,
-                  QWidget *parent = nullptr);
+    // The screen shows `book`, which outlives it, and draws its frame's pictures through `art`,
+    // which outlives it too.
+    ContentScreen(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
+                  const FrameTraits &traits, QWidget *parent = nullptr);
 
     // The book the screen shows.
     Book &book() const { return m_book; }

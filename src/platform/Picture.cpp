@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -62,16 +63,19 @@ QAccessibleInterface *pictureAccessible(const QString &className, QObject *objec
     return nullptr;
 }
 
+void installPictureAccessible()
+{
+    QAccessible::installFactory(pictureAccessible);
+}
+
 } // namespace
 
-Picture::Picture(QWidget *parent) : QWidget(parent)
-{
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-}
+// Pictures are presented to assistive technologies so on whatever application object the process
+// makes, the program's or a plain one: the factory is installed as that object is made, once,
+// rather than looked for at every picture.
+Q_COREAPP_STARTUP_FUNCTION(installPictureAccessible)
+
+Picture::Picture(QWidget *parent) : QWidget(parent) {}
 
 Picture::Picture(NameLookup &names, QWidget *parent) : Picture(parent)
 {

@@ -58,22 +58,22 @@ void Thumbnail::focusInEvent(QFocusEvent *e)
         }
 }
 
-ColoringBook::ColoringBook(Book &book, Navigator &navigator, std::unique_ptr<PagePrinter> printer,
-                           QWidget *parent)
-    : ContentScreen(book, navigator, FrameKind::ColoringBook, parent),
+ColoringBook::ColoringBook(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
+                           std::unique_ptr<PagePrinter> printer, QWidget *parent)
+    : ContentScreen(book, navigator, art, FrameKind::ColoringBook, parent),
       m_printer(printer ? std::move(printer) : std::make_unique<PagePrinter>()),
       m_readLater([this] { Application::runHandler([this] { readLaterPictures(); }); })
 {
     setObjectName(QStringLiteral("ColoringBookForm"));
     m_previewFrame = new Picture(m_clientPanel);
     m_previewFrame->setStretch(true);
-    BuiltinArt::show(m_previewFrame, BuiltinArt::Name::ListFrame);
+    art.show(m_previewFrame, BuiltinArt::Name::ListFrame);
     m_preview = new Picture(book.names(), m_clientPanel);
     m_preview->setObjectName(QStringLiteral("ImagePreview"));
     m_preview->setStretch(true);
     m_printButton = new Picture(m_clientPanel);
     m_printButton->setObjectName(QStringLiteral("ImagePrint"));
-    BuiltinArt::show(m_printButton, BuiltinArt::Name::Print);
+    art.show(m_printButton, BuiltinArt::Name::Print);
     m_printButton->resize(57, 33);
     m_printButton->setCursor(Qt::PointingHandCursor);
     m_printButton->setAccessibleName(QStringLiteral("Tisk"));

@@ -47,10 +47,10 @@ class ColoringBook : public ContentScreen
 {
     Q_OBJECT
 public:
-    // The screen shows the colouring pages of `book`. Without a printer it prints on the
-    // system's default printer.
-    ColoringBook(Book &book, Navigator &navigator, std::unique_ptr<PagePrinter> printer = nullptr,
-                 QWidget *parent = nullptr);
+    // The screen shows the colouring pages of `book`, with built-in pictures from `art`.
+    // Without a printer it prints on the system's default printer.
+    ColoringBook(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
+                 std::unique_ptr<PagePrinter> printer = nullptr, QWidget *parent = nullptr);
     ~ColoringBook() override;
 
     QScrollArea *grid() const { return m_grid; }

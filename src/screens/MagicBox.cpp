@@ -15,12 +15,13 @@
 namespace {
 
 // A picture drawn from the built-in art; the arrows also read their hover pictures from the book.
-Picture *builtinPicture(NameLookup &names, QWidget *parent, BuiltinArt::Name name,
-                        const char *objectName, QSize size, const QString &accessibleName = {})
+Picture *builtinPicture(NameLookup &names, BuiltinArt::Cache &art, QWidget *parent,
+                        BuiltinArt::Name name, const char *objectName, QSize size,
+                        const QString &accessibleName = {})
 {
     auto *p = new Picture(names, parent);
     p->setObjectName(QLatin1String(objectName));
-    BuiltinArt::show(p, name);
+    art.show(p, name);
     p->resize(size);
     p->setAccessibleName(accessibleName);
     return p;
@@ -28,25 +29,25 @@ Picture *builtinPicture(NameLookup &names, QWidget *parent, BuiltinArt::Name nam
 
 } // namespace
 
-MagicBox::MagicBox(Book &book, Navigator &navigator, MediaPlayer *player,
+MagicBox::MagicBox(Book &book, Navigator &navigator, BuiltinArt::Cache &art, MediaPlayer *player,
                    std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
-    : ContentScreen(book, navigator, FrameKind::MagicBox, parent),
+    : ContentScreen(book, navigator, art, FrameKind::MagicBox, parent),
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>()),
       m_saveName(QStringLiteral("playlist1.txt")), m_arrowPictures(book.names())
 {
     setObjectName(QStringLiteral("MagicBoxForm"));
     NameLookup &names = book.names();
-    m_playlistFrame =
-        builtinPicture(names, m_clientPanel, BuiltinArt::Name::ListFrame, "ImgList2", {450, 362});
+    m_playlistFrame = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ListFrame,
+                                     "ImgList2", {450, 362});
     m_playlistFrame->setStretch(true);
-    m_addArrow = builtinPicture(names, m_clientPanel, BuiltinArt::Name::ArrowRight, "ImgArrowRight",
-                                {105, 46}, QStringLiteral("Přidat do playlistu"));
+    m_addArrow = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ArrowRight,
+                                "ImgArrowRight", {105, 46}, QStringLiteral("Přidat do playlistu"));
     m_removeArrow =
-        builtinPicture(names, m_clientPanel, BuiltinArt::Name::ArrowLeft, "ImgArrowLeft", {105, 49},
-                       QStringLiteral("Odebrat z playlistu"));
-    m_saveButton = builtinPicture(names, m_clientPanel, BuiltinArt::Name::Save, "ImgSave",
+        builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ArrowLeft, "ImgArrowLeft",
+                       {105, 49}, QStringLiteral("Odebrat z playlistu"));
+    m_saveButton = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::Save, "ImgSave",
                                   {215, 89}, QStringLiteral("Uložit playlist"));
-    m_loadButton = builtinPicture(names, m_clientPanel, BuiltinArt::Name::Load, "ImgLoad",
+    m_loadButton = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::Load, "ImgLoad",
                                   {215, 89}, QStringLiteral("Načíst playlist"));
     m_saveButton->setCursor(Qt::PointingHandCursor);
     m_loadButton->setCursor(Qt::PointingHandCursor);
@@ -58,7 +59,7 @@ MagicBox::MagicBox(Book &book, Navigator &navigator, MediaPlayer *player,
     m_playback = new Playback(player ? player : new QtMediaPlayer(names), this);
     m_playback->setPlayAllowed(
         [this] { return m_poemList->selectedRow() >= 0 || m_playlist->selectedRow() >= 0; });
-    m_playbackButtons = new PlaybackButtons(PlaybackKind::MagicBox, m_clientPanel, names);
+    m_playbackButtons = new PlaybackButtons(PlaybackKind::MagicBox, m_clientPanel, names, art);
     m_playbackButtons->setPlayback(m_playback);
     raiseWindowedControls();
 

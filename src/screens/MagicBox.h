@@ -19,10 +19,11 @@ class MagicBox : public ContentScreen
 {
     Q_OBJECT
 public:
-    // The screen shows the magic box's entry of `book`'s season table. Without a player or
-    // dialogs it makes the real ones.
-    MagicBox(Book &book, Navigator &navigator, MediaPlayer *player = nullptr,
-             std::unique_ptr<FileDialogs> dialogs = nullptr, QWidget *parent = nullptr);
+    // The screen shows the magic box's entry of `book`'s season table, with built-in pictures
+    // from `art`. Without a player or dialogs it makes the real ones.
+    MagicBox(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
+             MediaPlayer *player = nullptr, std::unique_ptr<FileDialogs> dialogs = nullptr,
+             QWidget *parent = nullptr);
     ~MagicBox() override;
 
     ListBox *poemList() const { return m_poemList; }

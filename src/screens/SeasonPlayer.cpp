@@ -19,8 +19,9 @@ constexpr BgrColour PageColour = 0x7E7E7E;
 const QString Crimson = QStringLiteral("Crimson Text");
 } // namespace
 
-SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, MediaPlayer *player, QWidget *parent)
-    : ContentScreen(book, navigator, FrameKind::SeasonPlayer, parent)
+SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
+                           MediaPlayer *player, QWidget *parent)
+    : ContentScreen(book, navigator, art, FrameKind::SeasonPlayer, parent)
 {
     setObjectName(QStringLiteral("PlaylistForm"));
     m_englishLabel = new Label(m_clientPanel);
@@ -38,7 +39,7 @@ SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, MediaPlayer *player
 
     m_playback = new Playback(player ? player : new QtMediaPlayer(book.names()), this);
     m_playbackButtons =
-        new PlaybackButtons(PlaybackKind::SeasonPlayer, m_clientPanel, book.names());
+        new PlaybackButtons(PlaybackKind::SeasonPlayer, m_clientPanel, book.names(), art);
     m_playbackButtons->setPlayback(m_playback);
     raiseWindowedControls();
     hide();

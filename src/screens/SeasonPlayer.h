@@ -17,10 +17,10 @@ class SeasonPlayer : public ContentScreen
 {
     Q_OBJECT
 public:
-    // The screen shows entries of `book`'s season table. Without a player it makes its own on
-    // Qt Multimedia.
-    SeasonPlayer(Book &book, Navigator &navigator, MediaPlayer *player = nullptr,
-                 QWidget *parent = nullptr);
+    // The screen shows entries of `book`'s season table, with built-in pictures from `art`.
+    // Without a player it makes its own on Qt Multimedia.
+    SeasonPlayer(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
+                 MediaPlayer *player = nullptr, QWidget *parent = nullptr);
 
     QLabel *englishLabel() const { return m_englishLabel; }
     QLabel *slovakLabel() const { return m_slovakLabel; }

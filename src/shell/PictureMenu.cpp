@@ -78,7 +78,8 @@ const PictureMenu::Tile PictureMenu::tiles[] = {
      false},
 };
 
-PictureMenu::PictureMenu(Navigator &navigator, QWidget *hostPanel, Program &program)
+PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *hostPanel,
+                         Program &program)
     : Screen(navigator, hostPanel), m_hostPanel(hostPanel), m_program(program)
 {
     setObjectName(QStringLiteral("MenuForm"));
@@ -110,9 +111,9 @@ PictureMenu::PictureMenu(Navigator &navigator, QWidget *hostPanel, Program &prog
         p->setGeometry(t.place);
         p->setProportional(t.proportional);
         p->setStretch(t.stretch);
-        BuiltinArt::show(p, t.picture);
+        art.show(p, t.picture);
         // Drawn on the other cores while the windows are made.
-        BuiltinArt::prefetch(t.picture, p->drawRect().size(), p->devicePixelRatio());
+        art.prefetch(t.picture, p->drawRect().size(), p->devicePixelRatio());
         p->setCursor(Qt::PointingHandCursor);
         p->setAccessibleName(QString::fromUtf8(t.accessibleName));
         this->*t.member = p;

@@ -6,6 +6,9 @@ class QLabel;
 class QFrame;
 class Picture;
 class Program;
+namespace BuiltinArt {
+class Cache;
+}
 
 // The picture menu: the title and a cross of five season tiles, with the magic box and the
 // colouring book below. Laid out once, when it is created.
@@ -13,9 +16,9 @@ class PictureMenu : public Screen
 {
     Q_OBJECT
 public:
-    // The menu shows itself in `hostPanel` through `navigator` and leads to the content screens
-    // of `program`, made after it.
-    PictureMenu(Navigator &navigator, QWidget *hostPanel, Program &program);
+    // The menu shows itself in `hostPanel` through `navigator`, draws its tiles through `art`
+    // and leads to the content screens of `program`, made after it.
+    PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *hostPanel, Program &program);
 
     QFrame *background() const { return m_background; }
     QLabel *titleLabel() const { return m_titleLabel; }

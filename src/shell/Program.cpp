@@ -5,10 +5,10 @@
 Program::Program() : m_navigator(m_book.names()), m_mainWindow(std::make_unique<MainWindow>(*this))
 {
     HostPanel *host = m_mainWindow->hostPanel();
-    m_menu = new PictureMenu(m_navigator, host, *this);
-    m_seasonPlayer = new SeasonPlayer(m_book, m_navigator, nullptr, host);
-    m_magicBox = new MagicBox(m_book, m_navigator, nullptr, nullptr, host);
-    m_coloringBook = new ColoringBook(m_book, m_navigator, nullptr, host);
+    m_menu = new PictureMenu(m_navigator, m_art, host, *this);
+    m_seasonPlayer = new SeasonPlayer(m_book, m_navigator, m_art, nullptr, host);
+    m_magicBox = new MagicBox(m_book, m_navigator, m_art, nullptr, nullptr, host);
+    m_coloringBook = new ColoringBook(m_book, m_navigator, m_art, nullptr, host);
     m_aboutBox = new AboutBox(m_mainWindow.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/BuiltinArt.h"
 #include "frame/Navigator.h"
 #include "rules/Book.h"
 #include "screens/ColoringBook.h"
@@ -11,16 +12,16 @@
 
 #include <memory>
 
-// The program: the book it shows, the navigator and the six windows, each window made once at
-// start and alive until the program ends. Every object has one owner. The program owns the
-// book, the navigator and the main window; the other windows belong to their Qt parents: the
-// picture menu and the content screens to the main window's host panel, the About box to the
-// main window. The program only points at them.
+// The program: the book it shows, the navigator, the built-in art and the six windows, each
+// window made once at start and alive until the program ends. Every object has one owner. The
+// program owns the book, the navigator, the built-in art and the main window; the other windows
+// belong to their Qt parents: the picture menu and the content screens to the main window's host
+// panel, the About box to the main window. The program only points at them.
 class Program
 {
 public:
     Program();
-    // The windows go first, as they read the book and navigate.
+    // The windows go first, as they read the book, navigate and draw built-in art.
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -30,6 +31,7 @@ public:
 
     Book &book() { return m_book; }
     Navigator &navigator() { return m_navigator; }
+    BuiltinArt::Cache &art() { return m_art; }
 
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     PictureMenu *menu() const { return m_menu; }
@@ -41,6 +43,7 @@ public:
 private:
     Book m_book;
     Navigator m_navigator;
+    BuiltinArt::Cache m_art;
     std::unique_ptr<MainWindow> m_mainWindow;
     // Owned by their Qt parents, inside the main window.
     PictureMenu *m_menu = nullptr;

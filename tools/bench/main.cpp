@@ -186,12 +186,13 @@ void collectSources(const PlainItem &item, QStringList &into)
         collectSources(child, into);
 }
 
-// The SVG source each built-in picture is drawn from, known by its pixmap at its design size.
-QHash<qint64, QString> builtinSources()
+// The SVG source each built-in picture is drawn from, known by its pixmap at its design size
+// as `art` shares it.
+QHash<qint64, QString> builtinSources(BuiltinArt::Cache &art)
 {
     QHash<qint64, QString> sources;
     for (Name name : BuiltinArt::names())
-        sources.insert(BuiltinArt::picture(name).cacheKey(), BuiltinArt::path(name));
+        sources.insert(art.picture(name).cacheKey(), BuiltinArt::path(name));
     return sources;
 }
 
@@ -294,7 +295,7 @@ int measureScreen(int argc, char **argv, int runs)
     Program program;
     program.showMainWindow();
     idle(200);
-    const QHash<qint64, QString> builtin = builtinSources();
+    const QHash<qint64, QString> builtin = builtinSources(program.art());
     const auto sourceOf = [&builtin, &program](const Picture *p) {
         if (!p->fileName().isEmpty())
             return p->fileName();

@@ -111,11 +111,11 @@ QImage button(Symbol s, bool hover)
 // The magic box's arrows are the program's own built-in arrows, so that the screen looks the
 // same before and after the first hover loads them from the book: the plain picture is the
 // built-in one as it is, the hover picture the same shape washed in warm orange.
-QImage arrow(bool right, bool hover)
+QImage arrow(BuiltinArt::Cache &art, bool right, bool hover)
 {
     const BuiltinArt::Name name =
         right ? BuiltinArt::Name::ArrowRight : BuiltinArt::Name::ArrowLeft;
-    QImage image = BuiltinArt::picture(name).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image = art.picture(name).toImage().convertToFormat(QImage::Format_ARGB32);
     if (!hover)
         return image;
     // The warm colour, lit by the built-in arrow's own shading so that its light edge stays...
@@ -149,10 +149,11 @@ void writeControls(const QString &imageDir)
         save(button(symbols[i], false), dir.filePath(files.plain), "JPEG");
         save(button(symbols[i], true), dir.filePath(files.hover), "JPEG");
     }
+    BuiltinArt::Cache art;
     for (bool right : {true, false}) {
         const ContentTree::ButtonPictures &files =
             right ? ContentTree::ArrowRight : ContentTree::ArrowLeft;
-        save(arrow(right, false), dir.filePath(files.plain), "PNG");
-        save(arrow(right, true), dir.filePath(files.hover), "PNG");
+        save(arrow(art, right, false), dir.filePath(files.plain), "PNG");
+        save(arrow(art, right, true), dir.filePath(files.hover), "PNG");
     }
 }
