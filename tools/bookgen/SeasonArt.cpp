@@ -460,6 +460,9 @@ void writeMotifs(const QString &imageDir)
                 snowflake(p, ink, {w / 2, 70}, 100, QColor(255, 255, 255));
                 snowflake(p, ink, {w - 90, 100}, 130, QColor(255, 255, 255));
                 break;
+            case SeasonEntry::MagicBox:
+            case SeasonEntry::ColoringBook:
+                break; // no strip: the season player's entries only
             }
         }
         save(image, QDir(imageDir).filePath(s.strip.file), "PNG");
