@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 fuzzFail("cannot write the catalogue file", file.errorString());
         }
         for (int e = 0; e < SeasonEntryCount; ++e)
-            checkRead(seasonDefaults(e), path, split);
+            checkRead(seasonDefaults(SeasonEntry(e)), path, split);
         // A range over every line the reader keeps: more than MaxPoems of them are cut.
         Season all = seasonDefaults(SeasonEntry::WholeYear);
         all.firstPoem = 1;

@@ -171,7 +171,7 @@ private Q_SLOTS:
         const QString path = file("source.png");
         writePicture(path, {400, 200}, Qt::blue);
 
-        Picture picture;
+        Picture picture(names(), nullptr);
         picture.setStretch(true);
         picture.setProportional(true);
         picture.resize(100, 100);
