@@ -272,6 +272,30 @@ private Q_SLOTS:
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/play_hover.jpg")));
     }
 
+    // The plain looks a showing reads are not read again for the shelf: a plain picture gone
+    // from the disc after the showing read it still comes back when the mouse leaves.
+    void plainLooksReadOncePerShowing()
+    {
+        // As a screen is shown: the buttons are shown, then the show handler resets them from
+        // its prefetch, and the shelf is stocked only after the paint.
+        host->show();
+        {
+            PicturePrefetch prefetch(book->names(), PlaybackButtons::plainPictures());
+            buttons->showPlainPictures(&prefetch);
+        }
+        ErrorRecorder errors;
+        QVERIFY(QFile::rename(QStringLiteral("image/play.jpg"), QStringLiteral("image/play.off")));
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        Application::runHandler([this] {
+            buttons->buttonEntered(Button::Play);
+            buttons->buttonLeft(Button::Play);
+        });
+        QVERIFY(QFile::rename(QStringLiteral("image/play.off"), QStringLiteral("image/play.jpg")));
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
+        QCOMPARE(pictures()[0], QStringLiteral("image/play.jpg"));
+    }
+
     void resets()
     {
         turnLoopOn();

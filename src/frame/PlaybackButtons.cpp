@@ -115,10 +115,16 @@ QStringList PlaybackButtons::plainPictures()
 void PlaybackButtons::load(Button b, bool hover, PicturePrefetch *prefetch)
 {
     const QString file = hover ? hoverPicture(b) : plainPicture(b);
-    if (prefetch)
-        button(b)->loadFromFile(file, prefetch);
-    else
-        button(b)->loadFromFile(file, m_shelf);
+    Picture *shown = button(b);
+    if (!prefetch) {
+        shown->loadFromFile(file, m_shelf);
+        return;
+    }
+    shown->loadFromFile(file, prefetch);
+    // What the showing read whole serves the shelf too, rather than being decoded again after
+    // the paint.
+    if (shown->picture().size() == shown->naturalSize())
+        m_shelf.keep(file, shown->picture());
 }
 
 void PlaybackButtons::updateAccessibleNames()

@@ -188,6 +188,14 @@ QPixmap PictureShelf::picture(const QString &path)
     return *kept;
 }
 
+void PictureShelf::keep(const QString &path, const QPixmap &picture)
+{
+    if (picture.isNull() || m_kept.contains(path) || m_pending.contains(path))
+        return;
+    m_toStock.removeOne(path);
+    m_kept.insert(path, picture);
+}
+
 void PictureShelf::clear()
 {
     m_stock.cancel();

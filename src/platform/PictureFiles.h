@@ -106,6 +106,9 @@ public:
     // a file that was not stocked is read now and kept. Raises ProgramError naming the file
     // when it cannot be read.
     QPixmap picture(const QString &path);
+    // Puts a picture read elsewhere on the shelf, whole, so that it is not decoded again; one
+    // already on it, or being decoded, stays.
+    void keep(const QString &path, const QPixmap &picture);
     // Lets go of every picture and drops what is still to be decoded.
     void clear();
 
