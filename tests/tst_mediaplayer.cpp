@@ -179,26 +179,48 @@ private Q_SLOTS:
         QVERIFY(player.player()->source().isEmpty());
     }
 
-    // A missing or broken recording gives no error and never blocks.
+    // A recording that is missing or broken says so when play is pressed, naming the file and
+    // why, and the player reports itself stopped; the next good recording plays.
     void unplayableRecordings_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addRow("missing") << "missing.mp3";
-        QTest::addRow("zero bytes") << "empty.mp3";
-        QTest::addRow("not audio") << "text.mp3";
+        QTest::addColumn<QString>("why");
+        QTest::addRow("missing") << "missing.mp3"
+                                 << "soubor neexistuje";
+        QTest::addRow("zero bytes") << "empty.mp3"
+                                    << "soubor je prázdný";
+        QTest::addRow("not audio") << "text.mp3"
+                                   << "soubor není zvuková nahrávka MP3";
+        QTest::addRow("cut off") << "cut.mp3"
+                                 << "soubor je neúplný, jeho konec chybí";
     }
     void unplayableRecordings()
     {
         QFETCH(QString, file);
+        QFETCH(QString, why);
         QVERIFY(writeFile(QStringLiteral("empty.mp3")));
         QVERIFY(writeFile(QStringLiteral("text.mp3"), "this is not a recording\n"));
+        QFile whole(clip);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QVERIFY(writeFile(QStringLiteral("cut.mp3"), whole.readAll().chopped(100)));
         Book book;
         QtMediaPlayer player(book.names());
+        QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(file);
         player.stop();
+        QTest::qWait(300);
+        try {
+            player.play();
+            QFAIL("played");
+        } catch (const ProgramError &e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(file, why));
+        }
+        QCOMPARE(reported(states).last(), State::Stopped);
+        QCOMPARE(player.player()->source(), QUrl());
+        player.setSource(QStringLiteral("tone.mp3"));
         player.play();
-        QTest::qWait(500);
-        QVERIFY(player.player()->playbackState() != QMediaPlayer::PausedState);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
     }
 
     // Without a backend to load, no Qt Multimedia player is made (Qt would end the program):
@@ -229,7 +251,6 @@ private Q_SLOTS:
         if (present) {
             player.checkAvailable();
             QVERIFY(player.player());
-            QCOMPARE(player.player()->loops(), int(QMediaPlayer::Infinite));
             return;
         }
         QVERIFY(!player.player());

@@ -23,6 +23,7 @@ Playback::Playback(MediaPlayer *player, QObject *parent) : QObject(parent), m_pl
 {
     player->setParent(this);
     connect(player, &MediaPlayer::stateChanged, this, &Playback::followPlayer);
+    connect(player, &MediaPlayer::errorOccurred, this, &Playback::errorOccurred);
 }
 
 void Playback::setPlayAllowed(std::function<bool()> allowed)

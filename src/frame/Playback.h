@@ -69,7 +69,8 @@ Q_SIGNALS:
     // already or not: the buttons show it.
     void playerStateChanged(Playback::ActiveButton activeButton);
     void loopChanged(bool loop);
-    // A message for the user, from work no handler of the user's waits for.
+    // A message for the user, from work no handler of the user's waits for: the player's
+    // check, or a recording that failed while it played.
     void errorOccurred(const QString &message);
 
 private:

@@ -1,15 +1,21 @@
 #include "platform/MediaPlayer.h"
 
 #include "rules/ContentTree.h"
+#include "rules/FileErrors.h"
+#include "rules/Mp3Stream.h"
 #include "rules/ProgramError.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPluginLoader>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -22,8 +28,10 @@ QMediaPlayer *QtMediaPlayer::player()
 {
     if (m_player)
         return m_player;
-    if (!m_backend)
+    if (!m_backend) {
+        preferFfmpegBackend();
         m_backend = backendPresent();
+    }
     // Without a backend Qt Multimedia ends the whole program as soon as a player is made, so
     // none is made. On purpose, a missing player does not stop the program's start: it runs
     // without sound, and each screen with playback buttons says so when it is opened. The
@@ -34,27 +42,97 @@ QMediaPlayer *QtMediaPlayer::player()
     m_output = new QAudioOutput(this);
     m_output->setVolume(0.5f);
     m_player->setAudioOutput(m_output);
-    m_player->setLoops(m_loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this,
-            [this](QMediaPlayer::PlaybackState s) {
-                switch (s) {
-                case QMediaPlayer::StoppedState:
-                    Q_EMIT stateChanged(State::Stopped);
-                    break;
-                case QMediaPlayer::PausedState:
-                    Q_EMIT stateChanged(State::Paused);
-                    break;
-                case QMediaPlayer::PlayingState:
-                    Q_EMIT stateChanged(State::Playing);
-                    break;
-                }
-            });
+            [this](QMediaPlayer::PlaybackState s) { followQtState(s); });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] {
         // Not the reports that setSource() itself gives on its way.
         if (!m_settingSource && !loading())
             loaded();
     });
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error, const QString &text) {
+                if (error != QMediaPlayer::NoError)
+                    qtError(text);
+            });
     return m_player;
+}
+
+void QtMediaPlayer::followQtState(int state)
+{
+    switch (QMediaPlayer::PlaybackState(state)) {
+    case QMediaPlayer::StoppedState:
+        // The end of the recording while it was to play: over again when repeat is on. The
+        // buttons keep showing play meanwhile.
+        if (m_playing && m_loop && m_problem.isEmpty()) {
+            QTimer::singleShot(0, this, [this] {
+                if (m_playing && m_loop && m_player->playbackState() == QMediaPlayer::StoppedState)
+                    m_player->play();
+            });
+            return;
+        }
+        m_playing = false;
+        Q_EMIT stateChanged(State::Stopped);
+        break;
+    case QMediaPlayer::PausedState:
+        Q_EMIT stateChanged(State::Paused);
+        break;
+    case QMediaPlayer::PlayingState:
+        Q_EMIT stateChanged(State::Playing);
+        break;
+    }
+}
+
+void QtMediaPlayer::qtError(const QString &text)
+{
+    if (m_url.isEmpty())
+        return;
+    // The recording passed the reading through, yet Qt cannot play it.
+    m_checkedUrl = m_url;
+    m_problem = QStringLiteral("přehrávač ji neumí přehrát (%1)").arg(text);
+    if (!m_playing)
+        return; // said when play is pressed
+    m_playing = false;
+    m_player->stop();
+    Q_EMIT stateChanged(State::Stopped);
+    Q_EMIT errorOccurred(problemMessage(m_problem));
+}
+
+QString QtMediaPlayer::problem()
+{
+    if (m_url == m_checkedUrl)
+        return m_problem;
+    m_checkedUrl = m_url;
+    m_problem.clear();
+    if (m_url.isEmpty())
+        return m_problem;
+    QFile file(m_names.resolve(m_url));
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_problem = describeFileProblem(file.fileName(), file.error(), file.errorString());
+        return m_problem;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_problem = describeFileProblem(file.fileName(), file.error(), file.errorString());
+        return m_problem;
+    }
+    m_problem = Mp3Stream::describe(Mp3Stream::examine(data).verdict);
+    return m_problem;
+}
+
+QString QtMediaPlayer::problemMessage(const QString &why) const
+{
+    return QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(m_url, why);
+}
+
+void QtMediaPlayer::preferFfmpegBackend()
+{
+    // Qt 6.4's FFmpeg backend ends the program when it plays with no sound output at all (no
+    // sound server, no sound card); the GStreamer backend then plays into nothing.
+    if (!qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND") || QMediaDevices::audioOutputs().isEmpty())
+        return;
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    if (!backendPresent())
+        qunsetenv("QT_MEDIA_BACKEND");
 }
 
 bool QtMediaPlayer::backendPresent()
@@ -106,6 +184,7 @@ void QtMediaPlayer::checkAvailable()
 
 void QtMediaPlayer::setSource(const QString &path)
 {
+    m_playing = false;
     m_url = path;
     m_open.request();
 }
@@ -127,9 +206,11 @@ void QtMediaPlayer::open()
     }
     m_openWhenLoaded = false;
     m_settingSource = true;
-    m_player->setSource(m_url.isEmpty() ? QUrl()
-                                        : QUrl::fromLocalFile(QDir::current().absoluteFilePath(
-                                              m_names.resolve(m_url))));
+    // A recording that cannot be played is not given to Qt: play says why.
+    m_player->setSource(
+        m_url.isEmpty() || !problem().isEmpty()
+            ? QUrl()
+            : QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_names.resolve(m_url))));
     m_settingSource = false;
 }
 
@@ -163,7 +244,13 @@ void QtMediaPlayer::loaded()
 void QtMediaPlayer::play()
 {
     checkAvailable();
+    if (const QString why = problem(); !why.isEmpty()) {
+        stop();
+        Q_EMIT stateChanged(State::Stopped);
+        throw ProgramError(problemMessage(why));
+    }
     m_open.flush();
+    m_playing = true;
     m_then = m_openWhenLoaded ? Then::Play : Then::Nothing;
     if (!m_openWhenLoaded)
         m_player->play();
@@ -173,6 +260,7 @@ void QtMediaPlayer::pause()
 {
     checkAvailable();
     m_open.flush();
+    m_playing = false;
     m_then = m_openWhenLoaded ? Then::Pause : Then::Nothing;
     if (!m_openWhenLoaded)
         m_player->pause();
@@ -180,6 +268,7 @@ void QtMediaPlayer::pause()
 
 void QtMediaPlayer::stop()
 {
+    m_playing = false;
     // Without a player nothing plays; a recording opened later starts stopped.
     if (!m_player)
         return;
@@ -194,14 +283,13 @@ void QtMediaPlayer::setMode(Mode mode, bool on)
     switch (mode) {
     case Mode::Loop:
         m_loop = on;
-        if (m_player)
-            m_player->setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once);
         break;
     }
 }
 
 void QtMediaPlayer::close()
 {
+    m_playing = false;
     m_url.clear();
     m_open.cancel();
     if (!m_player)

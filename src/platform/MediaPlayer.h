@@ -12,8 +12,9 @@ class QAudioOutput;
 class NameLookup;
 
 // The media player as the playback buttons see it. stateChanged reports stopped, paused and
-// playing on the GUI thread. A call that cannot be carried out raises ProgramError; a recording
-// that is missing or cannot be played gives no message.
+// playing on the GUI thread. A call that cannot be carried out raises ProgramError: play, when
+// the recording is missing or cannot be played. A recording that fails while it plays is
+// reported by errorOccurred, and the player stops.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
@@ -53,11 +54,16 @@ public:
 
 Q_SIGNALS:
     void stateChanged(MediaPlayer::State newState);
+    // A message for the user, about the recording that was playing.
+    void errorOccurred(const QString &message);
 };
 
-// The player on Qt Multimedia, at volume 50 of 100. Where the system has no Qt Multimedia
-// backend, the player keeps what it is told (the recording, repeat) and plays nothing: play and
-// pause raise ProgramError, as does checkAvailable.
+// The player on Qt Multimedia, at volume 50 of 100, on the FFmpeg backend where Qt has it and
+// the system has a sound output (QT_MEDIA_BACKEND chooses another). A recording is read through
+// before it is given to Qt: one that is missing, empty, cut short or not MP3 is not played, and
+// play says why. Repeat is the player's own: each time the recording ends it starts again. Where
+// the system has no Qt Multimedia backend, the player keeps what it is told (the recording, repeat)
+// and plays nothing: play and pause raise ProgramError, as does checkAvailable.
 class QtMediaPlayer : public MediaPlayer
 {
     Q_OBJECT
@@ -80,6 +86,11 @@ public:
 
     // Whether Qt Multimedia has a backend to load here: the one QT_MEDIA_BACKEND names, or any.
     static bool backendPresent();
+    // Asks Qt Multimedia for its FFmpeg backend, unless QT_MEDIA_BACKEND names one, the system
+    // lacks it or has no sound output. Qt 6.4's GStreamer backend, its default on Linux, loses the
+    // start of a recording and, after a stop, every later play; its FFmpeg backend plays from the
+    // first syllable. Takes effect when called before the first player is made.
+    static void preferFfmpegBackend();
 
 private:
     bool available();
@@ -89,6 +100,12 @@ private:
     bool loading() const;
     // Carries out what waited for the last recording to be read.
     void loaded();
+    // Why the recording cannot be played, in Czech; empty when it can. Read once for each
+    // recording.
+    QString problem();
+    QString problemMessage(const QString &why) const;
+    void followQtState(int state);
+    void qtError(const QString &text);
 
     NameLookup &m_names;
     QMediaPlayer *m_player = nullptr;
@@ -109,6 +126,11 @@ private:
         Pause,
         Stop
     };
+    // The recording whose problem() was read last, and what it was.
+    QString m_checkedUrl;
+    QString m_problem;
+    // Play was asked for and neither pause nor stop since: an end then starts a repeat over.
+    bool m_playing = false;
     bool m_openWhenLoaded = false;
     bool m_settingSource = false;
     Then m_then = Then::Nothing;

@@ -25,8 +25,8 @@ constexpr int windowSamples(int rate)
     return rate / 100;
 }
 
-pa_simple *connect(const QByteArray &address, pa_stream_direction_t direction,
-                   const char *device, const pa_buffer_attr &attr, QString *error)
+pa_simple *connect(const QByteArray &address, pa_stream_direction_t direction, const char *device,
+                   const pa_buffer_attr &attr, QString *error)
 {
     pa_sample_spec spec;
     spec.format = PA_SAMPLE_S16LE;
@@ -291,7 +291,8 @@ void Recorder::run()
         int code = 0;
         if (pa_simple_read(s, buffer.data(), buffer.size() * 2, &code) < 0) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_error = QStringLiteral("recording stopped: %1").arg(QString::fromUtf8(pa_strerror(code)));
+            m_error =
+                QStringLiteral("recording stopped: %1").arg(QString::fromUtf8(pa_strerror(code)));
             break;
         }
         const Clock::time_point now = Clock::now();
@@ -362,7 +363,8 @@ void Recorder::waitFor(Clock::time_point until) const
     for (int i = 0; i < 1000; ++i) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_started || !m_error.isEmpty() || sampleAt(until) < std::int64_t(m_samples.size()))
+            if (!m_started || !m_error.isEmpty() ||
+                sampleAt(until) < std::int64_t(m_samples.size()))
                 return;
         }
         QThread::msleep(10);
@@ -418,7 +420,8 @@ Hearing hear(const Recorder &recorder, const Envelope &recording, Clock::time_po
              double seconds, double from)
 {
     const auto at = [click](double s) {
-        return click + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+        return click +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
     };
     recorder.waitFor(at(seconds));
     Hearing h;
