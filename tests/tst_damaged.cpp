@@ -1,3 +1,4 @@
+#include "frame/PlaybackButtons.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
@@ -53,6 +54,55 @@ class TestDamaged : public QObject, ProgramWindows
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanup() { QDir::setCurrent(oldDir); }
+
+    // A recording that is missing or broken: play gives one message naming the file and the
+    // buttons show stopped; the next rhyme plays.
+    void brokenRecording_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // what the recording holds; none: missing
+        QTest::addColumn<QString>("why");
+        QTest::addRow("missing") << QByteArray() << "soubor neexistuje";
+        QTest::addRow("zero bytes") << QByteArray("") << "soubor je prázdný";
+        QTest::addRow("not audio")
+            << QByteArray("<html>not a recording</html>") << "soubor není zvuková nahrávka MP3";
+        QTest::addRow("cut off") << QByteArray("cut") << "soubor je neúplný, jeho konec chybí";
+    }
+    void brokenRecording()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        copyTree(sampleBook(), dir.path());
+        const QString name = QStringLiteral("MP3/02 Mary, Mary, Quite Contrary.mp3");
+        const QString file = dir.filePath(name);
+        if (bytes.isNull())
+            QVERIFY(QFile::remove(file));
+        else if (bytes == "cut")
+            QVERIFY(writeFile(file, readFile(file).chopped(200)));
+        else
+            QVERIFY(writeFile(file, bytes));
+        QDir::setCurrent(dir.path());
+        ErrorRecorder errors;
+        Program program;
+        windowsOf(program);
+        program.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QTest::mouseClick(menu->springTile(), Qt::LeftButton);
+        QCOMPARE(seasonPlayer->playback()->player()->source(), name);
+        PlaybackButtons *buttons = seasonPlayer->playbackButtons();
+        QTest::mouseClick(buttons->button(PlaybackButtons::Button::Play), Qt::LeftButton);
+        QCOMPARE(errors.messages,
+                 QStringList(QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(name, why)));
+        QCOMPARE(buttons->activeButton(), Playback::ActiveButton::Stop);
+
+        seasonPlayer->poemList()->setSelectedRow(1);
+        asHandler([this] { seasonPlayer->poemChosen(); });
+        QTest::mouseClick(buttons->button(PlaybackButtons::Button::Play), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(buttons->activeButton(), Playback::ActiveButton::Play, 10000);
+        QTest::qWait(500);
+        QCOMPARE(buttons->activeButton(), Playback::ActiveButton::Play);
+        QCOMPARE(errors.messages.size(), 1);
+    }
 
     void damagedTree_data()
     {

@@ -48,11 +48,13 @@ class TestSampleBook : public QObject
         StrayTextFile,
         WindowsLetterCase,
         AnsiCatalogue,
-        ByteOrderMark
+        ByteOrderMark,
+        TextRecording,
+        CutRecording
     };
 
-    // A small complete tree (recordings and fonts are stand-ins: the checker does not play or
-    // register them) with one fault put in.
+    // A small complete tree (recordings and fonts are stand-ins: a recording is one silent
+    // MPEG frame, the fonts are not registered) with one fault put in.
     static void makeTree(const QString &root, Fault fault)
     {
         QByteArray list;
@@ -70,8 +72,14 @@ class TestSampleBook : public QObject
             QString recording = *Catalogue::audioPath(n, english);
             if (fault == WindowsLetterCase && n == 9)
                 recording.replace(QStringLiteral(".mp3"), QStringLiteral(".MP3"));
+            // MPEG-1 layer III, 128 kbit/s, 44.1 kHz: a frame of 417 bytes.
+            QByteArray frame = QByteArray("\xFF\xFB\x90\x64") + QByteArray(413, '\0');
+            if (fault == TextRecording && n == 8)
+                frame = "<html><body>404 Not Found</body></html>\n";
+            if (fault == CutRecording && n == 8)
+                frame = frame + frame.left(300);
             if (!(fault == MissingRecording && n == 7))
-                QVERIFY(writeFile(root + QLatin1Char('/') + recording, "ID3"));
+                QVERIFY(writeFile(root + QLatin1Char('/') + recording, frame));
         }
         if (fault == AnsiCatalogue)
             list = QStringEncoder("windows-1250").encode(QString::fromUtf8(list));
@@ -251,6 +259,8 @@ private Q_SLOTS:
         QTest::addRow("byte-order mark") << int(ByteOrderMark) << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other programs may take it for part of the first name";
         QTest::addRow("catalogue line with two fields") << int(TwoFieldLine) << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
         QTest::addRow("missing recording") << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";
+        QTest::addRow("a web page saved as a recording") << int(TextRecording) << "MP3/list.txt:8: recording \"MP3/08 Poem 8.mp3\" is not MP3 audio: it cannot be played";
+        QTest::addRow("recording cut off") << int(CutRecording) << "MP3/list.txt:8: recording \"MP3/08 Poem 8.mp3\" is cut off: its last frame is incomplete";
         QTest::addRow("one digit before the #") << int(OneDigitPageNumber) << "coloringbook/preview/1#3-4.png: the name is not \"NN#page.ext\": two digits, \"#\", the page, a dot and the picture type";
         QTest::addRow("stray text file among the previews") << int(StrayTextFile) << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
         // clang-format on

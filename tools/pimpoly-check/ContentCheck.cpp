@@ -2,6 +2,7 @@
 
 #include "rules/Catalogue.h"
 #include "rules/ContentTree.h"
+#include "rules/Mp3Stream.h"
 #include "rules/PageName.h"
 #include "rules/Season.h"
 
@@ -53,6 +54,8 @@ public:
 
     void catalogue();
     void catalogueLine(int number, const QByteArray &line);
+    // A recording that Pimpoly would refuse to play: not MP3 audio, no sound, or cut off.
+    void recordingPlays(const QString &list, int number, const QString &audio, const QString &path);
     void pictures();
     void fonts();
     void coloringBook();
@@ -198,6 +201,35 @@ void Checker::catalogueLine(int number, const QByteArray &line)
         report(list, number, QStringLiteral("missing recording \"%1\"").arg(*audio));
     else if (recording.size() == 0)
         report(list, number, QStringLiteral("empty recording \"%1\"").arg(*audio));
+    else
+        recordingPlays(list, number, *audio, recording.filePath());
+}
+
+void Checker::recordingPlays(const QString &list, int number, const QString &audio,
+                             const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(list, number,
+               QStringLiteral("unreadable recording \"%1\": %2").arg(audio, file.errorString()));
+        return;
+    }
+    switch (Mp3Stream::examine(file.readAll()).verdict) {
+    case Mp3Stream::Verdict::Playable:
+        break;
+    case Mp3Stream::Verdict::Empty:
+        report(list, number, QStringLiteral("recording \"%1\" holds no sound").arg(audio));
+        break;
+    case Mp3Stream::Verdict::NotAudio:
+        report(list, number,
+               QStringLiteral("recording \"%1\" is not MP3 audio: it cannot be played").arg(audio));
+        break;
+    case Mp3Stream::Verdict::Truncated:
+        report(
+            list, number,
+            QStringLiteral("recording \"%1\" is cut off: its last frame is incomplete").arg(audio));
+        break;
+    }
 }
 
 void Checker::pictures()
