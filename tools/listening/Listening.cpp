@@ -25,8 +25,8 @@ constexpr int windowSamples(int rate)
     return rate / 100;
 }
 
-pa_simple *connect(const QByteArray &address, pa_stream_direction_t direction,
-                   const char *device, const pa_buffer_attr &attr, QString *error)
+pa_simple *connect(const QByteArray &address, pa_stream_direction_t direction, const char *device,
+                   const pa_buffer_attr &attr, QString *error)
 {
     pa_sample_spec spec;
     spec.format = PA_SAMPLE_S16LE;
@@ -291,7 +291,8 @@ void Recorder::run()
         int code = 0;
         if (pa_simple_read(s, buffer.data(), buffer.size() * 2, &code) < 0) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_error = QStringLiteral("recording stopped: %1").arg(QString::fromUtf8(pa_strerror(code)));
+            m_error =
+                QStringLiteral("recording stopped: %1").arg(QString::fromUtf8(pa_strerror(code)));
             break;
         }
         const Clock::time_point now = Clock::now();
@@ -321,10 +322,6 @@ double Recorder::measureLag()
     std::memset(&attr, 0xff, sizeof attr);
     attr.tlength = windowSamples(rate) * 2 * 2;
     attr.prebuf = 0;
-    QString error;
-    pa_simple *s = connect(m_address, PA_STREAM_PLAYBACK, "speaker", attr, &error);
-    if (!s)
-        return 0;
     std::vector<std::int16_t> silence(rate / 5, 0);
     std::vector<std::int16_t> tone(rate / 10);
     for (std::size_t i = 0; i < tone.size(); ++i)
@@ -335,20 +332,27 @@ double Recorder::measureLag()
         m_lag = 0;
     }
     for (int round = 0; round < 5; ++round) {
+        // A stream of its own each round: a stream without prebuffering that has run dry plays
+        // on past what was written to it, so that what is written later is dropped, and a drain
+        // of it does not end (the client gives up after 30 s). No drain is needed: the writes
+        // block until little is left in the short buffer, and the wait below outlasts it.
+        QString error;
+        pa_simple *s = connect(m_address, PA_STREAM_PLAYBACK, "speaker", attr, &error);
+        if (!s)
+            break;
         int code = 0;
         pa_simple_write(s, silence.data(), silence.size() * 2, &code);
         const Clock::time_point written = Clock::now();
         const pa_usec_t latency = pa_simple_get_latency(s, &code);
         pa_simple_write(s, tone.data(), tone.size() * 2, &code);
         pa_simple_write(s, silence.data(), silence.size() * 2, &code);
-        pa_simple_drain(s, &code);
         const Clock::time_point due = written + std::chrono::microseconds(latency);
         waitFor(due + std::chrono::milliseconds(600));
+        pa_simple_free(s);
         const double onset = onsetAfter(written, written + std::chrono::seconds(1));
         if (onset >= 0)
             lags.push_back(onset - latency / 1e6);
     }
-    pa_simple_free(s);
     if (lags.empty())
         return 0;
     std::sort(lags.begin(), lags.end());
@@ -362,7 +366,8 @@ void Recorder::waitFor(Clock::time_point until) const
     for (int i = 0; i < 1000; ++i) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_started || !m_error.isEmpty() || sampleAt(until) < std::int64_t(m_samples.size()))
+            if (!m_started || !m_error.isEmpty() ||
+                sampleAt(until) < std::int64_t(m_samples.size()))
                 return;
         }
         QThread::msleep(10);
@@ -418,7 +423,8 @@ Hearing hear(const Recorder &recorder, const Envelope &recording, Clock::time_po
              double seconds, double from)
 {
     const auto at = [click](double s) {
-        return click + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+        return click +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
     };
     recorder.waitFor(at(seconds));
     Hearing h;
