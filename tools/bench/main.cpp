@@ -48,6 +48,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -565,19 +566,25 @@ QString soundCell(const QList<double> &seconds)
 }
 
 // A row of the time to sound: Pimpoly, the plain program with FFmpeg and with GStreamer, and
-// Pimpoly's time over the best plain one.
+// Pimpoly's time over the best plain one. The recorder hears in windows of 10 ms: a best plain
+// time below one window makes the ratio "more than" Pimpoly's time over one window.
 void soundRow(const char *what, const QList<double> (&seconds)[3])
 {
-    double best = 0;
+    std::optional<double> best;
     for (int i = 1; i < 3; ++i) {
         const QList<double> heard = heardOf(seconds[i]);
-        if (!heard.isEmpty() && (best <= 0 || median(heard) < best))
+        if (!heard.isEmpty() && (!best || median(heard) < *best))
             best = median(heard);
     }
     const QList<double> pimpoly = heardOf(seconds[0]);
-    const QString ratio = !pimpoly.isEmpty() && best > 0
-                              ? QString::asprintf("%.2f", median(pimpoly) / best)
-                              : QString();
+    const double window = Listening::Envelope::window;
+    QString ratio;
+    if (!pimpoly.isEmpty() && best) {
+        if (*best >= window)
+            ratio = QString::asprintf("%.2f", median(pimpoly) / *best);
+        else if (median(pimpoly) >= window)
+            ratio = QString::asprintf("> %.0f", median(pimpoly) / window);
+    }
     std::printf("| %-46s | %-22s | %-22s | %-22s | %-20s |\n", what,
                 qPrintable(soundCell(seconds[0])), qPrintable(soundCell(seconds[1])),
                 qPrintable(soundCell(seconds[2])), qPrintable(ratio));
