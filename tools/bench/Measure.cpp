@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
-#include <QMediaPlayer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -75,24 +76,48 @@ double PaintWait::wait()
     return m_ms;
 }
 
-double timeToSound(QMediaPlayer *player, const std::function<void()> &clickPlay)
+Speaker::Speaker()
 {
-    bool reported = false;
-    double heard = -1;
-    QElapsedTimer t;
-    const QMetaObject::Connection report =
-        QObject::connect(player, &QMediaPlayer::positionChanged, player, [&](qint64 position) {
-            if (!reported && position > 0) {
-                reported = true;
-                heard = std::max(0.0, t.nsecsElapsed() / 1e6 - double(position));
-            }
-        });
-    t.start();
+    if (!m_server.start()) {
+        m_error = m_server.error();
+        return;
+    }
+    m_recorder.emplace(m_server);
+    if (!m_recorder->start()) {
+        m_error = m_recorder->error();
+        return;
+    }
+    m_recorder->measureLag();
+    m_listening = true;
+}
+
+double Speaker::timeToSound(const std::function<void()> &clickPlay)
+{
+    using namespace std::chrono_literals;
+    if (!m_listening)
+        return -1;
+    const Listening::Clock::time_point click = Listening::Clock::now();
+    const Listening::Clock::time_point until = click + 4s;
     clickPlay();
-    while (!reported && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    QObject::disconnect(report);
-    return heard;
+    // The player needs the event loop; the recorder is asked as it goes what it has heard so far.
+    double onset = -1;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const Listening::Clock::time_point now = Listening::Clock::now();
+        onset = m_recorder->onsetAfter(click, std::min(now, until));
+        if (onset >= 0 || now >= until)
+            loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    if (onset < 0) {
+        // The recorder hands over the last moments a little late.
+        m_recorder->waitFor(until);
+        onset = m_recorder->onsetAfter(click, until);
+    }
+    return onset;
 }
 
 void idle(int ms)

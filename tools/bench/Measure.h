@@ -1,16 +1,18 @@
 #pragma once
 
 // The bench's clocks: medians, resident memory, the moment a page is on the screen, the moment
-// a recording is heard.
+// a recording is heard at the speaker.
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
+#include "Listening.h"
 
-class QMediaPlayer;
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 double median(QList<double> values);
@@ -44,11 +46,27 @@ private:
     double m_ms = -1;
 };
 
-// Time to sound: from the click on play to the first sample played. The player reports its
-// position about every 100 ms; the first report after play() less the position it reports is
-// the moment the first sample was played. Returns a negative number when no report came
-// within 5 s.
-double timeToSound(QMediaPlayer *player, const std::function<void()> &clickPlay);
+// The speaker a child plays into and listens at: a sound server of its own with a null sink,
+// and a recorder of that sink whose lag is measured once. Made before the application object,
+// so that Qt Multimedia meets this server and no other.
+class Speaker
+{
+public:
+    Speaker();
+    // Whether the speaker can be listened at; error() says why not.
+    bool listening() const { return m_listening; }
+    QString error() const { return m_error; }
+
+    // Time to sound: seconds from the click on play to the first audible sample at the speaker,
+    // running the event loop meanwhile; negative when nothing was heard within 4 s.
+    double timeToSound(const std::function<void()> &clickPlay);
+
+private:
+    Listening::SoundServer m_server;
+    std::optional<Listening::Recorder> m_recorder;
+    bool m_listening = false;
+    QString m_error;
+};
 
 // Lets the event loop run for a while, as a user takes a moment before the next click.
 void idle(int ms);

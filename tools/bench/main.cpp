@@ -7,7 +7,8 @@
 //   each screen's showing              vs  a plain Qt page showing the same (PlainPage.h), and the
 //                                          decoding of its pictures alone beneath both
 //   time to sound, first and later     vs  a plain QMediaPlayer program choosing and playing the
-//                                          same recordings
+//                                          same recordings, with FFmpeg and with GStreamer; both
+//                                          heard at a speaker of their own (tools/listening)
 //   resident memory after start, after 100 and 1,000 showings, beside a plain Qt program that
 //   plays one recording
 // Every time is the median of several runs; each start and each first play is a new process.
@@ -47,6 +48,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -408,18 +410,27 @@ int memoryPlain(int argc, char **argv, const QString &recording)
     QAudioOutput output;
     player.setAudioOutput(&output);
     player.setSource(QUrl::fromLocalFile(recording));
-    timeToSound(&player, [&player] { player.play(); });
-    idle(500);
+    player.play();
+    idle(1500);
     player.stop();
     idle(200);
     std::printf("memory %ld %ld\n", started, residentKiB());
     return 0;
 }
 
-// Time to sound in Pimpoly: the spring screen is shown, the child waits a second and presses
-// play; then picks another rhyme, waits a second and presses play again.
+// What a sound child prints when it cannot listen: the reason, on a line of its own.
+int notListening(const Speaker &speaker)
+{
+    std::printf("not-listening %s\n", qPrintable(speaker.error()));
+    return 0;
+}
+
+// Time to sound in Pimpoly, heard at a speaker of the child's own: the spring screen is shown,
+// the child waits a second and presses play; then stops, picks another rhyme, waits a second
+// and presses play again. Without a speaker it plays nothing and only times the first showing.
 int soundPimpoly(int argc, char **argv)
 {
+    Speaker speaker;
     Application app(argc, argv);
     app.loadCzechQtTexts();
     Program program;
@@ -433,30 +444,33 @@ int soundPimpoly(int argc, char **argv)
         program.menu()->openSeasonOf(program.menu()->springTile());
         shown = paint.wait();
     }
+    MediaPlayer *player = form.playback()->player();
+    std::printf("first-showing %.3f\nfirst-recording %s\n", shown, qPrintable(player->source()));
+    if (!speaker.listening())
+        return notListening(speaker);
     idle(1000);
-    auto *player = static_cast<QtMediaPlayer *>(form.playback()->player());
-    const QString firstFile = player->source();
-    const double first = timeToSound(player->player(), [&] {
-        form.playbackButtons()->button(PlaybackButtons::Button::Play)->click();
-    });
+    const double first = speaker.timeToSound(
+        [&] { form.playbackButtons()->button(PlaybackButtons::Button::Play)->click(); });
     idle(300);
     form.playbackButtons()->button(PlaybackButtons::Button::Stop)->click();
     form.poemList()->setSelectedRow(2);
     form.poemChosen();
     idle(1000);
     const QString laterFile = player->source();
-    const double later = timeToSound(player->player(), [&] {
-        form.playbackButtons()->button(PlaybackButtons::Button::Play)->click();
-    });
-    std::printf("sound %.3f %.3f\n%s\n%s\nfirst-showing %.3f\n", first, later,
-                qPrintable(firstFile), qPrintable(laterFile), shown);
+    const double later = speaker.timeToSound(
+        [&] { form.playbackButtons()->button(PlaybackButtons::Button::Play)->click(); });
+    std::printf("later-recording %s\nsound %.3f %.3f\n", qPrintable(laterFile), first, later);
     return 0;
 }
 
-// The same in plain Qt: a list of the recordings, a play button, a QMediaPlayer with a
-// QAudioOutput; choosing a line opens its recording.
+// The same in plain Qt, heard the same way: a list of the recordings, a play button, a
+// QMediaPlayer with a QAudioOutput at Pimpoly's volume; choosing a line opens its recording.
+// The backend is the one QT_MEDIA_BACKEND names.
 int soundPlain(int argc, char **argv, const QStringList &recordings)
 {
+    Speaker speaker;
+    if (!speaker.listening())
+        return notListening(speaker);
     QApplication app(argc, argv);
     QWidget window;
     auto *list = new QListWidget(&window);
@@ -466,6 +480,7 @@ int soundPlain(int argc, char **argv, const QStringList &recordings)
     play->setGeometry(620, 0, 100, 100);
     QMediaPlayer player;
     QAudioOutput output;
+    output.setVolume(0.5f);
     player.setAudioOutput(&output);
     QObject::connect(list, &QListWidget::currentTextChanged, &player,
                      [&player](const QString &file) {
@@ -477,11 +492,11 @@ int soundPlain(int argc, char **argv, const QStringList &recordings)
     idle(300);
     list->setCurrentRow(0);
     idle(1000);
-    const double first = timeToSound(&player, [play] { play->click(); });
+    const double first = speaker.timeToSound([play] { play->click(); });
     idle(300);
     list->setCurrentRow(1);
     idle(1000);
-    const double later = timeToSound(&player, [play] { play->click(); });
+    const double later = speaker.timeToSound([play] { play->click(); });
     std::printf("sound %.3f %.3f\n", first, later);
     return 0;
 }
@@ -510,6 +525,70 @@ QList<double> numbers(const QByteArray &output, const char *tag)
         }
     }
     return values;
+}
+
+// The rest of the line of `output` that starts with `tag`; null when there is none.
+QString textOf(const QByteArray &output, const char *tag)
+{
+    const QByteArray start = QByteArray(tag) + ' ';
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith(start))
+            return QString::fromLocal8Bit(line.mid(start.size()));
+    }
+    return QString();
+}
+
+// The times to sound heard over the runs, negative where nothing was heard.
+QList<double> heardOf(const QList<double> &seconds)
+{
+    QList<double> heard;
+    for (double s : seconds) {
+        if (s >= 0)
+            heard << s;
+    }
+    return heard;
+}
+
+// A time to sound: the median of the runs in which something was heard, and how many were
+// silent; "silent" when none was heard.
+QString soundCell(const QList<double> &seconds)
+{
+    const QList<double> heard = heardOf(seconds);
+    if (seconds.isEmpty())
+        return QString();
+    if (heard.isEmpty())
+        return QStringLiteral("silent");
+    QString cell = QString::asprintf("%.2f s", median(heard));
+    if (heard.size() < seconds.size())
+        cell += QString::asprintf(" (%d of %d silent)", int(seconds.size() - heard.size()),
+                                  int(seconds.size()));
+    return cell;
+}
+
+// A row of the time to sound: Pimpoly, the plain program with FFmpeg and with GStreamer, and
+// Pimpoly's time over the best plain one. The recorder hears in windows of 10 ms: a best plain
+// time below one window makes the ratio "more than" Pimpoly's time over one window.
+void soundRow(const char *what, const QList<double> (&seconds)[3])
+{
+    std::optional<double> best;
+    for (int i = 1; i < 3; ++i) {
+        const QList<double> heard = heardOf(seconds[i]);
+        if (!heard.isEmpty() && (!best || median(heard) < *best))
+            best = median(heard);
+    }
+    const QList<double> pimpoly = heardOf(seconds[0]);
+    const double window = Listening::Envelope::window;
+    QString ratio;
+    if (!pimpoly.isEmpty() && best) {
+        if (*best >= window)
+            ratio = QString::asprintf("%.2f", median(pimpoly) / *best);
+        else if (median(pimpoly) >= window)
+            ratio = QString::asprintf("> %.0f", median(pimpoly) / window);
+    }
+    std::printf("| %-46s | %-22s | %-22s | %-22s | %-20s |\n", what,
+                qPrintable(soundCell(seconds[0])), qPrintable(soundCell(seconds[1])),
+                qPrintable(soundCell(seconds[2])), qPrintable(ratio));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -592,38 +671,65 @@ int main(int argc, char **argv)
         memory << numbers(runChild({QStringLiteral("--memory-pimpoly")}, env), "memory");
     }
 
-    // Time to sound, each first play in a new process.
+    // Time to sound, heard at the speaker, each first play in a new process. Pimpoly plays with
+    // the backend it chooses itself; the plain program once with each backend Debian ships.
     const QProcessEnvironment env = environmentFor(sizes.first());
-    QList<double> first, later, plainFirst, plainLater, firstShowing;
+    QProcessEnvironment pimpolyEnv = env;
+    pimpolyEnv.remove(QStringLiteral("QT_MEDIA_BACKEND"));
+    const char *const backends[] = {"ffmpeg", "gstreamer"};
+    // Seconds to sound of Pimpoly, then of the plain program with each backend: of the first
+    // plays and of the later ones, negative where nothing was heard.
+    QList<double> first[3], later[3];
+    QList<double> firstShowing;
+    QString notHeard;
     for (int i = 0; i < runs; ++i) {
-        const QByteArray out = runChild({QStringLiteral("--sound-pimpoly")}, env);
-        const QList<double> pimpoly = numbers(out, "sound");
-        const QList<QByteArray> lines = out.trimmed().split('\n');
-        if (pimpoly.size() != 2 || lines.size() < 3) {
-            std::fprintf(stderr, "pimpoly-bench: no sound from Pimpoly\n");
+        const QByteArray out = runChild({QStringLiteral("--sound-pimpoly")}, pimpolyEnv);
+        const QList<double> shown = numbers(out, "first-showing");
+        if (shown.size() != 1) {
+            std::fprintf(stderr, "pimpoly-bench: the sound child of Pimpoly failed\n");
             break;
         }
-        first << pimpoly[0];
-        later << pimpoly[1];
-        firstShowing << numbers(out, "first-showing").value(0);
-        const QList<double> plain =
-            numbers(runChild({QStringLiteral("--sound-plain"),
-                              QDir::current().absoluteFilePath(QString::fromLocal8Bit(lines[1])),
-                              QDir::current().absoluteFilePath(QString::fromLocal8Bit(lines[2]))},
-                             env),
-                    "sound");
-        if (plain.size() == 2) {
-            plainFirst << plain[0];
-            plainLater << plain[1];
+        firstShowing << shown[0];
+        notHeard = textOf(out, "not-listening");
+        if (!notHeard.isNull())
+            continue;
+        const QList<double> pimpoly = numbers(out, "sound");
+        const QStringList recordings = {textOf(out, "first-recording"),
+                                        textOf(out, "later-recording")};
+        if (pimpoly.size() != 2 || recordings.contains(QString())) {
+            std::fprintf(stderr, "pimpoly-bench: no time to sound from Pimpoly\n");
+            break;
+        }
+        first[0] << pimpoly[0];
+        later[0] << pimpoly[1];
+        for (int b = 0; b < 2; ++b) {
+            QProcessEnvironment plainEnv = env;
+            plainEnv.insert(QStringLiteral("QT_MEDIA_BACKEND"), QString::fromLatin1(backends[b]));
+            const QList<double> plain =
+                numbers(runChild({QStringLiteral("--sound-plain"),
+                                  QDir::current().absoluteFilePath(recordings[0]),
+                                  QDir::current().absoluteFilePath(recordings[1])},
+                                 plainEnv),
+                        "sound");
+            if (plain.size() == 2) {
+                first[b + 1] << plain[0];
+                later[b + 1] << plain[1];
+            }
         }
     }
-    std::printf("\nTime to sound, from the click on play to the first sample\n\n"
-                "| %-46s | %11s | %11s | %5s | %11s |\n",
-                "what", "Pimpoly", "plain Qt", "ratio", "");
-    std::printf("|%s|%s|%s|%s|%s|\n", "------------------------------------------------",
-                "-------------", "-------------", "-------", "-------------");
-    row("first play after start", median(first), median(plainFirst));
-    row("a later play of another recording", median(later), median(plainLater));
+    if (!notHeard.isNull()) {
+        std::printf("\nTime to sound was not measured: %s\n", qPrintable(notHeard));
+    } else {
+        std::printf("\nTime to sound, from the click on play to the first sound heard at the "
+                    "speaker\n\n| %-46s | %-22s | %-22s | %-22s | %-20s |\n",
+                    "what", "Pimpoly", "plain Qt (FFmpeg)", "plain Qt (GStreamer)",
+                    "Pimpoly / best plain");
+        std::printf("|%s|%s|%s|%s|%s|\n", "------------------------------------------------",
+                    "------------------------", "------------------------",
+                    "------------------------", "----------------------");
+        soundRow("first play after start", first);
+        soundRow("a later play of another recording", later);
+    }
     std::printf("\nThe first showing after start (spring, %d x %d): %.2f ms\n",
                 sizes.first().width(), sizes.first().height(), median(firstShowing));
 

@@ -322,10 +322,6 @@ double Recorder::measureLag()
     std::memset(&attr, 0xff, sizeof attr);
     attr.tlength = windowSamples(rate) * 2 * 2;
     attr.prebuf = 0;
-    QString error;
-    pa_simple *s = connect(m_address, PA_STREAM_PLAYBACK, "speaker", attr, &error);
-    if (!s)
-        return 0;
     std::vector<std::int16_t> silence(rate / 5, 0);
     std::vector<std::int16_t> tone(rate / 10);
     for (std::size_t i = 0; i < tone.size(); ++i)
@@ -336,20 +332,27 @@ double Recorder::measureLag()
         m_lag = 0;
     }
     for (int round = 0; round < 5; ++round) {
+        // A stream of its own each round: a stream without prebuffering that has run dry plays
+        // on past what was written to it, so that what is written later is dropped, and a drain
+        // of it does not end (the client gives up after 30 s). No drain is needed: the writes
+        // block until little is left in the short buffer, and the wait below outlasts it.
+        QString error;
+        pa_simple *s = connect(m_address, PA_STREAM_PLAYBACK, "speaker", attr, &error);
+        if (!s)
+            break;
         int code = 0;
         pa_simple_write(s, silence.data(), silence.size() * 2, &code);
         const Clock::time_point written = Clock::now();
         const pa_usec_t latency = pa_simple_get_latency(s, &code);
         pa_simple_write(s, tone.data(), tone.size() * 2, &code);
         pa_simple_write(s, silence.data(), silence.size() * 2, &code);
-        pa_simple_drain(s, &code);
         const Clock::time_point due = written + std::chrono::microseconds(latency);
         waitFor(due + std::chrono::milliseconds(600));
+        pa_simple_free(s);
         const double onset = onsetAfter(written, written + std::chrono::seconds(1));
         if (onset >= 0)
             lags.push_back(onset - latency / 1e6);
     }
-    pa_simple_free(s);
     if (lags.empty())
         return 0;
     std::sort(lags.begin(), lags.end());
