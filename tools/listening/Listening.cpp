@@ -5,11 +5,14 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/prctl.h>
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 
 namespace Listening {
@@ -100,6 +103,8 @@ bool SoundServer::start()
     env.remove(QStringLiteral("PULSE_SERVER"));
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server ends with whoever started it, also when that is killed at a time limit.
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start(pulseaudio,
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
@@ -158,32 +163,31 @@ Envelope envelopeOfFile(const QString &path)
     // A RIFF file: "fmt " gives channels and rate, "data" the 16-bit samples.
     if (!wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
         return {};
+    // A little-endian number of `bytes` bytes at `at`.
+    const auto number = [&wav](qsizetype at, int bytes) {
+        quint32 n = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            n = n << 8 | std::uint8_t(wav[at + i]);
+        return n;
+    };
     int channels = 0;
     int rate = 0;
     qsizetype at = 12;
     while (at + 8 <= wav.size()) {
         const QByteArray id = wav.mid(at, 4);
-        quint32 size = 0;
-        std::memcpy(&size, wav.constData() + at + 4, 4);
+        const quint32 size = number(at + 4, 4);
         const qsizetype body = at + 8;
         if (id == "fmt " && body + 8 <= wav.size()) {
-            quint16 ch = 0;
-            quint32 r = 0;
-            std::memcpy(&ch, wav.constData() + body + 2, 2);
-            std::memcpy(&r, wav.constData() + body + 4, 4);
-            channels = ch;
-            rate = int(r);
+            channels = int(number(body + 2, 2));
+            rate = int(number(body + 4, 4));
         } else if (id == "data" && channels > 0 && rate > 0) {
             // lame writes the length of a stream it cannot seek back in as all ones.
             const qsizetype end = std::min<qsizetype>(wav.size(), body + qsizetype(size));
             std::vector<std::int16_t> mono;
             for (qsizetype i = body; i + 2 * channels <= end; i += 2 * channels) {
                 int sum = 0;
-                for (int c = 0; c < channels; ++c) {
-                    std::int16_t s = 0;
-                    std::memcpy(&s, wav.constData() + i + 2 * c, 2);
-                    sum += s;
-                }
+                for (int c = 0; c < channels; ++c)
+                    sum += std::int16_t(number(i + 2 * c, 2));
                 mono.push_back(std::int16_t(sum / channels));
             }
             return envelopeOf(mono, rate);
