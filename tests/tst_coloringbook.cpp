@@ -266,10 +266,12 @@ private Q_SLOTS:
         QCOMPARE(third->number(), 3);
     }
 
-    // Files that desktops leave behind are not pages.
+    // Files that desktops leave behind are not pages: a tree made on Windows or a Mac shows
+    // its pages without a word, at every showing and click.
     void hiddenFilesAndFoldersSkipped()
     {
-        QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/.DS_Store")));
+        for (const char *added : {".DS_Store", "._01#1.png", "Thumbs.db", "desktop.ini"})
+            QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/") + QLatin1String(added)));
         QDir().mkpath(QStringLiteral("coloringbook/preview/old"));
         ErrorRecorder errors;
         open();

@@ -98,6 +98,26 @@ private Q_SLOTS:
         QCOMPARE(exact.resolve(root + "Image/C.png"), root + "Image/C.png");
         QCOMPARE(exact.listingCount(), 0);
     }
+
+    // Files that desktops add to folders are not content; the rest is, whatever it holds.
+    void desktopFiles()
+    {
+        QTemporaryDir dir;
+        const QStringList added = {"Thumbs.db",   "THUMBS.DB", "ehthumbs.db", "desktop.ini",
+                                   "Desktop.INI", ".DS_Store", "._01#1.png",  ".hidden"};
+        const QStringList content = {"01#1.png", "02#2.PNG", "desktop.ini.png", "notes.txt",
+                                     "Thumbs.db.jpg"};
+        for (const QString &name : added + content)
+            QVERIFY(writeFile(dir.filePath(name), "x"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("old")));
+        for (const QString &name : added)
+            QVERIFY2(ContentTree::isDesktopFile(QFileInfo(dir.filePath(name))), qPrintable(name));
+        QStringList listed;
+        for (const QFileInfo &f : ContentTree::contentFiles(dir.path()))
+            listed << f.fileName();
+        QCOMPARE(listed, QStringList({"01#1.png", "02#2.PNG", "desktop.ini.png", "notes.txt",
+                                      "Thumbs.db.jpg"}));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestContentTree)

@@ -46,6 +46,7 @@ class TestSampleBook : public QObject
         MissingRecording,
         OneDigitPageNumber,
         StrayTextFile,
+        DesktopFiles,
         WindowsLetterCase,
         AnsiCatalogue,
         ByteOrderMark,
@@ -109,6 +110,12 @@ class TestSampleBook : public QObject
         if (fault == StrayTextFile)
             QVERIFY(
                 writeFile(root + QStringLiteral("/coloringbook/preview/notes.txt"), "my notes"));
+        if (fault == DesktopFiles) {
+            for (const char *added : {"Thumbs.db", "DESKTOP.INI", ".DS_Store", "._01#1.png"})
+                QVERIFY(writeFile(root + QStringLiteral("/coloringbook/preview/") +
+                                      QLatin1String(added),
+                                  "added by a desktop"));
+        }
         if (fault == WindowsLetterCase)
             QVERIFY(QDir(root).rename(QStringLiteral("image"), QStringLiteral("Image")));
     }
@@ -262,6 +269,7 @@ private Q_SLOTS:
         QTest::addRow("a web page saved as a recording") << int(TextRecording) << "MP3/list.txt:8: recording \"MP3/08 Poem 8.mp3\" is not MP3 audio: it cannot be played";
         QTest::addRow("recording cut off") << int(CutRecording) << "MP3/list.txt:8: recording \"MP3/08 Poem 8.mp3\" is cut off: its last frame is incomplete";
         QTest::addRow("one digit before the #") << int(OneDigitPageNumber) << "coloringbook/preview/1#3-4.png: the name is not \"NN#page.ext\": two digits, \"#\", the page, a dot and the picture type";
+        QTest::addRow("files desktops add among the previews") << int(DesktopFiles) << QString();
         QTest::addRow("stray text file among the previews") << int(StrayTextFile) << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
         // clang-format on
     }

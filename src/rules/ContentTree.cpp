@@ -91,3 +91,24 @@ int NameLookup::listingCount() const
     QMutexLocker lock(&m_mutex);
     return m_listingCount;
 }
+
+bool ContentTree::isDesktopFile(const QFileInfo &file)
+{
+    const QString name = file.fileName();
+    if (name.startsWith(QLatin1Char('.')) || file.isHidden())
+        return true;
+    for (const char *added : {"Thumbs.db", "ehthumbs.db", "desktop.ini"}) {
+        if (name.compare(QLatin1String(added), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QFileInfoList ContentTree::contentFiles(const QString &folder)
+{
+    QFileInfoList files =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name | QDir::IgnoreCase);
+    files.removeIf([](const QFileInfo &f) { return isDesktopFile(f); });
+    return files;
+}

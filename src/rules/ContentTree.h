@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -108,6 +109,15 @@ inline const ButtonPictures ArrowRight{QStringLiteral("arrowRight.png"),
                                        QStringLiteral("arrowRight_hover.png")};
 inline const ButtonPictures ArrowLeft{QStringLiteral("arrowLeft.png"),
                                       QStringLiteral("arrowLeft_hover.png")};
+
+// Whether a file is one that desktops and file systems add to folders, not content: hidden
+// files (".DS_Store", "._name" and every other name that starts with a dot, and files hidden
+// on Windows), and Windows' "Thumbs.db", "ehthumbs.db" and "desktop.ini" in any letter case.
+bool isDesktopFile(const QFileInfo &file);
+
+// The files of a content folder that are content, in name order regardless of letter case:
+// no folders, and none that isDesktopFile() names.
+QFileInfoList contentFiles(const QString &folder);
 
 // The font files, in the order they are registered and removed.
 inline const std::array<QString, 6> FontFiles = {

@@ -124,10 +124,8 @@ Thumbnail *ColoringBook::thumbnail(int n)
 
 QFileInfoList ColoringBook::previewFiles() const
 {
-    // Folders are skipped, and so are hidden files (names starting with "."), which desktops
-    // and other systems leave in folders.
-    return QDir(book().names().resolve(ContentTree::PreviewFolder))
-        .entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    // Folders are skipped, and so are the files desktops leave in folders.
+    return ContentTree::contentFiles(book().names().resolve(ContentTree::PreviewFolder));
 }
 
 void ColoringBook::buildGrid()

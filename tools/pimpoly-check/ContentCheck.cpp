@@ -270,10 +270,8 @@ void Checker::coloringBook()
         report(previews, QStringLiteral("missing folder; the colouring book would be empty"));
         return;
     }
-    // Every entry but a plain folder becomes a thumbnail, numbered in the folder's order.
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDir::Name | QDir::IgnoreCase);
+    // Every file but those desktops add becomes a thumbnail, numbered in the folder's order.
+    const QFileInfoList entries = ContentTree::contentFiles(dir.path());
     int position = 0;
     for (const QFileInfo &entry : entries) {
         ++position;
