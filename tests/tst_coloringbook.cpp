@@ -314,7 +314,8 @@ private Q_SLOTS:
         QVERIFY(form->thumbnails().isEmpty());
     }
 
-    // The wheel scrolls the grid by the system's lines of 8 pixels, only over the grid.
+    // The wheel scrolls the grid by the system's lines of 8 pixels for each whole notch, only
+    // over the grid; a touchpad's small turns add up to notches.
     void wheel()
     {
         for (const QString &name : numberedPages(4, 30))
@@ -326,7 +327,10 @@ private Q_SLOTS:
         const QPoint inside = viewport->mapToGlobal(QPoint(20, 20));
         QVERIFY(form->scrollGrid(-120, inside));
         QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
-        QVERIFY(form->scrollGrid(-1, inside)); // only the sign counts
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(form->scrollGrid(-15, inside));
+        QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
+        QVERIFY(form->scrollGrid(-15, inside));
         QCOMPARE(bar->value(), 16 * QApplication::wheelScrollLines());
         QVERIFY(form->scrollGrid(120, inside));
         QCOMPARE(bar->value(), 8 * QApplication::wheelScrollLines());
@@ -339,6 +343,14 @@ private Q_SLOTS:
                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &turn);
         QCOMPARE(bar->value(), 16 * QApplication::wheelScrollLines());
+        // A touchpad that reports pixels only: a notch's worth of them, in three moves.
+        const int notch = 8 * QApplication::wheelScrollLines();
+        for (int part : {notch / 3, notch / 3, notch - 2 * (notch / 3)}) {
+            QWheelEvent glide(QPointF(20, 20), inside, QPoint(0, -part), QPoint(), Qt::NoButton,
+                              Qt::NoModifier, Qt::ScrollUpdate, false);
+            QApplication::sendEvent(viewport, &glide);
+        }
+        QCOMPARE(bar->value(), 24 * QApplication::wheelScrollLines());
     }
 
     void leavingResets()

@@ -271,11 +271,11 @@ bool ColoringBook::scrollGrid(int wheelDelta, QPoint globalPos)
     const QPoint local = m_grid->viewport()->mapFromGlobal(globalPos);
     if (!m_grid->viewport()->rect().contains(local))
         return false;
-    const int lines = QApplication::wheelScrollLines();
+    const int steps = m_wheel.add(wheelDelta) * QApplication::wheelScrollLines();
     QScrollBar *bar = m_grid->verticalScrollBar();
-    for (int i = 0; i < lines; ++i)
-        bar->triggerAction(wheelDelta > 0 ? QAbstractSlider::SliderSingleStepSub
-                                          : QAbstractSlider::SliderSingleStepAdd);
+    for (int i = 0; i < std::abs(steps); ++i)
+        bar->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepSub
+                                     : QAbstractSlider::SliderSingleStepAdd);
     return true;
 }
 
@@ -283,7 +283,13 @@ bool ColoringBook::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
-        const int delta = wheel->angleDelta().y();
+        // Where a touchpad reports pixels only, a notch is what it scrolls.
+        const int delta =
+            wheel->angleDelta().isNull()
+                ? WheelNotches::eighthsOfPixels(wheel->pixelDelta().y(),
+                                                QApplication::wheelScrollLines() *
+                                                    m_grid->verticalScrollBar()->singleStep())
+                : wheel->angleDelta().y();
         if (delta == 0)
             return false; // a sideways turn is left to the scroll box
         return scrollGrid(delta, wheel->globalPosition().toPoint());
@@ -293,6 +299,7 @@ bool ColoringBook::eventFilter(QObject *watched, QEvent *event)
 
 void ColoringBook::onLeft()
 {
+    m_wheel.reset();
     m_unread.clear();
     m_readLater.cancel();
     m_printButton->hide();

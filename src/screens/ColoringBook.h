@@ -3,6 +3,7 @@
 #include "frame/ScreenFrame.h"
 #include "platform/AfterPaint.h"
 #include "platform/Picture.h"
+#include "rules/WheelNotches.h"
 
 #include <QFileInfoList>
 #include <QHash>
@@ -66,7 +67,8 @@ public:
     void choosePage(int number);
     void thumbnailEntered(Thumbnail *panel);
     void thumbnailLeft(Thumbnail *panel);
-    // Scrolls the grid when the point lies over it; returns whether the wheel was handled.
+    // Scrolls the grid by the whole notches the turns so far make up (in eighths of a degree,
+    // positive upwards) when the point lies over it; returns whether the wheel was handled.
     bool scrollGrid(int wheelDelta, QPoint globalPos);
     void printPage();
 
@@ -104,6 +106,8 @@ private:
     QList<std::pair<int, QString>> m_unread;
     // They are read just after the screen's first paint; leaving the screen drops that read.
     AfterPaint m_readLater;
+    // The wheel's part-turned notch.
+    WheelNotches m_wheel;
     // The size adjustSize gives a page label with `text` in `font`, measured on m_measure.
     QSize labelSize(const QFont &font, const QString &text);
     // Measures page labels; never shown.
