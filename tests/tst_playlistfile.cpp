@@ -147,7 +147,8 @@ private Q_SLOTS:
         }
     }
 
-    // The mark first, then every item with CR LF; what Windows-1250 lacks becomes one "?".
+    // The mark first, then every item with CR LF; a playlist Windows-1250 cannot hold whole is
+    // written as UTF-8 with its mark.
     void write_data()
     {
         QTest::addColumn<QStringList>("items");
@@ -158,7 +159,7 @@ private Q_SLOTS:
         // clang-format off
         QTest::addRow("Windows-1250 without a mark") << L{Bee, Drop, Hooks} << Encoding::Ansi << raw("V\xe8ielka / V\xe8" "eli\xe8ka\r\n\xbc" "adov\xe1 kvapka\r\n\xef \x9d \xf2 \xf9 \xf8\r\n");
         QTest::addRow("Windows-1250 that would read as UTF-8: UTF-8 with its mark") << L{QStringLiteral("Čš")} << Encoding::Ansi << Utf8Mark + QStringLiteral("Čš\r\n").toUtf8();
-        QTest::addRow("characters Windows-1250 lacks become ?") << L{QStringLiteral("ø Ж ") + Smile + QStringLiteral(" € ä")} << Encoding::Ansi << raw("? ? ? \x80 \xe4\r\n");
+        QTest::addRow("characters Windows-1250 lacks: UTF-8 with its mark") << L{Bee, QStringLiteral("ø Ж ") + Smile + QStringLiteral(" € ä")} << Encoding::Ansi << Utf8Mark + (Bee + QStringLiteral("\r\nø Ж ") + Smile + QStringLiteral(" € ä\r\n")).toUtf8();
         QTest::addRow("empty items keep their line") << L{"", "a", ""} << Encoding::Ansi << raw("\r\na\r\n\r\n");
         QTest::addRow("no items, no mark: an empty file") << L{} << Encoding::Ansi << QByteArray();
         QTest::addRow("no items: only the mark") << L{} << Encoding::Utf16LE << Utf16LEMark;
@@ -202,6 +203,18 @@ private Q_SLOTS:
         const PlaylistFile::Contents contents = PlaylistFile::load(path);
         QCOMPARE(contents.items, items);
         QCOMPARE(contents.encoding, encoding);
+    }
+
+    // A playlist that Windows-1250 cannot hold whole comes back equal, as UTF-8.
+    void nothingLostOnSave()
+    {
+        const QStringList items{Bee, QStringLiteral("Żaba ø Ж ") + Smile, QStringLiteral("?")};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
+        PlaylistFile::save(path, items, Encoding::Ansi);
+        const PlaylistFile::Contents contents = PlaylistFile::load(path);
+        QCOMPARE(contents.items, items);
+        QCOMPARE(contents.encoding, Encoding::Utf8);
     }
 
     // Saving over a longer file leaves nothing of it behind.

@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 #include <algorithm>
 
 namespace PlaylistFile {
@@ -135,25 +137,23 @@ const QHash<char16_t, char> &ansiBytes()
     return table;
 }
 
-QByteArray encodeAnsi(const QString &text)
+// The text in Windows-1250; nothing when it holds a character that code page lacks.
+std::optional<QByteArray> encodeAnsi(const QString &text)
 {
     const QHash<char16_t, char> &table = ansiBytes();
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // one "?" for the whole character
-            out.append('?');
-            continue;
-        }
+    for (const QChar c : text) {
         const auto found = table.constFind(c.unicode());
-        out.append(found != table.cend() ? *found : '?');
+        if (found == table.cend())
+            return std::nullopt;
+        out.append(*found);
     }
     return out;
 }
 
-QByteArray encode(const QString &text, Encoding encoding)
+// The text in an encoding that holds every character; nothing for Windows-1250 when it lacks one.
+std::optional<QByteArray> encode(const QString &text, Encoding encoding)
 {
     switch (encoding) {
     case Encoding::Utf8:
@@ -173,12 +173,15 @@ QByteArray fileContent(const QStringList &items, Encoding encoding)
 {
     QByteArray bytes = markOf(encoding);
     for (const QString &item : items) {
-        bytes += encode(item, encoding);
-        bytes += encode(QStringLiteral("\r\n"), encoding);
+        const std::optional<QByteArray> line = encode(item + QStringLiteral("\r\n"), encoding);
+        // A name Windows-1250 cannot hold would be lost: the playlist is written as UTF-8 with
+        // its mark instead, which this program and the old one both read.
+        if (!line)
+            return fileContent(items, Encoding::Utf8);
+        bytes += *line;
     }
     // Windows-1250 bytes that happen to be valid UTF-8 ("Čš" is C8 9A) would be read back as
-    // UTF-8, as other characters. Such a text is written as UTF-8 with its mark, which this
-    // program and the old one both read as UTF-8.
+    // UTF-8, as other characters. Such a text is written as UTF-8 with its mark too.
     if (encoding == Encoding::Ansi && readsAsUtf8(bytes))
         return fileContent(items, Encoding::Utf8);
     return bytes;

@@ -34,7 +34,8 @@ struct Contents
 Contents read(QIODevice &in, const QString &fileNameForMessages);
 
 // Writes the mark of `encoding` (none for Ansi and Utf8NoMark) and then every item followed by CR
-// LF. In Ansi, a character that Windows-1250 lacks is written as one "?".
+// LF. Items that Windows-1250 cannot hold, or whose Windows-1250 bytes would read as UTF-8, are
+// written as UTF-8 with its mark instead of Ansi: nothing is lost, and the file reads back equal.
 void write(QIODevice &out, const QStringList &items, Encoding encoding);
 
 // Opens the file at `path` and reads it; ProgramError names the file and the cause.
