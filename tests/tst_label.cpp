@@ -76,8 +76,8 @@ private Q_SLOTS:
                                     << int(Qt::AlignRight | Qt::AlignBottom) << QSize(21, 9);
             row("two lines: drawn as QLabel draws them")
                 << "first line\nsecond line" << 12 << false << left << QSize();
-            row("rich text: drawn as QLabel draws it")
-                << "<b>strana</b> 4" << 12 << false << left << QSize();
+            row("markup: shown as typed")
+                << "<u>Mária</u> <b>4</b>" << 12 << false << left << QSize();
         }
     }
 
@@ -90,6 +90,7 @@ private Q_SLOTS:
         QFETCH(int, align);
         QFETCH(QSize, extra);
         QLabel plain;
+        plain.setTextFormat(Qt::PlainText);
         Label cached;
         const QImage expected =
             drawn(plain, text, pointSize, bold, Qt::Alignment(align), extra, family);
@@ -98,6 +99,18 @@ private Q_SLOTS:
         QCOMPARE(drawn(cached, text, pointSize, bold, Qt::Alignment(align), extra, family),
                  expected);
         QCOMPARE(cached.grab().toImage(), expected);
+    }
+
+    // A name from the book that looks like markup is shown as typed, not read as markup.
+    void markupShownAsTyped()
+    {
+        QLabel markup;
+        Label label;
+        const QString name = QStringLiteral("<u>Mária");
+        const QImage read = drawn(markup, name, 12, false, Qt::AlignLeft | Qt::AlignVCenter, {});
+        const QImage shown = drawn(label, name, 12, false, Qt::AlignLeft | Qt::AlignVCenter, {});
+        // "<u>" takes room only where it is shown.
+        QVERIFY(shown.width() > read.width());
     }
 
     // A new text or font is laid out anew.

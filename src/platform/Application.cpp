@@ -98,7 +98,11 @@ void Application::reportError(const QString &message)
         app->m_reporter(caption, message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), caption, message);
+    // A message names files and names from the book: shown as typed, never as markup.
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Application::setErrorReporter(Reporter reporter)

@@ -6,6 +6,17 @@
 #include <QStyleOption>
 #include <QTextDocument>
 
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+Label::Label(const QString &text, QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
 bool Label::drawsOneLine() const
 {
     const QString t = text();

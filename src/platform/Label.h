@@ -12,7 +12,9 @@ class Label : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // The text is shown as it is: names from the book are never read as markup.
+    explicit Label(QWidget *parent = nullptr);
+    explicit Label(const QString &text, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -91,6 +91,7 @@ ColoringBook::ColoringBook(Book &book, Navigator &navigator, BuiltinArt::Cache &
     m_grid->verticalScrollBar()->setSingleStep(8);
     m_grid->viewport()->installEventFilter(this);
     m_measure = new QLabel(this);
+    m_measure->setTextFormat(Qt::PlainText);
     m_measure->hide();
     raiseWindowedControls();
     hide();
