@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case Mp3Stream::Verdict::Truncated:
         break;
     }
-    // The lowest bit rate, 8 kbit/s, takes a byte for each millisecond.
-    FUZZ_CHECK(r.seconds <= double(size) / 1000 + 1e-9, what);
+    // The lowest bit rate, 8 kbit/s, takes about a byte for each millisecond; a frame's length
+    // is rounded down, by less than a hundredth.
+    FUZZ_CHECK(r.seconds <= double(size) * 1.01 / 1000, what);
     if (r.verdict == Mp3Stream::Verdict::Playable) {
         const QByteArray tagged =
             QByteArray("ID3\x04\x00\x00\x00\x00\x00\x05", 10) + QByteArray(5, '\0') + bytes;
