@@ -104,11 +104,6 @@ class TestListening : public QObject, ProgramWindows
             it = envelopes.insert(path, envelopeOfFile(path));
         return *it;
     }
-    static Clock::time_point after(Clock::time_point t, double seconds)
-    {
-        return t +
-               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    }
     // Lets the program run for `seconds`, as a child waits.
     static void wait(double seconds) { QTest::qWait(int(seconds * 1000)); }
 

@@ -22,6 +22,11 @@ double secondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
+Clock::time_point after(Clock::time_point t, double seconds)
+{
+    return t + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 namespace {
 constexpr int windowSamples(int rate)
 {
@@ -304,9 +309,7 @@ void Recorder::run()
         m_samples.insert(m_samples.end(), buffer.begin(), buffer.end());
         // The chunk that came soonest after its samples were played tells best when the
         // first sample was.
-        const auto firstHeard =
-            now - std::chrono::duration_cast<Clock::duration>(
-                      std::chrono::duration<double>(double(m_samples.size()) / rate));
+        const auto firstHeard = after(now, -double(m_samples.size()) / rate);
         if (first || firstHeard < m_firstHeard)
             m_firstHeard = firstHeard;
         first = false;
@@ -426,10 +429,7 @@ QString Hearing::describe() const
 Hearing hear(const Recorder &recorder, const Envelope &recording, Clock::time_point click,
              double seconds, double from)
 {
-    const auto at = [click](double s) {
-        return click +
-               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
-    };
+    const auto at = [click](double s) { return after(click, s); };
     recorder.waitFor(at(seconds));
     Hearing h;
     h.onset = recorder.onsetAfter(click, at(seconds));

@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 // Seconds from `from` to `to`.
 double secondsBetween(Clock::time_point from, Clock::time_point to);
+// The moment `seconds` after `t` (before it where negative).
+Clock::time_point after(Clock::time_point t, double seconds);
 
 // A sound server of its own whose one output is a null sink, "speaker". start() also points
 // this process (and the processes it starts) at it, before Qt Multimedia is first used.
