@@ -280,7 +280,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         // Start from the tile before the first one expected, so that every step is a key press.
         QWidget *start = menu->findChild<QWidget *>(order.at(order.size() - 2));
-        start->setFocus(Qt::OtherFocusReason);
+        start->clearFocus();
+        start->setFocus(Qt::TabFocusReason);
         QStringList reached;
         for (qsizetype i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -306,6 +307,9 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, clicks);
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        menu->springTile()->clearFocus();
         menu->springTile()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(menu->springTile(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(seasonPlayer->isVisible(), clicks);
@@ -334,6 +338,43 @@ private Q_SLOTS:
         QTEST(tile->grab().toImage() != plain, "shown");
         tile->clearFocus();
         QCOMPARE(tile->grab().toImage(), plain);
+    }
+
+    // The focus the window gives a tile when it opens is neither shown nor acted on: Space and
+    // Enter open nothing until the first Tab shows where the focus is (without moving it); the
+    // arrows then go from tile to tile; a mouse press takes the ring away, and with it the keys.
+    void focusTheUserMoves()
+    {
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        auto *tile = qobject_cast<Picture *>(QApplication::focusWidget());
+        QVERIFY(tile && menu->isAncestorOf(tile));
+        const QImage plain = tile->grab().toImage();
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(tile, key);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(tile->grab().toImage(), plain);
+
+        QTest::keyClick(tile, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tile);
+        QVERIFY(tile->grab().toImage() != plain);
+
+        QTest::keyClick(tile, Qt::Key_Right);
+        auto *next = qobject_cast<Picture *>(QApplication::focusWidget());
+        QVERIFY(next && next != tile && menu->isAncestorOf(next));
+        QCOMPARE(tile->grab().toImage(), plain);
+        const QImage ringed = next->grab().toImage();
+        QTest::keyClick(next, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), tile);
+        QTest::keyClick(tile, Qt::Key_Right);
+
+        // A press on another tile, held: the ring goes, and Space does nothing.
+        QTest::mousePress(tile, Qt::LeftButton);
+        QVERIFY(next->grab().toImage() != ringed);
+        QTest::keyClick(next, Qt::Key_Space);
+        QVERIFY(menu->isVisible());
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, QPoint(-5, -5)); // released off the tile
+        QVERIFY(menu->isVisible());
     }
 };
 

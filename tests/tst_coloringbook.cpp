@@ -140,8 +140,16 @@ private Q_SLOTS:
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(third);
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("strana 4"));
+        // Space and Enter act on a thumbnail the keyboard moved to.
+        form->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->window()));
+        third->clearFocus();
+        third->setFocus(Qt::TabFocusReason);
         QTest::keyClick(third, Qt::Key_Space);
         QCOMPARE(form->previewFile(), QStringLiteral("03#4.png"));
+        QTest::keyClick(third, Qt::Key_Left);                     // to the second
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // to the first
+        QCOMPARE(QApplication::focusWidget(), form->thumbnails()[0]);
         QTest::keyClick(form->thumbnails()[0], Qt::Key_Return);
         QCOMPARE(form->previewFile(), QStringLiteral("01#1.png"));
     }

@@ -245,6 +245,9 @@ private Q_SLOTS:
         QTest::addRow("Enter") << "Enter" << 5 << 5 << 0 << 1;
         QTest::addRow("Return") << "Return" << 5 << 5 << 0 << 1;
         QTest::addRow("Enter with nothing selected") << "Enter" << -1 << -1 << 0 << 0;
+        // A list its window gave the focus acts on Enter once the user has moved in it.
+        QTest::addRow("Enter, focus not moved there") << "Enter unmoved" << 5 << 5 << 0 << 0;
+        QTest::addRow("Enter after an arrow key") << "Down Enter" << 4 << 5 << 1 << 1;
         QTest::addRow("single click") << "click" << 2 << 5 << 1 << 0;
     }
 
@@ -265,11 +268,19 @@ private Q_SLOTS:
             press(&f.list, 1, Qt::LeftButton);
             QTest::mouseDClick(viewport, Qt::LeftButton, {}, rowCentre(&f.list, target));
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(&f.list, target));
-        } else if (gesture == QLatin1String("Enter"))
-            QTest::keyClick(&f.list, Qt::Key_Enter);
-        else if (gesture == QLatin1String("Return"))
-            QTest::keyClick(&f.list, Qt::Key_Return);
-        else
+        } else if (gesture.contains(QLatin1String("Enter")) || gesture == QLatin1String("Return")) {
+            // The keys go to the list in focus: moved there by Tab, or given by its window.
+            f.list.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.list));
+            const bool tabbed =
+                gesture == QLatin1String("Enter") || gesture == QLatin1String("Return");
+            f.list.clearFocus();
+            f.list.setFocus(tabbed ? Qt::TabFocusReason : Qt::ActiveWindowFocusReason);
+            if (gesture == QLatin1String("Down Enter"))
+                QTest::keyClick(&f.list, Qt::Key_Down);
+            QTest::keyClick(&f.list,
+                            gesture == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Enter);
+        } else
             press(&f.list, target, Qt::LeftButton);
         QCOMPARE(f.list.selectedRow(), target);
         QTEST(int(f.clicks.size()), "clicks");

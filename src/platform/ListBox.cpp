@@ -183,6 +183,7 @@ void ListBox::mousePressEvent(QMouseEvent *e)
     const QModelIndex pressed = indexAt(e->position().toPoint());
     m_pressedRow = pressed.isValid() ? pressed.row() : -1;
     m_pressing = true;
+    m_userFocus = true;
     QListWidget::mousePressEvent(e);
     m_pressing = false;
     // A left click on an item is reported also on the item already selected; a press of
@@ -211,12 +212,27 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *e)
 void ListBox::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (selectedRow() >= 0)
+        if (m_userFocus && selectedRow() >= 0)
             Q_EMIT userActivated();
         e->accept();
         return;
     }
     QListWidget::keyPressEvent(e);
+    if (e->isAccepted())
+        m_userFocus = true;
+}
+
+void ListBox::focusInEvent(QFocusEvent *e)
+{
+    QListWidget::focusInEvent(e);
+    m_userFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                  e->reason() == Qt::MouseFocusReason || e->reason() == Qt::ShortcutFocusReason;
+}
+
+void ListBox::focusOutEvent(QFocusEvent *e)
+{
+    QListWidget::focusOutEvent(e);
+    m_userFocus = false;
 }
 
 void ListBox::hideEvent(QHideEvent *e)

@@ -29,7 +29,9 @@ public:
 
 Q_SIGNALS:
     void userSelected();
-    // A double click on the selected item, or Enter on it.
+    // A double click on the selected item, or Enter on it once the user has moved the focus
+    // to the list (Tab, a click, the arrow keys): a list that was given the focus when its
+    // screen opened ignores Enter.
     void userActivated();
 
 protected:
@@ -39,6 +41,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *e) const override;
 
@@ -52,4 +56,6 @@ private:
     bool m_unreported = false;
     // The row the held button went down on.
     int m_pressedRow = -1;
+    // The user moved the focus here, or moved in the list since it came.
+    bool m_userFocus = false;
 };

@@ -4,12 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -285,10 +284,14 @@ void Picture::paintEvent(QPaintEvent *)
         }
     }
     if (m_showFocus && hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.state |= QStyle::State_KeyboardFocusChange;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        // A ring a child sees on any picture: dark blue, edged in white on both sides.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        const QRectF ring = QRectF(rect()).adjusted(3, 3, -3, -3);
+        p.setPen(QPen(Qt::white, 6));
+        p.drawRoundedRect(ring, 6, 6);
+        p.setPen(QPen(QColor(0x0b, 0x3d, 0x91), 3));
+        p.drawRoundedRect(ring, 6, 6);
     }
 }
 
@@ -307,31 +310,76 @@ void Picture::connectNotify(const QMetaMethod &signal)
     }
 }
 
+bool Picture::event(QEvent *e)
+{
+    // Focus that came without the user (the first control of a window that opens, the next
+    // one when a screen is left) is neither shown nor acted on: the first Tab or arrow key
+    // shows where it is, without moving it.
+    if (e->type() == QEvent::KeyPress && m_button && hasFocus() && !m_showFocus) {
+        const auto *key = static_cast<QKeyEvent *>(e);
+        if (movesFocus(key)) {
+            showFocusRing(true);
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+bool Picture::movesFocus(const QKeyEvent *e)
+{
+    if ((e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Picture::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
-    if (m_button && !e->isAutoRepeat() &&
-        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (m_button && m_showFocus && plain && !e->isAutoRepeat() &&
         (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         e->accept();
         click();
         return;
     }
+    // Arrows go from button to button as Tab does.
+    if (m_button && m_showFocus && plain && movesFocus(e)) {
+        e->accept();
+        focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
+        return;
+    }
     QWidget::keyPressEvent(e);
+}
+
+void Picture::showFocusRing(bool on)
+{
+    if (m_showFocus == on)
+        return;
+    m_showFocus = on;
+    update();
 }
 
 void Picture::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
-    m_showFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
-    update();
+    showFocusRing(e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason);
 }
 
 void Picture::focusOutEvent(QFocusEvent *e)
 {
     QWidget::focusOutEvent(e);
-    m_showFocus = false;
-    update();
+    showFocusRing(false);
 }
 
 void Picture::mousePressEvent(QMouseEvent *e)
@@ -339,6 +387,10 @@ void Picture::mousePressEvent(QMouseEvent *e)
     if (e->button() == Qt::LeftButton)
         m_pressed = true;
     e->accept();
+    // The mouse is in use: a ring the keyboard left on a button goes, until the keyboard
+    // moves the focus again.
+    if (auto *focused = qobject_cast<Picture *>(QApplication::focusWidget()))
+        focused->showFocusRing(false);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *e)

@@ -16,8 +16,10 @@
 // when the control grows past that size.
 //
 // A picture whose clicks someone listens to is a button for the keyboard and for assistive
-// technologies: Tab reaches it, Space or Enter clicks it, and it is presented as a button with
-// its accessible name and a press action.
+// technologies: Tab and the arrow keys reach it and show a ring around it, Space or Enter then
+// clicks it, and it is presented as a button with its accessible name and a press action. A
+// button that holds the focus without the user having moved it there (the first control of a
+// window) shows no ring and ignores Space and Enter; a mouse click takes the ring away.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -85,6 +87,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
@@ -121,6 +124,8 @@ private:
     void setSource(Source source);
     QRect drawRectFor(QSize natural) const;
     void readAgainIfGrown();
+    void showFocusRing(bool on);
+    static bool movesFocus(const QKeyEvent *e);
 
     Source m_source;
     // The picture at the size it was last drawn: a whole or read picture scaled, a file read
@@ -132,6 +137,6 @@ private:
     bool m_center = false;
     bool m_pressed = false;
     bool m_button = false;
-    // The focus came by the keyboard, so it is shown.
+    // The user moved the focus here by the keyboard: it is shown, and Space and Enter click.
     bool m_showFocus = false;
 };
