@@ -1,7 +1,9 @@
 #include "ScreenHost.h"
 #include "TestSupport.h"
 
+#include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
+#include "rules/Layout.h"
 #include "screens/SeasonPlayer.h"
 
 #include <QLabel>
@@ -40,7 +42,10 @@ private Q_SLOTS:
         QCOMPARE(title->text(), host.book.season(SeasonEntry::WholeYear).title);
         QCOMPARE(title->font().pointSize(), autumnSize);
         QVERIFY(title->font().bold());
-        QCOMPARE(title->x(), sw / 2 - title->width() / 2);
+        // Centred, or right of the back button where centring would put it over the button.
+        QCOMPARE(title->x(),
+                 std::max(sw / 2 - title->width() / 2,
+                          form->backButton()->geometry().right() + 1 + Layout::TitleGap));
     }
 };
 

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("playPanelLeft");
         // clang-format off
         QTest::addRow("1920x1080") << QSize(1920, 1080) << 1000 << QRect(275, 130, 585, 780) << 325 << 24 << QSize(556, 490) << 1010 << QPoint(305, 160) << 10 << 1068;
-        QTest::addRow("1366x768") << QSize(1366, 768) << 700 << QRect(189, 101, 394, 526) << 239 << 9 << QSize(395, 348) << 733 << QPoint(219, 131) << 7 << 733 + 197 - 220;
+        QTest::addRow("1366x768") << QSize(1366, 768) << 728 << QRect(189, 101, 394, 526) << 239 << 9 << QSize(395, 348) << 733 << QPoint(219, 131) << 7 << 733 + 197 - 220;
         // clang-format on
     }
     void frameAndSeasonPlayer()
@@ -122,7 +122,8 @@ private Q_SLOTS:
         const Layout::Size pic = Layout::mainPicture(sh, band);
         QTEST(QSize(pic.width, pic.height), "picture");
         const Layout::SeasonPlayerPlacement p =
-            Layout::seasonPlayer(sw, frame, Layout::bottomBandTop(clientHeight, band), pic);
+            Layout::seasonPlayer(sw, frame, Layout::bottomBandTop(clientHeight, band), pic, 43);
+        QTEST(p.picture.size(), "picture");
         QTEST(p.picture.x(), "pictureLeft");
         QCOMPARE(p.picture.y(), clientHeight - band - pic.height + 15);
         QTEST(p.list, "list");
@@ -135,10 +136,11 @@ private Q_SLOTS:
     }
 
     // The page number at the common screen heights, in a window with a title bar and a menu
-    // (client panel 40 pixels lower than the screen) and, once, with a menu only. Its label is
-    // 36 pixels high ("Crimson Text" bold, 20 points), the Czech name's 43. It is never under
-    // the play panel nor on the Czech name, and keeps its height; where the column of names
-    // has room for it, it stays there to the pixel.
+    // (client panel 40 pixels lower than the screen), with a menu only, and under a taskbar.
+    // Its label is 36 pixels high ("Crimson Text" bold, 20 points), its digits in rows 8 to 26,
+    // the Czech name's 43. Its digits are never under the play panel nor on the Czech name,
+    // and it keeps its height; where the column of names has room for its digits, it stays
+    // there to the pixel.
     void pageNumber_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -151,7 +153,9 @@ private Q_SLOTS:
         QTest::addRow("1366x768, menu only") << QSize(1366, 768) << 743 << 25 << QPoint(665, 241) << false;
         QTest::addRow("1366x768, wide page text") << QSize(1366, 768) << 728 << 100 << QPoint(590, 241) << false;
         QTest::addRow("1280x800") << QSize(1280, 800) << 760 << 25 << QPoint(631, 244) << false;
-        QTest::addRow("1600x900, covered by 5 pixels") << QSize(1600, 900) << 860 << 25 << QPoint(816, 253) << false;
+        QTest::addRow("1600x900, label's empty rows under the panel") << QSize(1600, 900) << 860 << 25 << QPoint(1069, 253) << true;
+        QTest::addRow("1600x900, digits under the panel") << QSize(1600, 900) << 840 << 25 << QPoint(816, 253) << false;
+        QTest::addRow("1920x1080, 57-pixel taskbar") << QSize(1920, 1080) << 978 << 25 << QPoint(1276, 270) << true;
         QTest::addRow("1600x900, menu only") << QSize(1600, 900) << 875 << 25 << QPoint(1069, 253) << true;
         QTest::addRow("1280x1024") << QSize(1280, 1024) << 984 << 25 << QPoint(941, 265) << true;
         QTest::addRow("1920x1080") << QSize(1920, 1080) << 1040 << 25 << QPoint(1276, 270) << true;
@@ -170,15 +174,15 @@ private Q_SLOTS:
         const QRect frame(Layout::listFrameLeft(sw, lf.width, 100), lf.top, lf.width, lf.height);
         const Layout::Size pic = Layout::mainPicture(sh, band);
         const Layout::SeasonPlayerPlacement p =
-            Layout::seasonPlayer(sw, frame, Layout::bottomBandTop(clientHeight, band), pic);
+            Layout::seasonPlayer(sw, frame, Layout::bottomBandTop(clientHeight, band), pic, 43);
         const QRect panel(p.playPanel, QSize(457, 104));
-        const QRect column(Layout::centredOn(p.picture.x(), pic.width, pageWidth), p.labelTops[3],
-                           pageWidth, 36);
+        const QRect column(Layout::centredOn(p.picture.x(), p.picture.width(), pageWidth),
+                           p.labelTops[3], pageWidth, 36);
 
-        const QPoint place = Layout::pageLabel(column, panel);
+        const QPoint place = Layout::pageLabel(column, QRect(1, 8, pageWidth - 2, 19), panel);
         QTEST(place, "page");
         const QRect page(place, column.size());
-        QVERIFY(!page.intersects(panel));
+        QVERIFY(!QRect(1, 8, pageWidth - 2, 19).translated(place).intersects(panel));
         QVERIFY(!page.intersects(QRect(frame.left(), p.labelTops[2], sw, 43))); // Czech name
         QVERIFY(page.left() > frame.right());
         QVERIFY(page.bottom() < Layout::bottomBandTop(clientHeight, band));
@@ -186,6 +190,116 @@ private Q_SLOTS:
         QCOMPARE(page == column, inColumn);
         if (!inColumn)
             QCOMPARE(page.right() + 1 + Layout::PageGap, panel.left());
+    }
+
+    // Everything that is read or clicked on the three screens, from 1280 × 720 up, in a window
+    // with a title bar and a menu (40 pixels), under a 48-pixel taskbar as well (88), and in the
+    // lowest client area a desktop leaves (110): nothing covers it, nothing cuts it, and it lies
+    // between the bands; the title lies in the top band, clear of the back button. Where the
+    // formulas leave things clear, they stand as the formulas put them. Sizes are those of the
+    // real fonts: names 43 pixels high ("Crimson Text" bold 25 points, the longest of the
+    // sample book 660 wide)
+    // with their glyphs in rows 1 to 38,
+    // the page number 36 with its digits in rows 8 to 26, the title 61 at 35 points.
+    void everythingInSight_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("clientHeight");
+        QTest::addColumn<bool>("pictureAsFormula");
+        // clang-format off
+        QTest::addRow("1280x720, client 680") << QSize(1280, 720) << 680 << false;
+        QTest::addRow("1280x720, client 632") << QSize(1280, 720) << 632 << false;
+        QTest::addRow("1280x720, client 610") << QSize(1280, 720) << 610 << false;
+        QTest::addRow("1366x768, client 728") << QSize(1366, 768) << 728 << true;
+        QTest::addRow("1366x768, client 680") << QSize(1366, 768) << 680 << false;
+        QTest::addRow("1366x768, client 658") << QSize(1366, 768) << 658 << false;
+        QTest::addRow("1440x900, client 860") << QSize(1440, 900) << 860 << true;
+        QTest::addRow("1440x900, client 812") << QSize(1440, 900) << 812 << true;
+        QTest::addRow("1440x900, client 790") << QSize(1440, 900) << 790 << false;
+        QTest::addRow("1600x900, client 790") << QSize(1600, 900) << 790 << false;
+        QTest::addRow("1920x1080, client 1040") << QSize(1920, 1080) << 1040 << true;
+        QTest::addRow("1920x1080, client 970") << QSize(1920, 1080) << 970 << true;
+        QTest::addRow("2560x1440, client 1330") << QSize(2560, 1440) << 1330 << true;
+        // clang-format on
+    }
+    void everythingInSight()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, clientHeight);
+        QFETCH(bool, pictureAsFormula);
+        const int sw = screen.width(), sh = screen.height();
+        const int band = Layout::bandHeight(sh);
+        const int bottomTop = Layout::bottomBandTop(clientHeight, band);
+        const QRect between(0, band, sw, bottomTop - band);
+        const auto inSight = [&](const QList<QRect> &rects) {
+            for (qsizetype i = 0; i < rects.size(); ++i) {
+                QVERIFY2(between.contains(rects[i]), qPrintable(QString::number(i)));
+                for (qsizetype j = i + 1; j < rects.size(); ++j)
+                    QVERIFY2(!rects[i].intersects(rects[j]),
+                             qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+            }
+        };
+        const Layout::ListFrame lf = Layout::listFrame(sh, band);
+        const auto listIn = [&](QRect frame, QPoint pos, int margin) {
+            return QRect(pos, QSize(lf.width - 60,
+                                    Layout::listHeight(lf.height - margin, pos.y(), bottomTop)));
+        };
+
+        // The title, as wide as it may be, and the back button in the top band.
+        const QRect back(10, Layout::backButtonTop(band), 55, 52);
+        const QRect title(Layout::titlePos(sw, band, sw - 100, 61, back.right() + 1),
+                          QSize(sw - 100, 61));
+        QVERIFY(!title.intersects(back));
+        QVERIFY(title.right() < sw);
+        QVERIFY(title.top() + 45 + 9 < band); // the baseline and the deepest descender
+        QVERIFY(back.bottom() < band);
+
+        // The season player.
+        {
+            const QRect frame(Layout::listFrameLeft(sw, lf.width, 100), lf.top, lf.width,
+                              lf.height);
+            const Layout::Size full = Layout::mainPicture(sh, band);
+            const Layout::SeasonPlayerPlacement p =
+                Layout::seasonPlayer(sw, frame, bottomTop, full, 43);
+            QCOMPARE(p.picture.size() == QSize(full.width, full.height), pictureAsFormula);
+            QCOMPARE(p.picture.bottom() + 1, bottomTop + 15); // resting on the band
+            QVERIFY(p.picture.height() > sh / 4);
+            const QRect panel(p.playPanel, QSize(457, 104));
+            QVERIFY(panel.bottom() < p.picture.top() + 4);
+            // The names' glyphs, from a háček over a capital to a descender: their labels
+            // overlap, 43 pixels high every 40.
+            QList<QRect> names;
+            for (int i = 0; i < 3; ++i)
+                names << QRect(
+                    Layout::nameLeft(p.picture.x(), p.picture.width(), 660, frame.right() + 1),
+                    p.labelTops[i] + 1, 660, 38);
+            const QRect column(Layout::centredOn(p.picture.x(), p.picture.width(), 36),
+                               p.labelTops[3], 36, 36);
+            const QRect digits(1, 8, 34, 19);
+            const QRect page(Layout::pageLabel(column, digits, panel), column.size());
+            const QRect list = listIn(frame, p.list, 55);
+            inSight({list, names[2], digits.translated(page.topLeft()), panel});
+            inSight({list, names[0], names[1]});
+            QVERIFY(names[0].left() > frame.right());
+            QVERIFY(page.left() > list.right());
+        }
+        // The magic box.
+        {
+            const QRect frame(Layout::listFrameLeft(sw, lf.width, 100), lf.top, lf.width,
+                              lf.height);
+            const Layout::MagicBoxPlacement p =
+                Layout::magicBox(sw, frame, bottomTop, 450, 215, 450);
+            inSight({listIn(frame, p.list1, 85), p.list2, QRect(p.playPanel, QSize(450, 104)),
+                     QRect(p.save, QSize(215, 89)), QRect(p.load, QSize(215, 89)),
+                     QRect(p.arrowRight, QSize(105, 46)), QRect(p.arrowLeft, QSize(105, 49))});
+        }
+        // The colouring book, with a page chosen.
+        {
+            const QRect frame(Layout::listFrameLeft(sw, lf.width, 50), lf.top, lf.width, lf.height);
+            const Layout::ColoringBookPlacement p = Layout::coloringBook(sw, frame);
+            inSight({listIn(frame, p.scrollBox, 85), p.preview});
+            inSight({listIn(frame, p.scrollBox, 85), QRect(p.print, QSize(57, 33))});
+        }
     }
 
     void oddLabelWidthHalvedDown()

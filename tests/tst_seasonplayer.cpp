@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "frame/PlaybackButtons.h"
+#include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
@@ -106,7 +107,11 @@ private Q_SLOTS:
         QCOMPARE(seasonPlayer->listFrame()->geometry(), frame);
         QCOMPARE(seasonPlayer->poemList()->geometry(),
                  QRect(frame.left() + 30, frame.top() + 30, lf.width - 60, lf.height - 55));
-        const Layout::Size pic = Layout::mainPicture(sh, band);
+        // At full size unless the play panel would cover the Czech name.
+        const Layout::Size full = Layout::mainPicture(sh, band);
+        const Layout::Size pic =
+            Layout::seasonPicture(full, seasonPlayer->bottomBand()->y(),
+                                  frame.top() + 80 + seasonPlayer->czechLabel()->height());
         QCOMPARE(seasonPlayer->seasonPicture()->geometry(),
                  QRect(sw / 2 + 50, seasonPlayer->bottomBand()->y() - pic.height + 15, pic.width,
                        pic.height));
@@ -125,6 +130,7 @@ private Q_SLOTS:
             else // beside the play panel where it would cover the page number
                 QCOMPARE(labels[i]->pos(),
                          Layout::pageLabel(QRect(QPoint(centred, tops[i]), labels[i]->size()),
+                                           textInkRect(labels[i]),
                                            seasonPlayer->playbackButtons()->geometry()));
         }
         QCOMPARE(seasonPlayer->strip().first()->geometry(),
@@ -182,15 +188,17 @@ private Q_SLOTS:
                           seasonPlayer->clientPanel()->width(),
                           seasonPlayer->bottomBand()->y() - seasonPlayer->topBand()->height())
                         .contains(r));
+            // Its digits, that is: the panel may lie over the label's empty rows.
+            const QRect digits = textInkRect(page);
             for (QWidget *w : stack) {
                 if (w->isVisible())
-                    QVERIFY2(!w->geometry().intersects(r),
+                    QVERIFY2(!w->geometry().intersects(digits.translated(r.topLeft())),
                              qPrintable(w->objectName() + QStringLiteral(" covers it")));
             }
             QVERIFY(!seasonPlayer->czechLabel()->geometry().intersects(r));
             QVERIFY(r.left() > seasonPlayer->listFrame()->geometry().right());
             QCOMPARE(r.top(), column.top());
-            if (!column.intersects(panel->geometry()))
+            if (!digits.translated(column.topLeft()).intersects(panel->geometry()))
                 QCOMPARE(r, column);
             else
                 QCOMPARE(r.right() + 1 + Layout::PageGap, panel->x());

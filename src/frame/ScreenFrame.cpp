@@ -167,6 +167,18 @@ void ContentScreen::placeBackButton()
     m_backButton->move(m_backButton->x(), Layout::backButtonTop(m_topBand->height()));
 }
 
+void ContentScreen::sizeFrameList(QWidget *list)
+{
+    list->resize(m_listFrame->width() - 60, m_listFrame->height() - m_traits.listBottomMargin);
+}
+
+void ContentScreen::placeFrameList(QWidget *list, QPoint pos)
+{
+    list->setGeometry(pos.x(), pos.y(), list->width(),
+                      Layout::listHeight(m_listFrame->height() - m_traits.listBottomMargin, pos.y(),
+                                         m_bottomBand->y()));
+}
+
 void ContentScreen::paintFrameTitle()
 {
     fitTitle();
@@ -187,7 +199,8 @@ void ContentScreen::fitTitle()
 void ContentScreen::placeTitle()
 {
     m_titleLabel->move(Layout::titlePos(screenWidth(), m_topBand->height(), m_titleLabel->width(),
-                                        m_titleLabel->height()));
+                                        m_titleLabel->height(),
+                                        m_backButton->geometry().right() + 1));
 }
 
 void ContentScreen::goBack()

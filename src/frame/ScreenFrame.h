@@ -18,12 +18,13 @@ struct FrameTraits
     int listFrameOffset;  // list frame left = screenWidth div 2 − width − offset
     QSize backButtonSize; // 55 × 52 or 49 × 49
     bool flowers;         // the two flower pictures
+    int listBottomMargin; // the list in the frame is the frame's height less this (55 or 85)
 };
 
 namespace FrameKind {
-inline const FrameTraits SeasonPlayer{true, 100, {55, 52}, false};
-inline const FrameTraits MagicBox{false, 100, {49, 49}, true};
-inline const FrameTraits ColoringBook{false, 50, {49, 49}, true};
+inline const FrameTraits SeasonPlayer{true, 100, {55, 52}, false, 55};
+inline const FrameTraits MagicBox{false, 100, {49, 49}, true, 85};
+inline const FrameTraits ColoringBook{false, 50, {49, 49}, true, 85};
 } // namespace FrameKind
 
 // The frame every content screen shares: white client panel, coloured top band with the
@@ -66,6 +67,11 @@ protected:
     // Paint-time layout: bottom band top and list frame left (steps 1–2).
     void paintFrameBegin();
     void placeBackButton();
+    // The list (or scroll box) laid in the list frame: 60 pixels narrower than the frame and
+    // as much lower as the screen says. Sized at the showing; placed at `pos` at every paint,
+    // ending at the bottom band where the client area is lower than the screen.
+    void sizeFrameList(QWidget *list);
+    void placeFrameList(QWidget *list, QPoint pos);
     // Paint-time layout: title refit and placement (steps 4–5).
     void paintFrameTitle();
 

@@ -65,3 +65,11 @@ void Label::paintEvent(QPaintEvent *e)
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
     painter.drawStaticText(QPointF(r.x() + x, r.y() + y), m_line);
 }
+
+QRect textInkRect(const QLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect r = label->contentsRect();
+    const int top = r.y() + (r.height() - metrics.height()) / 2;
+    return metrics.tightBoundingRect(label->text()).translated(r.x(), top + metrics.ascent());
+}

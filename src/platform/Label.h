@@ -26,3 +26,7 @@ private:
     QFont m_lineFont;
     QSizeF m_lineSize;
 };
+
+// Where the glyphs of a one-line plain-text label are drawn, in the label's own coordinates, as
+// QLabel and Label place the text (left, vertically centred).
+QRect textInkRect(const QLabel *label);

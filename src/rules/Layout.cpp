@@ -60,9 +60,9 @@ int listFrameLeft(int sw, int listFrameWidth, int offset)
     return sw / 2 - listFrameWidth - offset;
 }
 
-QPoint titlePos(int sw, int band, int labelWidth, int labelHeight)
+QPoint titlePos(int sw, int band, int labelWidth, int labelHeight, int backEnd)
 {
-    return {sw / 2 - labelWidth / 2, band / 2 - labelHeight / 2 + 7};
+    return {std::max(sw / 2 - labelWidth / 2, backEnd + TitleGap), band / 2 - labelHeight / 2 + 7};
 }
 
 int backButtonTop(int band)
@@ -75,6 +75,11 @@ int bottomBandTop(int clientHeight, int band)
     return clientHeight - band;
 }
 
+int listHeight(int height, int top, int bottomTop)
+{
+    return std::clamp(bottomTop - top, 0, std::max(height, 0));
+}
+
 QRect flowerRect(int sh)
 {
     return {-100, sh - 489, 500, 489};
@@ -85,10 +90,26 @@ QRect flower2Rect(int sw)
     return {sw - 600, -100, 719, 709};
 }
 
+namespace {
+// The season's picture is 1.134 times as wide as it is high.
+Size seasonPictureOfHeight(int h)
+{
+    return {static_cast<int>(std::nearbyint(h * 1.134)), h};
+}
+} // namespace
+
 Size mainPicture(int sh, int band)
 {
-    const int h = (sh - band) / 2;
-    return {static_cast<int>(std::nearbyint(h * 1.134)), h};
+    return seasonPictureOfHeight((sh - band) / 2);
+}
+
+Size seasonPicture(Size full, int bottomTop, int namesBottom)
+{
+    // The play panel's top is bottomTop − height + 15 − PlayPanelAbove.
+    const int room = bottomTop + 15 - PlayPanelAbove - namesBottom;
+    if (full.height <= room)
+        return full;
+    return seasonPictureOfHeight(std::max(room, 0));
 }
 
 QList<int> stripLefts(int sw, int motifWidth)
@@ -106,16 +127,18 @@ int stripTop(int band)
     return (band - static_cast<int>(std::nearbyint(band * 0.8))) / 2;
 }
 
-SeasonPlayerPlacement seasonPlayer(int sw, QRect listFrame, int bottomTop, Size picture)
+SeasonPlayerPlacement seasonPlayer(int sw, QRect listFrame, int bottomTop, Size picture,
+                                   int nameHeight)
 {
     SeasonPlayerPlacement p;
     p.list = {listFrame.left() + 30, listFrame.top() + 30};
-    p.picture = {sw / 2 + 50, bottomTop - picture.height + 15};
-    p.playPanel = {p.picture.x() + picture.width / 2 - 220, p.picture.y() - 100};
     p.labelTops[0] = listFrame.top();
     p.labelTops[1] = p.labelTops[0] + 40;
     p.labelTops[2] = p.labelTops[1] + 40;
     p.labelTops[3] = p.labelTops[2] + 60;
+    const Size placed = seasonPicture(picture, bottomTop, p.labelTops[2] + nameHeight);
+    p.picture = {sw / 2 + 50, bottomTop - placed.height + 15, placed.width, placed.height};
+    p.playPanel = {p.picture.x() + placed.width / 2 - 220, p.picture.y() - PlayPanelAbove};
     return p;
 }
 
@@ -124,9 +147,14 @@ int centredOn(int pictureLeft, int pictureWidth, int labelWidth)
     return pictureLeft + pictureWidth / 2 - labelWidth / 2;
 }
 
-QPoint pageLabel(QRect centred, QRect playPanel)
+int nameLeft(int pictureLeft, int pictureWidth, int labelWidth, int frameEnd)
 {
-    if (!centred.intersects(playPanel))
+    return std::max(centredOn(pictureLeft, pictureWidth, labelWidth), frameEnd + NameGap);
+}
+
+QPoint pageLabel(QRect centred, QRect digits, QRect playPanel)
+{
+    if (!digits.translated(centred.topLeft()).intersects(playPanel))
         return centred.topLeft();
     return {playPanel.left() - PageGap - centred.width(), centred.top()};
 }

@@ -46,11 +46,20 @@ ListFrame listFrame(int sh, int band);
 // Left of the list frame: screenWidth div 2 − width − offset (100, or 50 on the colouring book).
 int listFrameLeft(int sw, int listFrameWidth, int offset);
 
-// Place of a title label of the given size centred in the top band.
-QPoint titlePos(int sw, int band, int labelWidth, int labelHeight);
+// Place of a title label of the given size in the top band: centred, unless that would put
+// its left part over the back button, which ends at `backEnd` (its right edge + 1); then it
+// starts TitleGap pixels right of the button. A title fitted to screenWidth − 100 so still
+// ends inside the screen, as long as the button ends within 90 pixels of the left edge.
+constexpr int TitleGap = 10;
+QPoint titlePos(int sw, int band, int labelWidth, int labelHeight, int backEnd);
 
 int backButtonTop(int band);
 int bottomBandTop(int clientHeight, int band);
+
+// Height of the list (or scroll box) laid in the list frame: `height` as the frame gives it,
+// but ending at the bottom band where the client area is lower than the screen (a taskbar, a
+// window frame), so that its last row and its scroll arrow stay in sight.
+int listHeight(int height, int top, int bottomTop);
 
 // The two flower pictures: the large one at the bottom left, the pattern at the top right.
 QRect flowerRect(int sh);
@@ -65,6 +74,14 @@ struct Size
 // The season's main picture: half the height below the top band, proportions 1.134 : 1.
 Size mainPicture(int sh, int band);
 
+// The season's picture as placed: `full` (mainPicture) where the play panel above it leaves
+// the column of names clear. On a client area lower than that (a taskbar, a window frame) it
+// is made lower, keeping its proportions, until the top of the play panel, PlayPanelAbove
+// pixels above the picture, meets `namesBottom`, the bottom of the Czech name; it still rests
+// on the bottom band. Nothing lower than zero.
+constexpr int PlayPanelAbove = 100;
+Size seasonPicture(Size full, int bottomTop, int namesBottom);
+
 // Left edges of the strip pictures, every W + 55 pixels from −50 while left of screenWidth.
 QList<int> stripLefts(int sw, int motifWidth);
 // Top of a strip picture inside a band `band` high.
@@ -73,21 +90,31 @@ int stripTop(int band);
 struct SeasonPlayerPlacement
 {
     QPoint list;
-    QPoint picture;
+    QRect picture; // its size as seasonPicture gives it
     QPoint playPanel;
     int labelTops[4]; // English, Slovak, Czech, page
 };
-SeasonPlayerPlacement seasonPlayer(int sw, QRect listFrame, int bottomTop, Size picture);
+// `picture` is the picture's full size (mainPicture), `nameHeight` the height of the names'
+// labels.
+SeasonPlayerPlacement seasonPlayer(int sw, QRect listFrame, int bottomTop, Size picture,
+                                   int nameHeight);
 // Left of a label of the given width centred on the picture.
 int centredOn(int pictureLeft, int pictureWidth, int labelWidth);
+// Left of a name's label: centred on the picture, unless that would put it on the list frame,
+// whose right edge + 1 is `frameEnd` (a long name over a picture made smaller for a taskbar):
+// then NameGap pixels right of the frame.
+constexpr int NameGap = 10;
+int nameLeft(int pictureLeft, int pictureWidth, int labelWidth, int frameEnd);
 
-// Where the page number stands. `centred` is its place in the column of names, under the Czech
-// name and centred on the picture. On lower screens (768 to 900 pixels high with a usual window
-// frame) the play panel would cover it there: then it keeps its height and stands left of the
-// panel, PageGap pixels before it, beside the play button and just below the names. From 768
-// pixels up, the strip between the list frame and the panel is at least 127 pixels wide.
+// Where the page number stands. `centred` is its label's place in the column of names, under
+// the Czech name and centred on the picture; `digits` is where the digits are drawn in the
+// label (the label's own coordinates). On lower screens (768 to 900 pixels high with a usual
+// window frame) the play panel would cover the digits there: then the label keeps its height
+// and stands left of the panel, PageGap pixels before it, beside the play button and just
+// below the names. A panel over the label's empty rows alone leaves it where it is. From 720
+// pixels up, the strip between the list frame and the panel is at least 65 pixels wide.
 constexpr int PageGap = 20;
-QPoint pageLabel(QRect centred, QRect playPanel);
+QPoint pageLabel(QRect centred, QRect digits, QRect playPanel);
 
 // --- magic box --------------------------------------------------------------------------
 struct MagicBoxPlacement

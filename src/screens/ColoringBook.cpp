@@ -103,7 +103,7 @@ void ColoringBook::onShown()
 {
     showFrameTop();
     applyLabelFont(m_grid, QStringLiteral("Crimson Text"), 0x404040, 12, true);
-    m_grid->resize(m_listFrame->width() - 60, m_listFrame->height() - 85);
+    sizeFrameList(m_grid);
     showFrameBottom();
     showFrameFlowers();
     buildGrid();
@@ -318,7 +318,7 @@ void ColoringBook::layOut()
     paintFrameBegin();
     const Layout::ColoringBookPlacement p =
         Layout::coloringBook(screenWidth(), m_listFrame->geometry());
-    m_grid->move(p.scrollBox);
+    placeFrameList(m_grid, p.scrollBox);
     placeBackButton();
     m_previewFrame->setGeometry(p.previewFrame);
     m_preview->setGeometry(p.preview);

@@ -87,7 +87,7 @@ void MagicBox::onShown()
     showFrameTop();
     const QString crimson = QStringLiteral("Crimson Text");
     applyLabelFont(m_poemList, crimson, 0x404040, 12, true);
-    m_poemList->resize(m_listFrame->width() - 60, m_listFrame->height() - 85);
+    sizeFrameList(m_poemList);
     applyLabelFont(m_playlist, crimson, 0x404040, 12, true);
     m_playlist->resize(m_playlistFrame->width() - 60, m_playlistFrame->height() - 55);
 
@@ -113,7 +113,7 @@ void MagicBox::layOut()
     const Layout::MagicBoxPlacement p = Layout::magicBox(
         screenWidth(), m_listFrame->geometry(), m_bottomBand->y(), m_playbackButtons->width(),
         m_loadButton->width(), m_playlistFrame->width());
-    m_poemList->move(p.list1);
+    placeFrameList(m_poemList, p.list1);
     placeBackButton();
     m_playbackButtons->move(p.playPanel);
     m_saveButton->move(p.save);

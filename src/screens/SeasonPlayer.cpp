@@ -28,6 +28,10 @@ SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, BuiltinArt::Cache &
     m_slovakLabel = new Label(m_clientPanel);
     m_czechLabel = new Label(m_clientPanel);
     m_pageLabel = new Label(m_clientPanel);
+    m_englishLabel->setObjectName(QStringLiteral("lbEnglish"));
+    m_slovakLabel->setObjectName(QStringLiteral("lbSlovak"));
+    m_czechLabel->setObjectName(QStringLiteral("lbCzech"));
+    m_pageLabel->setObjectName(QStringLiteral("lbPage"));
     m_seasonPicture = new Picture(book.names(), m_clientPanel);
     m_seasonPicture->setStretch(true);
     m_seasonPicture->setProportional(true);
@@ -50,8 +54,7 @@ void SeasonPlayer::onShown()
     Season &e = entry();
     // 1. The season's picture, sized from this showing's band height (sized first, so that it
     // is read at the size it is drawn at).
-    const Layout::Size pic =
-        Layout::mainPicture(screenHeight(), Layout::bandHeight(screenHeight()));
+    const Layout::Size pic = fullPictureSize();
     m_seasonPicture->resize(pic.width, pic.height);
     // The strip's motif and the buttons' pictures are decoded on other cores while this thread
     // reads the catalogue and lays out the texts. The season's picture is read first, as its
@@ -74,7 +77,7 @@ void SeasonPlayer::onShown()
     }
     // 4. The poem list inside the list frame.
     applyLabelFont(m_poemList, Crimson, TextColour, 12, true);
-    m_poemList->resize(m_listFrame->width() - 60, m_listFrame->height() - 55);
+    sizeFrameList(m_poemList);
     // 5. The poems of the entry's range.
     m_poemList->setItemTexts(Catalogue::read(e, book().names()));
     m_poemList->setSelectedRow(0);
@@ -87,6 +90,11 @@ void SeasonPlayer::onShown()
     buildStrip(&prefetch);
     m_playbackButtons->showPlainPictures(&prefetch);
     m_playback->reset();
+}
+
+Layout::Size SeasonPlayer::fullPictureSize() const
+{
+    return Layout::mainPicture(screenHeight(), Layout::bandHeight(screenHeight()));
 }
 
 void SeasonPlayer::showTexts(int p)
@@ -103,7 +111,8 @@ void SeasonPlayer::showTexts(int p)
 void SeasonPlayer::centreLabels()
 {
     for (QLabel *l : {m_englishLabel, m_slovakLabel, m_czechLabel, m_pageLabel})
-        l->move(Layout::centredOn(m_seasonPicture->x(), m_seasonPicture->width(), l->width()),
+        l->move(Layout::nameLeft(m_seasonPicture->x(), m_seasonPicture->width(), l->width(),
+                                 m_listFrame->geometry().right() + 1),
                 l->y());
 }
 
@@ -156,20 +165,22 @@ void SeasonPlayer::layOut()
 {
     paintFrameBegin();
     const QRect frame = m_listFrame->geometry();
+    // Where the client area is lower than the screen (a taskbar), the picture is made lower so
+    // that the play panel above it stays clear of the names.
     const Layout::SeasonPlayerPlacement p =
-        Layout::seasonPlayer(screenWidth(), frame, m_bottomBand->y(),
-                             {m_seasonPicture->width(), m_seasonPicture->height()});
-    m_poemList->move(p.list);
-    m_seasonPicture->move(p.picture);
+        Layout::seasonPlayer(screenWidth(), frame, m_bottomBand->y(), fullPictureSize(),
+                             QFontMetrics(m_czechLabel->font()).height());
+    placeFrameList(m_poemList, p.list);
+    m_seasonPicture->setGeometry(p.picture);
     placeBackButton();
     m_playbackButtons->move(p.playPanel);
     QLabel *labels[] = {m_englishLabel, m_slovakLabel, m_czechLabel, m_pageLabel};
     for (int i = 0; i < 4; ++i)
         labels[i]->move(labels[i]->x(), p.labelTops[i]);
     centreLabels();
-    // Where the play panel would cover the page number, it stands beside the panel instead.
-    m_pageLabel->move(
-        Layout::pageLabel(m_pageLabel->geometry(), QRect(p.playPanel, m_playbackButtons->size())));
+    // Where the play panel would cover the page number's digits, it stands beside the panel.
+    m_pageLabel->move(Layout::pageLabel(m_pageLabel->geometry(), textInkRect(m_pageLabel),
+                                        QRect(p.playPanel, m_playbackButtons->size())));
     paintFrameTitle();
 }
 

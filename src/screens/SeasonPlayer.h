@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ScreenFrame.h"
+#include "rules/Layout.h"
 
 #include <QList>
 
@@ -57,5 +58,7 @@ private:
 
     void showTexts(int position);
     void centreLabels();
+    // The season's picture as large as the screen makes it, before any room is made for the names.
+    Layout::Size fullPictureSize() const;
     void buildStrip(PicturePrefetch *prefetch);
 };
