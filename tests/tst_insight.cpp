@@ -121,6 +121,20 @@ private Q_SLOTS:
     {
         QFETCH(int, lower);
 
+        // The picture menu: the title's glyphs and every tile whole, the title clear of them.
+        const QSize client(ScreenMetrics::width(), ScreenMetrics::height() - lower);
+        menu->resize(client);
+        QTRY_COMPARE(menu->size(), client);
+        const QRect title(menu->titleLabel()->mapTo(menu, QPoint(0, 0)) +
+                              textInkRect(menu->titleLabel()).topLeft(),
+                          textInkRect(menu->titleLabel()).size());
+        QVERIFY2(menu->rect().contains(title), qPrintable(toString(title)));
+        for (Picture *tile : menu->findChildren<Picture *>()) {
+            const QRect r(tile->mapTo(menu, QPoint(0, 0)), tile->size());
+            QVERIFY2(menu->rect().contains(r), qPrintable(tile->objectName() + toString(r)));
+            QVERIFY(!r.intersects(title));
+        }
+
         // Every poem of the year with its names and page, in the season player.
         open("imgYear");
         QTRY_VERIFY(seasonPlayer->isVisible());

@@ -72,6 +72,45 @@ private Q_SLOTS:
         QCOMPARE(m.titleLeft, 960 - 75);
     }
 
+    // The menu in a client area lower than the screen: as the formula puts it where that shows
+    // the title's glyphs (17 pixels below its label's top at full size, 15 made smaller) and
+    // the lowest tiles; else moved the least; else made smaller to fill the client area.
+    void menuInClient_data()
+    {
+        QTest::addColumn<int>("sh");
+        QTest::addColumn<int>("clientHeight");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<int>("titleTop");
+        QTest::addColumn<int>("blockTop");
+        // clang-format off
+        QTest::addRow("1080: as the formula") << 1080 << 1040 << false << 140 << 240;
+        QTest::addRow("768 without a taskbar: as the formula") << 768 << 723 << false << -16 << 84;
+        QTest::addRow("720: moved down to show the title") << 720 << 710 << false << -17 << 83;
+        QTest::addRow("800 above a taskbar: moved up") << 800 << 720 << false << -5 << 95;
+        QTest::addRow("720 under a taskbar: smaller") << 720 << 632 << true << -15 << 74;
+        QTest::addRow("768 under a taskbar: smaller") << 768 << 675 << true << -15 << 79;
+        // clang-format on
+    }
+    void menuInClient()
+    {
+        QFETCH(int, sh);
+        QFETCH(int, clientHeight);
+        QFETCH(bool, smaller);
+        const double scale = Layout::menuScale(clientHeight, 17);
+        QCOMPARE(scale < 1, smaller);
+        const int inkTop = smaller ? 15 : 17;
+        const Layout::MenuPlacement m =
+            Layout::menuInClient(1920, sh, clientHeight, scale, 151, inkTop);
+        QTEST(m.titleTop, "titleTop");
+        QTEST(m.blockTop, "blockTop");
+        QVERIFY(m.titleTop + inkTop >= 0);
+        QVERIFY(m.blockTop + Layout::MenuBlockBottom * scale <= clientHeight);
+        QCOMPARE(m.titleLeft, 960 - 75);
+        QCOMPARE(m.blockLeft, 960 - int(std::lround(Layout::MenuBlockWidth * scale)) / 2);
+        if (!smaller)
+            QCOMPARE(m.blockTop - m.titleTop, 100);
+    }
+
     void bandHeight_data()
     {
         QTest::addColumn<int>("sh");

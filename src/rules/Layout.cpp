@@ -40,6 +40,43 @@ MenuPlacement menu(int sw, int sh, int titleWidth, int blockWidth)
     return {sw / 2 - titleWidth / 2, y, sw / 2 - blockWidth / 2, y + 100};
 }
 
+namespace {
+// From the title label's top to its block's.
+constexpr int MenuTitleAbove = 100;
+} // namespace
+
+double menuScale(int clientHeight, int titleInkTop)
+{
+    const int content = MenuTitleAbove + MenuBlockBottom - titleInkTop;
+    return std::clamp(double(clientHeight) / content, 0.0, 1.0);
+}
+
+MenuPlacement menuInClient(int sw, int sh, int clientHeight, double scale, int titleWidth,
+                           int titleInkTop)
+{
+    if (scale >= 1) {
+        MenuPlacement m = menu(sw, sh, titleWidth);
+        const int below = m.blockTop + MenuBlockBottom - clientHeight;
+        const int above = -(m.titleTop + titleInkTop);
+        const int shift = above > 0 ? above : below > 0 ? -below : 0;
+        m.titleTop += shift;
+        m.blockTop += shift;
+        return m;
+    }
+    // The glyphs at the top; the tiles end at the bottom however the sizes round.
+    const int blockWidth = int(std::lround(MenuBlockWidth * scale));
+    const int titleTop = -titleInkTop;
+    const int blockTop = std::min(titleTop + int(std::lround(MenuTitleAbove * scale)),
+                                  clientHeight - int(std::ceil(MenuBlockBottom * scale)));
+    return {sw / 2 - titleWidth / 2, titleTop, sw / 2 - blockWidth / 2, blockTop};
+}
+
+QRect scaled(QRect r, double scale)
+{
+    const auto s = [scale](int v) { return int(std::lround(v * scale)); };
+    return {s(r.x()), s(r.y()), s(r.width()), s(r.height())};
+}
+
 int bandHeight(int sh)
 {
     // Extended precision makes 1053 / 10.8 exactly 97.5 (then 98) and 1107 / 10.8 102.5 (102);

@@ -20,6 +20,7 @@ QRect fitRect(QSize natural, QSize control, bool stretch, bool proportional, boo
 
 // --- picture menu -----------------------------------------------------------------------
 constexpr int MenuBlockWidth = 905;
+constexpr int MenuBlockHeight = 689;
 
 struct MenuPlacement
 {
@@ -29,6 +30,20 @@ struct MenuPlacement
     int blockTop;
 };
 MenuPlacement menu(int sw, int sh, int titleWidth, int blockWidth = MenuBlockWidth);
+
+// The menu in a client area `clientHeight` high, lower than the screen by a window's frame and
+// a taskbar. Its content runs from the title's glyphs, `titleInkTop` below the title label's
+// top, to the lowest tiles, MenuBlockBottom below the block's top. Where the client area holds
+// it, the menu stands as `menu` puts it, moved the least that keeps the glyphs below the top
+// and the tiles above the bottom. Where it is lower than the content, everything is made
+// smaller by menuScale and fills it from top to bottom. `titleWidth` and `titleInkTop` are the
+// title's at that scale.
+constexpr int MenuBlockBottom = 625;
+double menuScale(int clientHeight, int titleInkTop);
+MenuPlacement menuInClient(int sw, int sh, int clientHeight, double scale, int titleWidth,
+                           int titleInkTop);
+// A rectangle of the menu's design at a scale, rounded.
+QRect scaled(QRect r, double scale);
 
 // --- screen frame -----------------------------------------------------------------------
 // Height of the top and bottom bands: screenHeight / 10.8 in extended precision, rounded.

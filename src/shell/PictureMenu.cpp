@@ -103,7 +103,7 @@ PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *
     m_titleLabel->setGeometry(184, 0, 230, 74);
 
     m_tiles = new QWidget(m_background);
-    m_tiles->setGeometry(80, 74, Layout::MenuBlockWidth, 689);
+    m_tiles->setGeometry(80, 74, Layout::MenuBlockWidth, Layout::MenuBlockHeight);
 
     for (const Tile &t : tiles) {
         auto *p = new Picture(m_tiles);
@@ -142,13 +142,43 @@ void PictureMenu::showInHostPanel()
     show();
     raise();
 
-    applyLabelFont(m_titleLabel, QStringLiteral("Crimson Text"), 0x404040, 40, true);
     m_titleLabel->setText(QStringLiteral("Pimpoly"));
+    placeContent();
+}
+
+void PictureMenu::placeContent()
+{
+    // Made smaller only where the client area cannot hold title and tiles (a low screen with a
+    // taskbar); the tiles' pictures are drawn at the size they are shown at.
+    applyLabelFont(m_titleLabel, QStringLiteral("Crimson Text"), 0x404040, 40, true);
     m_titleLabel->adjustSize();
-    const Layout::MenuPlacement m = Layout::menu(ScreenMetrics::width(), ScreenMetrics::height(),
-                                                 m_titleLabel->width(), m_tiles->width());
+    const double scale = Layout::menuScale(height(), textInkRect(m_titleLabel).top());
+    if (scale < 1) {
+        QFont f = m_titleLabel->font();
+        f.setPointSizeF(40 * scale);
+        m_titleLabel->setFont(f);
+        m_titleLabel->adjustSize();
+    }
+    m_tiles->resize(
+        Layout::scaled(QRect(0, 0, Layout::MenuBlockWidth, Layout::MenuBlockHeight), scale).size());
+    for (const Tile &t : tiles) {
+        Picture *tile = this->*t.member;
+        tile->setGeometry(Layout::scaled(t.place, scale));
+        // A tile drawn at its own size is drawn at the smaller size whole.
+        tile->setStretch(t.stretch || scale < 1);
+        tile->setProportional(t.proportional || scale < 1);
+    }
+    const Layout::MenuPlacement m =
+        Layout::menuInClient(ScreenMetrics::width(), ScreenMetrics::height(), height(), scale,
+                             m_titleLabel->width(), textInkRect(m_titleLabel).top());
     m_titleLabel->move(m.titleLeft, m.titleTop);
     m_tiles->move(m.blockLeft, m.blockTop);
+}
+
+void PictureMenu::resizeEvent(QResizeEvent *e)
+{
+    Screen::resizeEvent(e);
+    placeContent();
 }
 
 void PictureMenu::openSeasonOf(QObject *sender)

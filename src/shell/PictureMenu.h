@@ -35,6 +35,9 @@ public:
     void openMagicBox();
     void openColoringBook();
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     QFrame *m_background;
     QLabel *m_titleLabel;
@@ -53,6 +56,7 @@ private:
 
     // Shows the menu in the host panel, laid out for the screen.
     void showInHostPanel();
+    void placeContent();
 
     QWidget *m_hostPanel;
     Program &m_program;
