@@ -4,6 +4,8 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "rules/Layout.h"
+#include "rules/PageName.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
@@ -11,6 +13,7 @@
 #include "shell/PictureMenu.h"
 
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 // Content trees damaged the ways they get damaged on USB sticks: the program shows what it
@@ -102,6 +105,35 @@ private Q_SLOTS:
         QTest::qWait(500);
         QCOMPARE(buttons->activeButton(), Playback::ActiveButton::Play);
         QCOMPARE(errors.messages.size(), 1);
+    }
+
+    // A thumbnail lost from the sample book: every other thumbnail previews the page its label
+    // names, in the grid's cells in order, without a word.
+    void missingThumbnail()
+    {
+        QTemporaryDir dir;
+        copyTree(sampleBook(), dir.path());
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("coloringbook/preview/05#6.png"))));
+        QDir::setCurrent(dir.path());
+        ErrorRecorder errors;
+        Program program;
+        windowsOf(program);
+        program.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+        const QList<Thumbnail *> &thumbnails = coloringBook->thumbnails();
+        QCOMPARE(thumbnails.size(), 15);
+        for (Thumbnail *t : thumbnails) {
+            QTest::mouseClick(t, Qt::LeftButton);
+            QCOMPARE(t->accessibleName(),
+                     QStringLiteral("strana ") + PageName::label(coloringBook->previewFile()));
+            QCOMPARE(coloringBook->preview()->fileName(),
+                     QStringLiteral("coloringbook/") + coloringBook->previewFile());
+        }
+        QCOMPARE(thumbnails[4]->accessibleName(), QStringLiteral("strana 7"));
+        QCOMPARE(thumbnails[4]->pos(),
+                 Layout::thumbCell(5, Layout::thumbColumns(coloringBook->grid()->width())));
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
     }
 
     void damagedTree_data()
