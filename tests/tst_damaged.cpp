@@ -4,14 +4,17 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "rules/Catalogue.h"
 #include "rules/Layout.h"
 #include "rules/PageName.h"
+#include "rules/Season.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
 #include "shell/MainWindow.h"
 #include "shell/PictureMenu.h"
 
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -107,6 +110,56 @@ private Q_SLOTS:
         QCOMPARE(errors.messages.size(), 1);
     }
 
+    // A season whose picture or strip motif is missing: one message names the first of them,
+    // and the rest of the screen is there all the same; its first rhyme plays.
+    void missingSeasonPicture_data()
+    {
+        const Season spring = seasonDefaults(SeasonEntry::Spring);
+        const QString picture = QStringLiteral("image/") + spring.picture;
+        const QString motif = QStringLiteral("image/") + spring.strip.file;
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("strip"); // the strip is shown
+        QTest::addRow("the season's picture") << QStringList{picture} << picture << true;
+        QTest::addRow("the strip's motif") << QStringList{motif} << motif << false;
+        QTest::addRow("both") << QStringList{picture, motif} << picture << false;
+    }
+    void missingSeasonPicture()
+    {
+        QFETCH(QStringList, missing);
+        QFETCH(QString, named);
+        QFETCH(bool, strip);
+        QTemporaryDir dir;
+        copyTree(sampleBook(), dir.path());
+        for (const QString &file : missing)
+            QVERIFY(QFile::remove(dir.filePath(file)));
+        QDir::setCurrent(dir.path());
+        ErrorRecorder errors;
+        Program program;
+        windowsOf(program);
+        program.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QTest::mouseClick(menu->springTile(), Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains(QStringLiteral("„%1“").arg(named)),
+                 qPrintable(errors.messages.first()));
+
+        const Season &spring = book->season(SeasonEntry::Spring);
+        QCOMPARE(seasonPlayer->poemList()->count(), spring.lastPoem - spring.firstPoem + 1);
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
+        QCOMPARE(seasonPlayer->englishLabel()->text(), spring.poems[1].english);
+        QCOMPARE(seasonPlayer->playback()->player()->source(),
+                 Catalogue::audioPath(spring.firstPoem, spring.poems[1].english).value_or("-"));
+        QCOMPARE(!seasonPlayer->strip().isEmpty() && seasonPlayer->strip().first()->isVisible(),
+                 strip);
+        PlaybackButtons *buttons = seasonPlayer->playbackButtons();
+        QCOMPARE(buttons->button(PlaybackButtons::Button::Play)->fileName(),
+                 QStringLiteral("image/play.jpg"));
+        QTest::mouseClick(buttons->button(PlaybackButtons::Button::Play), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(buttons->activeButton(), Playback::ActiveButton::Play, 10000);
+        QCOMPARE(errors.messages.size(), 1);
+    }
+
     // A thumbnail lost from the sample book: every other thumbnail previews the page its label
     // names, in the grid's cells in order, without a word.
     void missingThumbnail()
@@ -149,7 +202,8 @@ private Q_SLOTS:
         QTest::addRow("catalogue is a folder") << "catalogue-folder" << catalogueSix;
         QTest::addRow("corrupt season picture") << "corrupt-jpeg" << QStringList{"image/jaroobr.jpg"};
         QTest::addRow("zero-byte recording") << "empty-mp3" << QStringList();
-        QTest::addRow("no image folder") << "no-image" << QStringList{"image/rokobr.jpg", "image/jaroobr.jpg", "image/letoobr.jpg", "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg", "image/play.jpg"};
+        // A season's list is there without its pictures: choosing a rhyme asks for the buttons'.
+        QTest::addRow("no image folder") << "no-image" << QStringList{"image/rokobr.jpg", "image/play.jpg", "image/jaroobr.jpg", "image/play.jpg", "image/letoobr.jpg", "image/play.jpg", "image/podzimobr.jpg", "image/play.jpg", "image/zimaobr.jpg", "image/play.jpg", "image/replay.jpg", "image/play.jpg"};
         QTest::addRow("no fonts") << "no-fonts" << QStringList();
         QTest::addRow("unreadable preview") << "bad-preview" << QStringList{"coloringbook/preview/03"};
         QTest::addRow("no colouring book") << "no-coloringbook" << QStringList();
