@@ -666,6 +666,14 @@ private Q_SLOTS:
         QCOMPARE(d->shown.size(), 2);
         QCOMPARE(readFile(catalogue), "Rain / Dážď / Déšť / 4\r\n");
         QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.txt"))), "Rain\r\n");
+
+        // Refused, then cancelled: the next dialog starts where the last file was saved.
+        d->answers = {catalogue};
+        asHandler([box] { box->savePlaylist(); });
+        QCOMPARE(errors.messages.size(), 2);
+        QCOMPARE(d->shown.size(), 4);
+        QCOMPARE(readFile(catalogue), "Rain / Dážď / Déšť / 4\r\n");
+        QCOMPARE(QDir(d->folder()).absolutePath(), QDir(dir.path()).absolutePath());
     }
 
     void brokenPlaylistFileIsRefused()

@@ -34,17 +34,17 @@ QString FileDialogs::run(QFileDialog &dialog, const SaveCheck &check)
         if (!exec(dialog) || dialog.selectedFiles().isEmpty())
             return {};
         const QString path = dialog.selectedFiles().constFirst();
-        m_folder = QFileInfo(path).absolutePath();
-        if (!check)
-            return path;
         // A refused file is not an end of the save: its reason is shown in the error handler's
-        // message box, and the user chooses again.
+        // message box, and the user chooses again. Its folder is not remembered.
         try {
-            check(path);
-            return path;
+            if (check)
+                check(path);
         } catch (const ProgramError &e) {
             Application::reportError(e.message());
+            continue;
         }
+        m_folder = QFileInfo(path).absolutePath();
+        return path;
     }
 }
 
