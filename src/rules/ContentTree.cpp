@@ -18,7 +18,7 @@ qsizetype caseDifferences(const QString &a, const QString &b)
 }
 
 // `path` as the file system resolves it, absolute and clean: every symbolic link followed, one
-// at the end that points at nothing yet too, and the part that does not exist yet kept as
+// at the end that points at nothing yet too, and what does not exist yet kept as
 // written.
 QString resolved(const QString &path)
 {
@@ -48,7 +48,7 @@ QString resolved(const QString &path)
            missing.join(QLatin1Char('/'));
 }
 
-// The part of `file` below `folder` (both resolved); nothing when the file does not lie below
+// What of `file` lies below `folder` (both resolved); nothing when the file does not lie below
 // the folder.
 std::optional<QString> below(const QString &file, const QString &folder)
 {
