@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
+#include "rules/PageName.h"
 #include "screens/ColoringBook.h"
 #include "shell/MainWindow.h"
 #include "shell/PictureMenu.h"
@@ -301,16 +302,63 @@ private Q_SLOTS:
         QVERIFY(form->isVisible());
     }
 
+    // A thumbnail whose name starts with no page number is shown; a click on it names it in
+    // the error, and the other thumbnails open their pages without a word.
     void clickWithBadName()
     {
         addPage(QStringLiteral("x1#9.png"));
         ErrorRecorder errors;
         open();
+        QCOMPARE(form->thumbnails().size(), 4);
+        QVERIFY(errors.messages.isEmpty());
+        QTest::mouseClick(form->thumbnails()[3], Qt::LeftButton);
+        QCOMPARE(errors.messages,
+                 QStringList(QStringLiteral(
+                     "Název omalovánky „x1#9.png“ nezačíná dvoumístným číslem stránky.")));
+        QVERIFY(form->printButton()->isVisible());
+        QCOMPARE(form->previewFile(), QString());
         QTest::mouseClick(form->thumbnails()[0], Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
-        QVERIFY(errors.messages.first().contains(QStringLiteral("x1#9.png")));
-        QVERIFY(form->printButton()->isVisible());
         QCOMPARE(form->previewFile(), QStringLiteral("01#1.png"));
+    }
+
+    // A thumbnail missing from the folder leaves a gap in the page numbers, not a shift: the
+    // others fill the grid's cells in order, and each previews and prints the page its own name
+    // and label say.
+    void missingThumbnail_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addRow("the first") << "01#1.png";
+        QTest::addRow("one in the middle") << "02#2-3.png";
+    }
+    void missingThumbnail()
+    {
+        QFETCH(QString, missing);
+        addPage(QStringLiteral("04#5.png"), Qt::yellow);
+        const QHash<QString, QColor> colours = {{"01#1.png", Qt::red},
+                                                {"02#2-3.png", Qt::green},
+                                                {"03#4.png", Qt::blue},
+                                                {"04#5.png", Qt::yellow}};
+        QStringList shown = {"01#1.png", "02#2-3.png", "03#4.png", "04#5.png"};
+        shown.removeOne(missing);
+        QVERIFY(QFile::remove(QStringLiteral("coloringbook/preview/") + missing));
+        ErrorRecorder errors;
+        open();
+        QCOMPARE(form->thumbnails().size(), 3);
+        const int columns = Layout::thumbColumns(form->grid()->width());
+        for (int n = 1; n <= 3; ++n) {
+            Thumbnail *t = form->thumbnails()[n - 1];
+            QCOMPARE(t->pos(), Layout::thumbCell(n, columns));
+            QCOMPARE(t->pageLabel()->text(),
+                     QStringLiteral("strana ") + PageName::label(shown[n - 1]));
+            QTest::mouseClick(t, Qt::LeftButton);
+            QCOMPARE(form->previewFile(), shown[n - 1]);
+            QCOMPARE(form->preview()->fileName(), QStringLiteral("coloringbook/") + shown[n - 1]);
+            QTest::mouseClick(form->printButton(), Qt::LeftButton);
+            QCOMPARE(printer->pages.size(), n);
+            QCOMPARE(printer->pages.last().pixelColor(10, 10), colours.value(shown[n - 1]));
+        }
+        QVERIFY(errors.messages.isEmpty());
     }
 
     void noPreviewFolder()

@@ -99,6 +99,75 @@ private Q_SLOTS:
         QCOMPARE(exact.listingCount(), 0);
     }
 
+    // Which files are the book's own, that a playlist may not be saved over. In the paths, "book"
+    // is the book's root and "out" a folder beside it; a link is "where -> what it points at".
+    void ownFile_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("own"); // empty: not the book's
+        using L = QStringList;
+        const L book{"book/MP3/list.txt",
+                     "book/MP3/01 Rain.mp3",
+                     "book/image/jaroobr.jpg",
+                     "book/coloringbook/01#1.png",
+                     "book/coloringbook/preview/01#1.png",
+                     "book/crimson_text/CrimsonText-Roman.ttf",
+                     "book/mine.txt",
+                     "out/x.txt"};
+        // clang-format off
+        QTest::addRow("the catalogue") << book << L() << "book/MP3/list.txt" << "MP3/list.txt";
+        QTest::addRow("a recording") << book << L() << "book/MP3/01 Rain.mp3" << "MP3/01 Rain.mp3";
+        QTest::addRow("a new file among the recordings") << book << L() << "book/MP3/playlist1.txt" << "MP3/playlist1.txt";
+        QTest::addRow("a picture") << book << L() << "book/image/jaroobr.jpg" << "image/jaroobr.jpg";
+        QTest::addRow("a colouring page") << book << L() << "book/coloringbook/01#1.png" << "coloringbook/01#1.png";
+        QTest::addRow("a thumbnail") << book << L() << "book/coloringbook/preview/01#1.png" << "coloringbook/preview/01#1.png";
+        QTest::addRow("a font") << book << L() << "book/crimson_text/CrimsonText-Roman.ttf" << "crimson_text/CrimsonText-Roman.ttf";
+        QTest::addRow("the catalogue's name in another case") << L{"book/MP3/List.txt"} << L() << "book/MP3/list.txt" << "MP3/list.txt";
+        QTest::addRow("the folder in another case") << L{"book/Mp3/list.txt"} << L() << "book/Mp3/list.txt" << "Mp3/list.txt";
+        QTest::addRow("a case twin of a content folder") << L{"book/MP3/list.txt", "book/mp3/old.txt"} << L() << "book/mp3/new.txt" << "mp3/new.txt";
+        QTest::addRow("through ..") << book << L() << "book/image/../MP3/list.txt" << "MP3/list.txt";
+        QTest::addRow("the book through a link") << book << L{"link -> book"} << "link/MP3/list.txt" << "MP3/list.txt";
+        QTest::addRow("a link to the catalogue") << book << L{"out/mine.txt -> book/MP3/list.txt"} << "out/mine.txt" << "MP3/list.txt";
+        QTest::addRow("a link to a file not there yet") << book << L{"out/new.txt -> book/image/new.txt"} << "out/new.txt" << "image/new.txt";
+        QTest::addRow("a link among the pictures to a file outside") << book << L{"book/image/x.txt -> out/x.txt"} << "book/image/x.txt" << "image/x.txt";
+        QTest::addRow("a content folder on another disc") << L{"book/image/a.png", "out/disc/list.txt"} << L{"book/MP3 -> out/disc"} << "out/disc/list.txt" << "MP3/list.txt";
+        QTest::addRow("a new file in the root") << book << L() << "book/playlist1.txt" << "";
+        QTest::addRow("a file of the root") << book << L() << "book/mine.txt" << "";
+        QTest::addRow("a folder of the root named like none") << book << L() << "book/old/MP3/list.txt" << "";
+        QTest::addRow("another book's catalogue") << book + L{"out/MP3/list.txt"} << L() << "out/MP3/list.txt" << "";
+        QTest::addRow("a link to a file outside") << book << L{"book/link.txt -> out/x.txt"} << "book/link.txt" << "";
+        // clang-format on
+    }
+    void ownFile()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QStringList, links);
+        QFETCH(QString, path);
+        QFETCH(QString, own);
+        QTemporaryDir dir;
+        makeTree(dir.path(), tree);
+        for (const QString &link : links) {
+            const QStringList ends = link.split(QStringLiteral(" -> "));
+            QVERIFY(QFile::link(dir.filePath(ends[1]), dir.filePath(ends[0])));
+        }
+        NameLookup names;
+        QCOMPARE(
+            ContentTree::ownFile(dir.filePath(QStringLiteral("book")), dir.filePath(path), names)
+                .value_or(QString()),
+            own);
+
+        // The book as the working directory, as the program has it, and the path relative to it.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("book"))));
+        NameLookup relative;
+        const std::optional<QString> fromInside =
+            ContentTree::ownFile(QStringLiteral("."), QStringLiteral("../") + path, relative);
+        QDir::setCurrent(before);
+        QCOMPARE(fromInside.value_or(QString()), own);
+    }
+
     // Files that desktops add to folders are not content; the rest is, whatever it holds.
     void desktopFiles()
     {

@@ -4,13 +4,19 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "rules/Catalogue.h"
+#include "rules/Layout.h"
+#include "rules/PageName.h"
+#include "rules/Season.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
 #include "shell/MainWindow.h"
 #include "shell/PictureMenu.h"
 
+#include <QLabel>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 // Content trees damaged the ways they get damaged on USB sticks: the program shows what it
@@ -104,6 +110,85 @@ private Q_SLOTS:
         QCOMPARE(errors.messages.size(), 1);
     }
 
+    // A season whose picture or strip motif is missing: one message names the first of them,
+    // and the rest of the screen is there all the same; its first rhyme plays.
+    void missingSeasonPicture_data()
+    {
+        const Season spring = seasonDefaults(SeasonEntry::Spring);
+        const QString picture = QStringLiteral("image/") + spring.picture;
+        const QString motif = QStringLiteral("image/") + spring.strip.file;
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("strip"); // the strip is shown
+        QTest::addRow("the season's picture") << QStringList{picture} << picture << true;
+        QTest::addRow("the strip's motif") << QStringList{motif} << motif << false;
+        QTest::addRow("both") << QStringList{picture, motif} << picture << false;
+    }
+    void missingSeasonPicture()
+    {
+        QFETCH(QStringList, missing);
+        QFETCH(QString, named);
+        QFETCH(bool, strip);
+        QTemporaryDir dir;
+        copyTree(sampleBook(), dir.path());
+        for (const QString &file : missing)
+            QVERIFY(QFile::remove(dir.filePath(file)));
+        QDir::setCurrent(dir.path());
+        ErrorRecorder errors;
+        Program program;
+        windowsOf(program);
+        program.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QTest::mouseClick(menu->springTile(), Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains(QStringLiteral("„%1“").arg(named)),
+                 qPrintable(errors.messages.first()));
+
+        const Season &spring = book->season(SeasonEntry::Spring);
+        QCOMPARE(seasonPlayer->poemList()->count(), spring.lastPoem - spring.firstPoem + 1);
+        QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
+        QCOMPARE(seasonPlayer->englishLabel()->text(), spring.poems[1].english);
+        QCOMPARE(seasonPlayer->playback()->player()->source(),
+                 Catalogue::audioPath(spring.firstPoem, spring.poems[1].english).value_or("-"));
+        QCOMPARE(!seasonPlayer->strip().isEmpty() && seasonPlayer->strip().first()->isVisible(),
+                 strip);
+        PlaybackButtons *buttons = seasonPlayer->playbackButtons();
+        QCOMPARE(buttons->button(PlaybackButtons::Button::Play)->fileName(),
+                 QStringLiteral("image/play.jpg"));
+        QTest::mouseClick(buttons->button(PlaybackButtons::Button::Play), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(buttons->activeButton(), Playback::ActiveButton::Play, 10000);
+        QCOMPARE(errors.messages.size(), 1);
+    }
+
+    // A thumbnail lost from the sample book: every other thumbnail previews the page its label
+    // names, in the grid's cells in order, without a word.
+    void missingThumbnail()
+    {
+        QTemporaryDir dir;
+        copyTree(sampleBook(), dir.path());
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("coloringbook/preview/05#6.png"))));
+        QDir::setCurrent(dir.path());
+        ErrorRecorder errors;
+        Program program;
+        windowsOf(program);
+        program.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
+        const QList<Thumbnail *> &thumbnails = coloringBook->thumbnails();
+        QCOMPARE(thumbnails.size(), 15);
+        for (Thumbnail *t : thumbnails) {
+            QTest::mouseClick(t, Qt::LeftButton);
+            QCOMPARE(t->accessibleName(),
+                     QStringLiteral("strana ") + PageName::label(coloringBook->previewFile()));
+            QCOMPARE(coloringBook->preview()->fileName(),
+                     QStringLiteral("coloringbook/") + coloringBook->previewFile());
+        }
+        QCOMPARE(thumbnails[4]->accessibleName(), QStringLiteral("strana 7"));
+        QCOMPARE(thumbnails[4]->pos(),
+                 Layout::thumbCell(5, Layout::thumbColumns(coloringBook->grid()->width())));
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
+    }
+
     void damagedTree_data()
     {
         QTest::addColumn<QString>("damage");
@@ -117,7 +202,8 @@ private Q_SLOTS:
         QTest::addRow("catalogue is a folder") << "catalogue-folder" << catalogueSix;
         QTest::addRow("corrupt season picture") << "corrupt-jpeg" << QStringList{"image/jaroobr.jpg"};
         QTest::addRow("zero-byte recording") << "empty-mp3" << QStringList();
-        QTest::addRow("no image folder") << "no-image" << QStringList{"image/rokobr.jpg", "image/jaroobr.jpg", "image/letoobr.jpg", "image/podzimobr.jpg", "image/zimaobr.jpg", "image/replay.jpg", "image/play.jpg"};
+        // A season's list is there without its pictures: choosing a rhyme asks for the buttons'.
+        QTest::addRow("no image folder") << "no-image" << QStringList{"image/rokobr.jpg", "image/play.jpg", "image/jaroobr.jpg", "image/play.jpg", "image/letoobr.jpg", "image/play.jpg", "image/podzimobr.jpg", "image/play.jpg", "image/zimaobr.jpg", "image/play.jpg", "image/replay.jpg", "image/play.jpg"};
         QTest::addRow("no fonts") << "no-fonts" << QStringList();
         QTest::addRow("unreadable preview") << "bad-preview" << QStringList{"coloringbook/preview/03"};
         QTest::addRow("no colouring book") << "no-coloringbook" << QStringList();

@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "rules/Catalogue.h"
+#include "rules/PlaylistFile.h"
 #include "screens/MagicBox.h"
 
 #include <QFileDialog>
@@ -46,8 +47,9 @@ struct AnsweredDialogs : FileDialogs
         bool saving;
     };
     QList<Shown> shown;
-    QString answer;   // empty: the user cancels
-    QString wanderTo; // a folder the user opens before answering
+    QStringList answers; // one for each time the dialog is shown, before `answer`
+    QString answer;      // empty: the user cancels
+    QString wanderTo;    // a folder the user opens before answering
 
     bool exec(QFileDialog &dialog) override
     {
@@ -57,9 +59,10 @@ struct AnsweredDialogs : FileDialogs
                       dialog.acceptMode() == QFileDialog::AcceptSave});
         if (!wanderTo.isEmpty())
             dialog.setDirectory(wanderTo);
-        if (answer.isEmpty())
+        const QString given = answers.isEmpty() ? answer : answers.takeFirst();
+        if (given.isEmpty())
             return false;
-        dialog.selectFile(answer);
+        dialog.selectFile(given);
         return true;
     }
 };
@@ -142,7 +145,11 @@ private Q_SLOTS:
         form->setParent(host->window.get()); // owned by the host from here on
         host->open(form, SeasonEntry::MagicBox);
     }
-    void cleanup() { host.reset(); }
+    void cleanup()
+    {
+        host.reset();
+        enterSampleBook();
+    }
 
     // The placements on a 1920 × 1080 screen with a host panel 1000 pixels high.
     // Both dialogs start where a file was last chosen in this run, in the home folder at first;
@@ -574,6 +581,99 @@ private Q_SLOTS:
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("blocked")));
         QVERIFY(QFileInfo(target).isDir());
+    }
+
+    // A playlist is never saved over a file of the book: the catalogue, whatever its letter case
+    // or the way to it, or any other file the book reads. The error names the file as the book
+    // has it, and nothing on disk changes; a new playlist in the book's folder is saved.
+    void bookFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("answer");  // below the book; "link/" leads to it
+        QTest::addColumn<QString>("refused"); // as the error names it; empty: saved
+        // clang-format off
+        QTest::addRow("the catalogue") << "MP3/list.txt" << "MP3/list.txt";
+        QTest::addRow("the catalogue in capitals") << "MP3/LIST.TXT" << "MP3/LIST.TXT";
+        QTest::addRow("the catalogue through a link to the book") << "link/MP3/list.txt" << "MP3/list.txt";
+        QTest::addRow("a thumbnail") << "coloringbook/preview/01#1.png" << "coloringbook/preview/01#1.png";
+        QTest::addRow("a new playlist in the book's folder") << "playlist1.txt" << "";
+        // clang-format on
+    }
+    void bookFilesAreRefused()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, refused);
+        // A book of its own, entered as the program enters it, to be spoilt if the save went
+        // through.
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("book"));
+        QVERIFY(writeFile(book + QStringLiteral("/MP3/list.txt"),
+                          readFile(sampleBook() + QStringLiteral("/MP3/list.txt"))));
+        writePicture(book + QStringLiteral("/coloringbook/preview/01#1.png"), {150, 106});
+        QVERIFY(QFile::link(book, dir.filePath(QStringLiteral("link"))));
+        const auto tree = [&] {
+            QStringList files;
+            for (QDirIterator it(book, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 it.hasNext();) {
+                const QString file = it.next();
+                files << file + QLatin1Char(' ') + readFile(file).toHex();
+            }
+            files.sort();
+            return files;
+        };
+        const QStringList before = tree();
+        QVERIFY(QDir::setCurrent(book));
+
+        ErrorRecorder errors;
+        add(4);
+        dialogs->saveAnswer =
+            answer.startsWith(QStringLiteral("link/")) ? dir.filePath(answer) : book + '/' + answer;
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        if (refused.isEmpty()) {
+            QVERIFY(errors.messages.isEmpty());
+            QCOMPARE(PlaylistFile::load(dialogs->saveAnswer).items, QStringList{entry(4)});
+            return;
+        }
+        QCOMPARE(
+            errors.messages,
+            QStringList(
+                QStringLiteral("Playlist nelze uložit do „%1“: je to soubor knihy.").arg(refused)));
+        QCOMPARE(tree(), before);
+        // The next save proposes the name proposed before, not the refused one.
+        asHandler([this] { form->savePlaylist(); });
+        QCOMPARE(dialogs->proposed.last(), QStringLiteral("playlist1.txt"));
+    }
+
+    // The real dialog refuses a file of the book itself: the error is shown, the dialog opens
+    // again, and the file chosen then is saved.
+    void dialogRefusesABookFile()
+    {
+        QTemporaryDir dir;
+        const QString catalogue = dir.filePath(QStringLiteral("MP3/list.txt"));
+        QVERIFY(writeFile(catalogue, "Rain / Dážď / Déšť / 4\r\n"));
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto answered = std::make_unique<AnsweredDialogs>();
+        AnsweredDialogs *d = answered.get();
+        auto *box = new MagicBox(host->book, host->navigator, host->art, new RecordingPlayer,
+                                 std::move(answered));
+        box->setParent(host->window.get());
+        box->playlist()->addItem(QStringLiteral("Rain"));
+        d->answers = {catalogue, dir.filePath(QStringLiteral("mine.txt"))};
+        ErrorRecorder errors;
+        asHandler([box] { box->savePlaylist(); });
+        QCOMPARE(errors.messages,
+                 QStringList(QStringLiteral(
+                     "Playlist nelze uložit do „MP3/list.txt“: je to soubor knihy.")));
+        QCOMPARE(d->shown.size(), 2);
+        QCOMPARE(readFile(catalogue), "Rain / Dážď / Déšť / 4\r\n");
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.txt"))), "Rain\r\n");
+
+        // Refused, then cancelled: the next dialog starts where the last file was saved.
+        d->answers = {catalogue};
+        asHandler([box] { box->savePlaylist(); });
+        QCOMPARE(errors.messages.size(), 2);
+        QCOMPARE(d->shown.size(), 4);
+        QCOMPARE(readFile(catalogue), "Rain / Dážď / Déšť / 4\r\n");
+        QCOMPARE(QDir(d->folder()).absolutePath(), QDir(dir.path()).absolutePath());
     }
 
     void brokenPlaylistFileIsRefused()

@@ -51,7 +51,9 @@ class TestSampleBook : public QObject
         AnsiCatalogue,
         ByteOrderMark,
         TextRecording,
-        CutRecording
+        CutRecording,
+        MissingThumbnail,
+        MissingPage
     };
 
     // A small complete tree (recordings and fonts are stand-ins: a recording is one silent
@@ -105,8 +107,18 @@ class TestSampleBook : public QObject
                 "font"));
         const QString page =
             fault == OneDigitPageNumber ? QStringLiteral("1#3-4.png") : QStringLiteral("01#1.png");
-        QVERIFY(writeFile(root + QStringLiteral("/coloringbook/") + page, picture("PNG")));
-        QVERIFY(writeFile(root + QStringLiteral("/coloringbook/preview/") + page, picture("PNG")));
+        QStringList pages{page};
+        // Four pages, the second of which has lost its thumbnail, or its thumbnail and itself.
+        const QString lost = QStringLiteral("02#2-3.png");
+        if (fault == MissingThumbnail || fault == MissingPage)
+            pages << lost << QStringLiteral("03#4.png") << QStringLiteral("04#5.png");
+        for (const QString &name : pages) {
+            if (!(fault == MissingPage && name == lost))
+                QVERIFY(writeFile(root + QStringLiteral("/coloringbook/") + name, picture("PNG")));
+            if (name != lost)
+                QVERIFY(writeFile(root + QStringLiteral("/coloringbook/preview/") + name,
+                                  picture("PNG")));
+        }
         if (fault == StrayTextFile)
             QVERIFY(
                 writeFile(root + QStringLiteral("/coloringbook/preview/notes.txt"), "my notes"));
@@ -270,6 +282,8 @@ private Q_SLOTS:
         QTest::addRow("recording cut off") << int(CutRecording) << "MP3/list.txt:8: recording \"MP3/08 Poem 8.mp3\" is cut off: its last frame is incomplete";
         QTest::addRow("one digit before the #") << int(OneDigitPageNumber) << "coloringbook/preview/1#3-4.png: the name is not \"NN#page.ext\": two digits, \"#\", the page, a dot and the picture type";
         QTest::addRow("files desktops add among the previews") << int(DesktopFiles) << QString();
+        QTest::addRow("a thumbnail missing") << int(MissingThumbnail) << "coloringbook/preview/02#2-3.png: missing thumbnail of the page \"coloringbook/02#2-3.png\"; the colouring book cannot show that page";
+        QTest::addRow("a page missing with its thumbnail") << int(MissingPage) << "coloringbook/preview: no page 02, after \"01#1.png\" and before \"03#4.png\": neither its thumbnail nor its page is there; number the pages 01, 02, ... without gaps";
         QTest::addRow("stray text file among the previews") << int(StrayTextFile) << "coloringbook/preview/notes.txt: not a picture; the colouring book stops at it";
         // clang-format on
     }

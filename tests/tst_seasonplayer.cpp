@@ -509,14 +509,16 @@ private Q_SLOTS:
         QVERIFY(errors.messages.isEmpty());
     }
 
-    // Missing files: the error box, and a later showing repairs the screen.
+    // Missing files: the error box, and a later showing repairs the screen. A missing picture
+    // leaves the rest of the showing whole; without the catalogue the showing ends there.
     void missingFiles_data()
     {
         QTest::addColumn<QString>("missing");
         QTest::addColumn<int>("listCount"); // after the failed show
-        QTest::addRow("main picture") << "image/letoobr.jpg" << 24;
-        QTest::addRow("catalogue") << "MP3/list.txt" << 24;
-        QTest::addRow("motif") << "image/motivleto.png" << 25;
+        QTest::addColumn<bool>("strip");    // shown after the failed show
+        QTest::addRow("main picture") << "image/letoobr.jpg" << 25 << true;
+        QTest::addRow("catalogue") << "MP3/list.txt" << 24 << false;
+        QTest::addRow("motif") << "image/motivleto.png" << 25 << false;
     }
     void missingFiles()
     {
@@ -536,8 +538,9 @@ private Q_SLOTS:
         QVERIFY(errors.messages.first().contains(missing));
         QVERIFY(seasonPlayer->isVisible());
         QTEST(int(seasonPlayer->poemList()->count()), "listCount");
+        QFETCH(bool, strip);
         for (Picture *p : seasonPlayer->strip())
-            QVERIFY(!p->isVisible());
+            QCOMPARE(p->isVisible(), strip);
         QVERIFY(QFile::rename(missing + QStringLiteral(".off"), missing));
         QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         open(SeasonEntry::Summer);

@@ -1,5 +1,8 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/Application.h"
+#include "rules/ProgramError.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,13 +28,24 @@ bool FileDialogs::exec(QFileDialog &dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString FileDialogs::run(QFileDialog &dialog)
+QString FileDialogs::run(QFileDialog &dialog, const SaveCheck &check)
 {
-    if (!exec(dialog) || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = dialog.selectedFiles().constFirst();
-    m_folder = QFileInfo(path).absolutePath();
-    return path;
+    for (;;) {
+        if (!exec(dialog) || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString path = dialog.selectedFiles().constFirst();
+        // A refused file is not an end of the save: its reason is shown in the error handler's
+        // message box, and the user chooses again. Its folder is not remembered.
+        try {
+            if (check)
+                check(path);
+        } catch (const ProgramError &e) {
+            Application::reportError(e.message());
+            continue;
+        }
+        m_folder = QFileInfo(path).absolutePath();
+        return path;
+    }
 }
 
 QString FileDialogs::saveFileName(QWidget *parent, const QString &proposed)
@@ -41,7 +55,7 @@ QString FileDialogs::saveFileName(QWidget *parent, const QString &proposed)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QFileInfo(proposed).fileName());
-    return run(dialog);
+    return run(dialog, m_saveCheck);
 }
 
 QString FileDialogs::openFileName(QWidget *parent)

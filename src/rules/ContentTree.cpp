@@ -17,6 +17,47 @@ qsizetype caseDifferences(const QString &a, const QString &b)
     return differences;
 }
 
+// `path` as the file system resolves it, absolute and clean: every symbolic link followed, one
+// at the end that points at nothing yet too, and what does not exist yet kept as
+// written.
+QString resolved(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    // As many links as the system follows before it gives up on a loop.
+    for (int links = 0; links < 40;) {
+        const QFileInfo info(existing);
+        if (info.exists()) {
+            existing = info.canonicalFilePath();
+            break;
+        }
+        if (info.isSymLink()) {
+            existing = QDir::cleanPath(info.symLinkTarget());
+            ++links;
+            continue;
+        }
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0 || existing == QLatin1String("/"))
+            break;
+        missing.prepend(existing.mid(slash + 1));
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+    if (missing.isEmpty())
+        return existing;
+    return (existing.endsWith(QLatin1Char('/')) ? existing : existing + QLatin1Char('/')) +
+           missing.join(QLatin1Char('/'));
+}
+
+// What of `file` lies below `folder` (both resolved); nothing when the file does not lie below
+// the folder.
+std::optional<QString> below(const QString &file, const QString &folder)
+{
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (file.size() <= prefix.size() || !file.startsWith(prefix))
+        return std::nullopt;
+    return file.mid(prefix.size());
+}
+
 } // namespace
 
 QString NameLookup::bestMatch(const QString &name, const QStringList &entries)
@@ -111,4 +152,49 @@ QFileInfoList ContentTree::contentFiles(const QString &folder)
                                    QDir::Name | QDir::IgnoreCase);
     files.removeIf([](const QFileInfo &f) { return isDesktopFile(f); });
     return files;
+}
+
+namespace {
+
+// The name, relative to the book's root, of `file` (resolved) when it lies in a content folder.
+std::optional<QString> inContentFolder(const QString &root, const QString &file, NameLookup &names)
+{
+    // The content folders where the book has them, wherever their links lead.
+    for (const QString &folder : ContentTree::ContentFolders) {
+        const NameLookup::Found found = names.find(root + QLatin1Char('/') + folder);
+        if (!found.exists)
+            continue;
+        if (const std::optional<QString> rest = below(file, resolved(found.path)))
+            return QFileInfo(found.path).fileName() + QLatin1Char('/') + *rest;
+    }
+    // A content folder in another letter case, or one the book lacks: named by the path below
+    // the root.
+    const std::optional<QString> inBook = below(file, resolved(root));
+    if (!inBook)
+        return std::nullopt;
+    const qsizetype slash = inBook->indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return std::nullopt;
+    for (const QString &folder : ContentTree::ContentFolders)
+        if (inBook->left(slash).compare(folder, Qt::CaseInsensitive) == 0)
+            return inBook;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> ContentTree::ownFile(const QString &root, const QString &path,
+                                            NameLookup &names)
+{
+    // A link is written through to its target: both where the link stands and where it leads
+    // must lie outside the content folders.
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString parent = resolved(slash <= 0 ? QStringLiteral("/") : clean.left(slash));
+    const QString standing =
+        (parent.endsWith(QLatin1Char('/')) ? parent : parent + QLatin1Char('/')) +
+        clean.mid(slash + 1);
+    if (const std::optional<QString> name = inContentFolder(root, standing, names))
+        return name;
+    return inContentFolder(root, resolved(clean), names);
 }

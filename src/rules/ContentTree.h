@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // Names in a content tree. Trees are prepared on Windows, whose file systems match names without
 // regard to letter case; here a folder "Image" or a file "MP3/List.txt" must still be found when
@@ -72,6 +73,11 @@ inline const QString PreviewFolder = QStringLiteral("coloringbook/preview");
 // The font family "Crimson Text".
 inline const QString FontFolder = QStringLiteral("crimson_text");
 
+// The folders the program reads every file of: the catalogue and the recordings, the pictures,
+// the colouring pages with their thumbnails, and the fonts.
+inline const std::array<QString, 4> ContentFolders = {RecordingFolder, PictureFolder, PageFolder,
+                                                      FontFolder};
+
 // A picture of image/.
 inline QString picture(const QString &name)
 {
@@ -118,6 +124,16 @@ bool isDesktopFile(const QFileInfo &file);
 // The files of a content folder that are content, in name order regardless of letter case:
 // no folders, and none that isDesktopFile() names.
 QFileInfoList contentFiles(const QString &folder);
+
+// The book's own file at `path`, which nothing the program writes may replace or add to: its
+// name relative to the book's `root` ("MP3/list.txt") when the file lies inside a content folder;
+// nothing when it lies elsewhere, a new file in the root folder among them. Both paths are taken
+// as the file system resolves them: "." and "..", symbolic links (also one that points at a file
+// not there yet) and the book reached by another path all lead to the same file. A content
+// folder is the one `names` finds, in the letter case the book has it, also where it is a link
+// to another disc; a folder or file of the root whose name matches a content folder's but for
+// letter case counts as one too, since the lookup may find it there.
+std::optional<QString> ownFile(const QString &root, const QString &path, NameLookup &names);
 
 // The font files, in the order they are registered and removed.
 inline const std::array<QString, 6> FontFiles = {

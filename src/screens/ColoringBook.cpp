@@ -48,6 +48,11 @@ Thumbnail::Thumbnail(NameLookup &names, QWidget *parent) : Picture(parent)
     m_pageLabel->hide();
 }
 
+int Thumbnail::number() const
+{
+    return PageName::number(m_pageFile).value_or(0);
+}
+
 void Thumbnail::focusInEvent(QFocusEvent *e)
 {
     Picture::focusInEvent(e);
@@ -115,7 +120,7 @@ Thumbnail *ColoringBook::thumbnail(int n)
         return m_thumbnails[n - 1];
     auto *panel = new Thumbnail(book().names(), m_grid->widget());
     connect(panel, &Thumbnail::clicked, this,
-            handler([this, panel] { choosePage(panel->number()); }));
+            handler([this, panel] { choosePage(panel->pageFile()); }));
     connect(panel, &Thumbnail::mouseEntered, this,
             handler([this, panel] { thumbnailEntered(panel); }));
     connect(panel, &Thumbnail::mouseLeft, this, handler([this, panel] { thumbnailLeft(panel); }));
@@ -158,7 +163,9 @@ void ColoringBook::buildGrid()
     for (int n = 1; n <= files.size(); ++n) {
         const QFileInfo &file = files[n - 1];
         Thumbnail *panel = thumbnail(n);
-        panel->setNumber(n);
+        // The thumbnail opens the page its own name says: a page missing before it leaves a
+        // gap in the numbers, not a shift.
+        panel->setPageFile(file.fileName());
         if (panel->palette().color(QPalette::Window) != toQColor(ThumbColour))
             setBackground(panel, ThumbColour);
         panel->move(Layout::thumbCell(n, columns));
@@ -240,21 +247,16 @@ void ColoringBook::endGridAt(int n)
     m_grid->widget()->resize(Layout::thumbGridSize(n, Layout::thumbColumns(m_grid->width())));
 }
 
-void ColoringBook::choosePage(int number)
+void ColoringBook::choosePage(const QString &fileName)
 {
     m_printButton->show();
     m_printButton->raise();
-    for (const QFileInfo &file : previewFiles()) {
-        const std::optional<int> fileNumber = PageName::number(file.fileName());
-        if (!fileNumber)
-            throw ProgramError(
-                QStringLiteral("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.")
-                    .arg(file.fileName()));
-        if (*fileNumber == number) {
-            m_preview->loadFromFile(ContentTree::page(file.fileName()));
-            m_previewFile = file.fileName();
-        }
-    }
+    if (!PageName::number(fileName))
+        throw ProgramError(
+            QStringLiteral("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.")
+                .arg(fileName));
+    m_preview->loadFromFile(ContentTree::page(fileName));
+    m_previewFile = fileName;
 }
 
 void ColoringBook::thumbnailEntered(Thumbnail *panel)

@@ -24,10 +24,12 @@ public:
     // The page's picture is read through `names`, the book's lookup.
     Thumbnail(NameLookup &names, QWidget *parent);
 
-    // The thumbnail's number n, on the panel and its picture.
-    // The thumbnail's page number n, counted from 1 in grid order.
-    int number() const { return m_number; }
-    void setNumber(int number) { m_number = number; }
+    // The file name (without folder) of the page the thumbnail shows, the same for the
+    // thumbnail and its colouring page.
+    const QString &pageFile() const { return m_pageFile; }
+    void setPageFile(const QString &name) { m_pageFile = name; }
+    // The page number that file name starts with; 0 when it starts with none.
+    int number() const;
 
     Picture *pagePicture() const { return m_picture; }
     QLabel *pageLabel() const { return m_pageLabel; }
@@ -39,7 +41,7 @@ protected:
 private:
     Picture *m_picture;
     QLabel *m_pageLabel;
-    int m_number = 0;
+    QString m_pageFile;
 };
 
 // The colouring book: a grid of page thumbnails that scrolls with the wheel, a preview of the
@@ -64,7 +66,9 @@ public:
     // File name (without folder) of the page in the preview; empty when none is chosen.
     const QString &previewFile() const { return m_previewFile; }
 
-    void choosePage(int number);
+    // Shows the colouring page of a thumbnail's file name in the preview, with the print
+    // button. A name that does not start with a page number raises ProgramError.
+    void choosePage(const QString &fileName);
     void thumbnailEntered(Thumbnail *panel);
     void thumbnailLeft(Thumbnail *panel);
     // Scrolls the grid by the whole notches the turns so far make up (in eighths of a degree,

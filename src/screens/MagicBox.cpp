@@ -11,6 +11,9 @@
 #include "rules/ContentTree.h"
 #include "rules/Layout.h"
 #include "rules/PlaylistFile.h"
+#include "rules/ProgramError.h"
+
+#include <QDir>
 
 namespace {
 
@@ -76,6 +79,7 @@ MagicBox::MagicBox(Book &book, Navigator &navigator, BuiltinArt::Cache &art, Med
             handler(this, &MagicBox::removeArrowEntered));
     connect(m_removeArrow, &Picture::mouseLeft, this, handler(this, &MagicBox::removeArrowLeft));
     connect(m_saveButton, &Picture::clicked, this, handler(this, &MagicBox::savePlaylist));
+    m_dialogs->setSaveCheck([this](const QString &path) { refuseBookFile(path); });
     connect(m_loadButton, &Picture::clicked, this, handler(this, &MagicBox::loadPlaylist));
     hide();
 }
@@ -232,8 +236,20 @@ void MagicBox::savePlaylist()
     const QString path = m_dialogs->saveFileName(this, m_saveName);
     if (path.isEmpty())
         return;
+    // The dialog has refused the book's files already; whatever answered in its place is held
+    // to the same rule.
+    refuseBookFile(path);
     m_saveName = path;
     PlaylistFile::save(path, m_playlist->itemTexts(), book().playlistEncoding());
+}
+
+void MagicBox::refuseBookFile(const QString &path)
+{
+    // The book is the working directory.
+    if (const std::optional<QString> own =
+            ContentTree::ownFile(QDir::currentPath(), path, book().names()))
+        throw ProgramError(
+            QStringLiteral("Playlist nelze uložit do „%1“: je to soubor knihy.").arg(*own));
 }
 
 void MagicBox::loadPlaylist()

@@ -46,6 +46,7 @@ public:
     void addArrowLeft();
     void removeArrowEntered();
     void removeArrowLeft();
+    // Saves the playlist to a file the user chooses; never to one of the book's own files.
     void savePlaylist();
     void loadPlaylist();
     // Points the player at the poem on a catalogue line; no line points it at nothing.
@@ -58,6 +59,10 @@ protected:
     void beforeBack() override;
 
 private:
+    // Raises ProgramError for a file of the book: a playlist saved over the catalogue, or any
+    // other file the book reads, would leave the book without it.
+    void refuseBookFile(const QString &path);
+
     ListBox *m_poemList;
     ListBox *m_playlist;
     Picture *m_playlistFrame;

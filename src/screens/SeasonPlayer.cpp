@@ -10,13 +10,29 @@
 #include "rules/Catalogue.h"
 #include "rules/ContentTree.h"
 #include "rules/Layout.h"
+#include "rules/ProgramError.h"
 
 #include <QLabel>
+
+#include <exception>
 
 namespace {
 constexpr BgrColour TextColour = 0x404040;
 constexpr BgrColour PageColour = 0x7E7E7E;
 const QString Crimson = QStringLiteral("Crimson Text");
+
+// Runs a step of a showing that the rest of the showing does not need: a picture that cannot be
+// read must not keep the rhymes from playing. The step's error is kept in `first`, unless an
+// earlier one is there, to be raised once the showing is done.
+template <typename Step> void keepingError(std::exception_ptr &first, Step step)
+{
+    try {
+        step();
+    } catch (const ProgramError &) {
+        if (!first)
+            first = std::current_exception();
+    }
+}
 } // namespace
 
 SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, BuiltinArt::Cache &art,
@@ -57,14 +73,17 @@ void SeasonPlayer::onShown()
     const Layout::Size pic = fullPictureSize();
     m_seasonPicture->resize(pic.width, pic.height);
     // The strip's motif and the buttons' pictures are decoded on other cores while this thread
-    // reads the catalogue and lays out the texts. The season's picture is read first, as its
-    // failure ends the showing here; it is decoded on another core too, already scaled to the
-    // size it is drawn at, so that the paint only copies it.
+    // reads the catalogue and lays out the texts. The season's picture is decoded on another
+    // core too, already scaled to the size it is drawn at, so that the paint only copies it.
     PicturePrefetch prefetch(book().names(), QStringList{ContentTree::picture(e.strip.file)} +
                                                  PlaybackButtons::plainPictures());
     const QString mainImage = ContentTree::picture(e.picture);
     prefetch.addAtDrawSize(mainImage, m_seasonPicture->drawSizeRule());
-    m_seasonPicture->loadFromFile(mainImage, &prefetch);
+    // A picture that cannot be read is reported once, after the list, the texts and the
+    // recording are in place: the season's rhymes play without it. The first such error is
+    // the one shown.
+    std::exception_ptr pictureError;
+    keepingError(pictureError, [&] { m_seasonPicture->loadFromFile(mainImage, &prefetch); });
     // 2. Top band, list frame, title.
     showFrameTop();
     // 3. Texts.
@@ -87,9 +106,11 @@ void SeasonPlayer::onShown()
     loadRecording();
     // 9. Bottom band, 10. the strip, 11. the buttons back to their plain look.
     showFrameBottom();
-    buildStrip(&prefetch);
-    m_playbackButtons->showPlainPictures(&prefetch);
+    keepingError(pictureError, [&] { buildStrip(&prefetch); });
+    keepingError(pictureError, [&] { m_playbackButtons->showPlainPictures(&prefetch); });
     m_playback->reset();
+    if (pictureError)
+        std::rethrow_exception(pictureError);
 }
 
 Layout::Size SeasonPlayer::fullPictureSize() const

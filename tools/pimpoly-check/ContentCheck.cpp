@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -59,6 +60,9 @@ public:
     void pictures();
     void fonts();
     void coloringBook();
+    // The page numbers of the thumbnails (`thumbnails`, their names case-folded; `numbered`, the
+    // first name of each number) and of the colouring pages: one finding for each page missing.
+    void pageNumbers(const QSet<QString> &thumbnails, QMap<int, QString> numbered);
 
 private:
     static QString prefix(Kind kind)
@@ -270,13 +274,17 @@ void Checker::coloringBook()
         report(previews, QStringLiteral("missing folder; the colouring book would be empty"));
         return;
     }
-    // Every file but those desktops add becomes a thumbnail, numbered in the folder's order.
+    // Every file but those desktops add becomes a thumbnail, in the folder's order; each opens
+    // the page its own name says.
     const QFileInfoList entries = ContentTree::contentFiles(dir.path());
-    int position = 0;
+    QSet<QString> thumbnails;    // their names, letter case aside
+    QMap<int, QString> numbered; // page number: the first thumbnail or page of that number
     for (const QFileInfo &entry : entries) {
-        ++position;
         const QString name = entry.fileName();
         const QString rel = ContentTree::preview(name);
+        thumbnails.insert(name.toCaseFolded());
+        if (PageName::isWellFormed(name) && !numbered.contains(*PageName::number(name)))
+            numbered.insert(*PageName::number(name), name);
         if (!isPicture(entry.filePath())) {
             report(rel, QStringLiteral("not a picture; the colouring book stops at it"));
             continue;
@@ -284,17 +292,48 @@ void Checker::coloringBook()
         if (!PageName::isWellFormed(name))
             report(rel, QStringLiteral("the name is not \"NN#page.ext\": two digits, \"#\", the "
                                        "page, a dot and the picture type"));
-        else if (PageName::number(name) != position)
-            report(rel, QStringLiteral("numbered %1 but page %2 in the folder's order; number "
-                                       "the pages 01, 02, ... without gaps")
-                            .arg(name.left(2))
-                            .arg(position, 2, 10, QLatin1Char('0')));
         const QString page = ContentTree::page(name);
         const QString pageFile = locate(page);
         if (!QFileInfo(pageFile).isFile())
             report(rel, QStringLiteral("no full page \"%1\"").arg(page));
         else if (!isPicture(pageFile))
             report(page, QStringLiteral("not a picture that can be read"));
+    }
+    pageNumbers(thumbnails, numbered);
+}
+
+void Checker::pageNumbers(const QSet<QString> &thumbnails, QMap<int, QString> numbered)
+{
+    // A page is missing once: where the book still has one of its two pictures, by the name of
+    // the other; where it has neither, by its number between its neighbours.
+    const QDir pages(locate(ContentTree::PageFolder));
+    for (const QFileInfo &entry : ContentTree::contentFiles(pages.path())) {
+        const QString name = entry.fileName();
+        if (!PageName::isWellFormed(name))
+            continue;
+        if (!numbered.contains(*PageName::number(name)))
+            numbered.insert(*PageName::number(name), name);
+        if (!thumbnails.contains(name.toCaseFolded()))
+            report(ContentTree::preview(name),
+                   QStringLiteral("missing thumbnail of the page \"%1\"; the colouring book "
+                                  "cannot show that page")
+                       .arg(ContentTree::page(name)));
+    }
+    if (numbered.isEmpty())
+        return;
+    for (int n = 1; n < numbered.lastKey(); ++n) {
+        if (numbered.contains(n))
+            continue;
+        const auto next = numbered.upperBound(n);
+        const QString after =
+            next == numbered.begin()
+                ? QString()
+                : QStringLiteral("after \"%1\" and ").arg(std::prev(next).value());
+        report(ContentTree::PreviewFolder,
+               QStringLiteral("no page %1, %2before \"%3\": neither its thumbnail nor its page "
+                              "is there; number the pages 01, 02, ... without gaps")
+                   .arg(n, 2, 10, QLatin1Char('0'))
+                   .arg(after, next.value()));
     }
 }
 
