@@ -146,11 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 QStringLiteral("%1 lines, expected %2").arg(lines.size()).arg(expected.size());
             fuzzFail("lines(bytes) == expectedLines(bytes)", detail);
         }
-        // Names are UTF-8 when the whole file is, else Windows-1250.
-        const Catalogue::Encoding encoding = Catalogue::encodingOf(bytes);
+        // A line's names are UTF-8 when the line is, else Windows-1250.
         QList<Catalogue::SplitLine> split;
         for (const QByteArray &line : lines)
-            split.append(checkSplitLine(line, encoding));
+            split.append(checkSplitLine(line, Catalogue::encodingOf(line)));
 
         {
             QFile file(path);

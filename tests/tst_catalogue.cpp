@@ -142,50 +142,68 @@ private Q_SLOTS:
                  QStringLiteral("MP3/01 Poem 1.mp3"));
     }
 
-    // A catalogue is UTF-8 when it all is; any other is read, as a whole, as Windows-1250, the
-    // "ANSI" of a Czech or Slovak Windows editor. The recording is then still found.
+    // Each line is read on its own: a line that is valid UTF-8 as UTF-8, any other as
+    // Windows-1250, the "ANSI" of a Czech or Slovak Windows editor. A line pasted from such an
+    // editor reads right among UTF-8 lines, and a stray byte garbles only its own line. The
+    // recording is still found by the English name.
     void encoding_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("encoding");
-        QTest::addColumn<QStringList>("poem"); // list entry, English, Slovak, Czech, page
-        const QString english = QStringLiteral("Žabka v kaluži");
-        const QStringList names{english + QStringLiteral(" / Lienočka / Beruška"), english,
-                                QStringLiteral("Lienočka"), QStringLiteral("Beruška"),
-                                QStringLiteral("5")};
-        const QByteArray utf8 = "\xC5\xBD"
-                                "abka v kalu\xC5\xBEi / Lieno\xC4\x8Dka / Beru\xC5\xA1ka / 5\r\n";
-        const QByteArray ansi = "\x8E"
-                                "abka v kalu\x9Ei / Lieno\xE8ka / Beru\x9Aka / 5\r\n";
-        const int Utf8 = int(Catalogue::Encoding::Utf8),
-                  Ansi = int(Catalogue::Encoding::Windows1250);
+        QTest::addColumn<QList<QStringList>>("poems"); // list entry, English, Slovak, Czech, page
+        const auto poem = [](const char *english, const char *slovak, const char *czech,
+                             const char *page) {
+            const QString e = QString::fromUtf8(english), s = QString::fromUtf8(slovak),
+                          c = QString::fromUtf8(czech);
+            return QStringList{e + " / " + s + " / " + c, e, s, c, QString::fromUtf8(page)};
+        };
+        const QStringList frog = poem("Žabka v kaluži", "Lienočka", "Beruška", "5");
+        const QStringList rain = poem("Rain", "Dážď", "Déšť", "6");
+        const QStringList bee = poem("Bee", "Včielka", "Včelička", "14-15");
+        const QByteArray frogUtf8 =
+            "\xC5\xBD"
+            "abka v kalu\xC5\xBEi / Lieno\xC4\x8Dka / Beru\xC5\xA1ka / 5\r\n";
+        const QByteArray frogAnsi = "\x8E"
+                                    "abka v kalu\x9Ei / Lieno\xE8ka / Beru\x9Aka / 5\r\n";
+        const QByteArray rainUtf8 =
+            "Rain / D\xC3\xA1\xC5\xBE\xC4\x8F / D\xC3\xA9\xC5\xA1\xC5\xA5 / 6\r\n";
+        const QByteArray rainAnsi = "Rain / D\xE1\x9E\xEF / D\xE9\x9A\x9D / 6\r\n";
+        const QByteArray beeUtf8 = "Bee / V\xC4\x8Dielka / V\xC4\x8D"
+                                   "eli\xC4\x8Dka / 14-15\r\n";
+        const QByteArray beeAnsi = "Bee / V\xE8ielka / V\xE8"
+                                   "eli\xE8ka / 14-15\r\n";
+        const QByteArray mark = "\xEF\xBB\xBF";
+        using P = QList<QStringList>;
         // clang-format off
-        QTest::addRow("UTF-8") << utf8 << Utf8 << names;
-        QTest::addRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + utf8 << Utf8 << names;
-        QTest::addRow("Windows-1250, diacritics in every field") << ansi << Ansi << names;
-        QTest::addRow("Windows-1250 after a mark") << "\xEF\xBB\xBF" + ansi << Ansi << names;
-        QTest::addRow("one line not UTF-8: the whole file Windows-1250")
-            << utf8 + "Rain / D\xE1\x9E\xEF / D\xE9\x9At\xED\xE8ku / 6\r\n" << Ansi
-            << QStringList{QStringLiteral("Ĺ˝abka v kaluĹľi / LienoÄŤka / BeruĹˇka"), QStringLiteral("Ĺ˝abka v kaluĹľi"),
-                           QStringLiteral("LienoÄŤka"), QStringLiteral("BeruĹˇka"), QStringLiteral("5")};
+        QTest::addRow("UTF-8") << frogUtf8 + rainUtf8 + beeUtf8 << P{frog, rain, bee};
+        QTest::addRow("UTF-8 with a mark") << mark + frogUtf8 + rainUtf8 + beeUtf8 << P{frog, rain, bee};
+        QTest::addRow("Windows-1250, diacritics in every field") << frogAnsi + rainAnsi + beeAnsi << P{frog, rain, bee};
+        QTest::addRow("Windows-1250 after a mark") << mark + frogAnsi + rainAnsi + beeAnsi << P{frog, rain, bee};
+        QTest::addRow("UTF-8, one line pasted from Windows-1250") << frogUtf8 + rainAnsi + beeUtf8 << P{frog, rain, bee};
+        QTest::addRow("mark, then UTF-8 and Windows-1250 lines") << mark + frogAnsi + rainUtf8 + beeAnsi << P{frog, rain, bee};
+        // A stray byte (an en dash of Windows-1250) after the Czech name: the line's UTF-8
+        // letters are read byte by byte, the other lines stay right.
+        QTest::addRow("UTF-8, one line with a stray byte")
+            << frogUtf8 + QByteArray(rainUtf8).replace(" / 6", "\x96 / 6") + beeUtf8
+            << P{frog, poem("Rain", "DĂˇĹľÄŹ", "DĂ©ĹˇĹĄ–", "6"), bee};
         // clang-format on
     }
     void encoding()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, encoding);
-        QFETCH(QStringList, poem);
-        QCOMPARE(int(Catalogue::encodingOf(bytes)), encoding);
+        QFETCH(QList<QStringList>, poems);
         Book book;
         Season &year = book.season(SeasonEntry::WholeYear);
         const QStringList entries = Catalogue::read(year, book.names(), writeCatalogue(bytes));
-        QCOMPARE(entries.first(), poem[0]);
-        const Poem &p = year.poems[1];
-        QCOMPARE(QStringList({p.english, p.slovak, p.czech, p.page}), poem.mid(1));
+        QCOMPARE(entries.size(), poems.size());
+        for (int i = 0; i < poems.size(); ++i) {
+            QCOMPARE(entries[i], poems[i][0]);
+            const Poem &p = year.poems[i + 1];
+            QCOMPARE(QStringList({p.english, p.slovak, p.czech, p.page}), poems[i].mid(1));
+        }
 
         // The recording, named in Unicode as the book's files are, is found by the English name.
-        const QString path = *Catalogue::audioPath(1, p.english);
-        QCOMPARE(path, QStringLiteral("MP3/01 %1.mp3").arg(poem[1]));
+        const QString path = *Catalogue::audioPath(1, year.poems[1].english);
+        QCOMPARE(path, QStringLiteral("MP3/01 %1.mp3").arg(poems[0][1]));
     }
 
     // Only lines 1 to 255 are read: later lines never fall into a range again.

@@ -3,13 +3,51 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// `pimpoly [KNIHA]` through the real program, in a terminal without a display: the answers to
-// --help, --version and every wrong use come before any window could be made.
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+// `pimpoly [KNIHA]` through the real program: the answers to --help, --version and every wrong
+// use come before any window could be made.
 class TestCommandLine : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir tmp;
+
+    // Runs the program with its standard error on a pseudo-terminal, as in a terminal window;
+    // `err` is what it wrote there.
+    static ProcessRun runInTerminal(const QStringList &arguments, const ProcessSetup &setup)
+    {
+        ProcessRun r;
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            return r;
+        const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+        fcntl(master, F_SETFD, FD_CLOEXEC);
+        fcntl(terminal, F_SETFD, FD_CLOEXEC);
+        QProcess p;
+        prepareProcess(p, setup);
+        p.setChildProcessModifier([terminal] { dup2(terminal, STDERR_FILENO); });
+        p.start(QStringLiteral(PIMPOLY_EXECUTABLE), arguments);
+        const bool ended = p.waitForFinished(setup.timeout);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        close(terminal);
+        // Once the program has ended, the terminal hands over what it holds and then fails.
+        QByteArray said;
+        char buffer[4096];
+        for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+            said.append(buffer, n);
+        close(master);
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(said.replace("\r\n", "\n"));
+        if (ended && p.exitStatus() == QProcess::NormalExit)
+            r.exitCode = p.exitCode();
+        return r;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -19,6 +57,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(tmp.filePath(QStringLiteral("list.txt"))));
     }
 
+    // Without a display, and standard error a pipe, as in a script over a remote shell: the
+    // one line all the same.
     void arguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -63,6 +103,32 @@ private Q_SLOTS:
                  qPrintable(complained));
         for (const QString &part : error)
             QVERIFY2(complained.contains(part), qPrintable(complained));
+    }
+
+    // In a terminal, with a display at hand, a wrong use is the same one line on the terminal
+    // and no window: the program ends at once, where a message box would wait for a click.
+    void inATerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        using L = QStringList;
+        // clang-format off
+        QTest::addRow("a file") << L{"list.txt"} << "pimpoly: „list.txt“ není složka knihy, je to soubor.\n";
+        QTest::addRow("unknown option") << L{"--loud"} << "pimpoly: neznámá volba „--loud“. Nápovědu vypíše: pimpoly --help\n";
+        // clang-format on
+    }
+    void inATerminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        ProcessSetup terminal;
+        terminal.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        terminal.workingDirectory = tmp.path();
+        terminal.timeout = 10000;
+        const ProcessRun p = runInTerminal(arguments, terminal);
+        QCOMPARE(p.exitCode, 2);
+        QCOMPARE(p.err, error);
+        QCOMPARE(p.out, QString());
     }
 };
 

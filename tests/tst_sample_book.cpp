@@ -49,6 +49,7 @@ class TestSampleBook : public QObject
         DesktopFiles,
         WindowsLetterCase,
         AnsiCatalogue,
+        MixedCatalogue,
         ByteOrderMark,
         TextRecording,
         CutRecording,
@@ -65,12 +66,14 @@ class TestSampleBook : public QObject
             // Line 5's name ends in "?": its recording is named without it.
             const QString english =
                 n == 5 ? QStringLiteral("Who Is There?") : QStringLiteral("Poem %1").arg(n);
-            list += fault == TwoFieldLine && n == 3
-                        ? QByteArray("Aaa / Bbb")
-                        : QStringLiteral("%1 / Báseň %2 / Básnička %2 / %2")
-                              .arg(english)
-                              .arg(n)
-                              .toUtf8();
+            const QString line =
+                QStringLiteral("%1 / Báseň %2 / Básnička %2 / %2").arg(english).arg(n);
+            if (fault == TwoFieldLine && n == 3)
+                list += "Aaa / Bbb";
+            else if (fault == MixedCatalogue && n == 4) // pasted from a Windows-1250 catalogue
+                list += QStringEncoder("windows-1250").encode(line);
+            else
+                list += line.toUtf8();
             list += "\r\n";
             QString recording = *Catalogue::audioPath(n, english);
             if (fault == WindowsLetterCase && n == 9)
@@ -275,6 +278,7 @@ private Q_SLOTS:
         // clang-format off
         QTest::addRow("names differing in letter case") << int(WindowsLetterCase) << caseOnly.arg("MP3/list.txt", "ROOT/MP3/List.txt") + "\n" + caseOnly.arg("MP3/09 Poem 9.mp3", "ROOT/MP3/09 Poem 9.MP3") + "\n" + caseOnly.arg("image", "ROOT/Image");
         QTest::addRow("Windows-1250 catalogue") << int(AnsiCatalogue) << "MP3/list.txt:1: note: not UTF-8 (from this line on): the whole catalogue is read as Windows-1250, as Czech and Slovak Windows save \"ANSI\" text";
+        QTest::addRow("one Windows-1250 line in a UTF-8 catalogue") << int(MixedCatalogue) << "MP3/list.txt:4: not UTF-8 while the other lines are: Pimpoly reads this line alone as Windows-1250; save the whole catalogue as UTF-8";
         QTest::addRow("byte-order mark") << int(ByteOrderMark) << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other programs may take it for part of the first name";
         QTest::addRow("catalogue line with two fields") << int(TwoFieldLine) << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
         QTest::addRow("missing recording") << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";

@@ -21,8 +21,9 @@
 #include <unistd.h>
 
 // What a window manager does to the program's windows, on a real X server (Xvfb) with a real
-// window manager (openbox), driven by xdotool as a user's mouse and keyboard would. Skipped
-// where one of them is missing.
+// window manager (openbox), driven by xdotool as a user's mouse and keyboard would, and the
+// error box of the real program started as from the desktop. Skipped where one of them is
+// missing.
 namespace {
 
 // An X server of its own on a free display, with openbox on it; ended with the test.
@@ -167,6 +168,39 @@ private Q_SLOTS:
         fullMenu = menu->geometry();
     }
     void cleanup() { program.reset(); }
+
+    // Started from a launcher or a file manager, where no terminal shows standard error, with a
+    // file where the book folder belongs: one window comes up, the error box, and the program
+    // waits there; once it is closed the program ends with the status a terminal would be given.
+    // (Qt's message box copies its text only on Windows; the text was looked at by hand.)
+    void startErrorInABox()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("list.txt"))));
+        QProcess pimpoly; // standard error is a pipe, as a launcher gives it
+        pimpoly.setWorkingDirectory(dir.path());
+        pimpoly.start(QStringLiteral(PIMPOLY_EXECUTABLE), {QStringLiteral("list.txt")});
+        QVERIFY(pimpoly.waitForStarted());
+        // What xdotool answers, a line each.
+        const auto ask = [](const QStringList &arguments) {
+            const ProcessRun r = runProcess(QStringLiteral("xdotool"), arguments);
+            return r.outLines();
+        };
+        const QString pid = QString::number(pimpoly.processId());
+        QVERIFY(!ask({"search", "--sync", "--onlyvisible", "--pid", pid}).isEmpty());
+        QTest::qWait(500);
+        const QStringList windows = ask({"search", "--onlyvisible", "--pid", pid});
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(ask({"getwindowname", windows.first()}), QStringList{"Pimpoly"});
+        QCOMPARE(pimpoly.state(), QProcess::Running);
+        QVERIFY(xdotool({"windowactivate", "--sync", windows.first()}));
+        QVERIFY(xdotool({"key", "Return"}));
+        QVERIFY(pimpoly.waitForFinished(10000));
+        QCOMPARE(pimpoly.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pimpoly.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(pimpoly.readAllStandardError()).section('\n', 0, 0),
+                 QStringLiteral("pimpoly: „list.txt“ není složka knihy, je to soubor."));
+    }
 
     // Moved with the window manager, by its title bar or on the program's request, hidden by
     // "Ok" and shown again by "O nás": the box is where it was left.

@@ -16,12 +16,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine::Outcome use = CommandLine::parse(arguments, QStringLiteral(PIMPOLY_VERSION));
+    // An error goes to standard error, and to the error box too when no terminal shows it.
     std::fputs(use.output.toLocal8Bit().constData(), stdout);
-    std::fputs(use.error.toLocal8Bit().constData(), stderr);
+    Application::reportStartError(argv, use.error, CommandLine::message(use.error));
     if (!use.run)
         return use.exitStatus;
     if (const QString error = CommandLine::enterBook(use.book); !error.isEmpty()) {
-        std::fputs(error.toLocal8Bit().constData(), stderr);
+        Application::reportStartError(argv, error, CommandLine::message(error));
         return 2;
     }
 

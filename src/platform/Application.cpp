@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Console.h"
 #include "rules/ProgramError.h"
 
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 #include <QMessageBox>
 
@@ -103,6 +105,19 @@ void Application::reportError(const QString &message)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void Application::reportStartError(char **argv, const QString &line, const QString &message)
+{
+    if (line.isEmpty())
+        return;
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    if (Console::showsStandardError() || !Console::hasDisplay())
+        return;
+    int argc = 1;
+    Application app(argc, argv);
+    app.loadCzechQtTexts();
+    reportError(message);
 }
 
 void Application::setErrorReporter(Reporter reporter)

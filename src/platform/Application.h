@@ -36,6 +36,12 @@ public:
     // Without an application object of this type the message box is shown.
     static void reportError(const QString &message);
 
+    // Tells why the program does not start, before its application object exists: `line` on
+    // standard error and, where no terminal shows that (started from a desktop launcher or a
+    // file manager) but a display is there, `message` in the error box too, on an application
+    // object made for it from the program's name alone (argv[0]). Nothing when `line` is empty.
+    static void reportStartError(char **argv, const QString &line, const QString &message);
+
     // Runs one handler of the program. An error it raises ends the handler and is shown by the
     // error handler; it never travels on through Qt's own code, which is not built for it.
     template <typename F> static void runHandler(F &&f) noexcept

@@ -26,7 +26,7 @@ qsizetype lastSlash(const QByteArray &t)
 }
 
 // Every byte is one character of the 8-bit code page: the page field always, the names of a
-// catalogue that is not UTF-8.
+// line that is not UTF-8.
 QString decodeWindows1250(const QByteArray &bytes)
 {
     // Made once: opening the code page costs more than decoding a whole catalogue's pages.
@@ -48,9 +48,9 @@ QString decodeUtf8(const QByteArray &bytes)
 
 } // namespace
 
-Encoding encodingOf(const QByteArray &bytes)
+Encoding encodingOf(const QByteArray &line)
 {
-    return QByteArrayView(bytes).isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1250;
+    return QByteArrayView(line).isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1250;
 }
 
 SplitLine splitLine(const QByteArray &line, Encoding encoding)
@@ -108,14 +108,13 @@ QStringList read(Season &entry, NameLookup &names, const QString &path)
             QStringLiteral("Nelze přečíst seznam básniček „%1“: %2.")
                 .arg(path, describeFileProblem(found, file.error(), file.errorString())));
 
-    const Encoding encoding = encodingOf(bytes);
     QStringList entries;
     std::array<Poem, MaxPoems + 1> poems = entry.poems;
     int posPoem = 1;
     int lineNumber = 1;
     for (const QByteArray &line : lines(bytes)) {
         if (entry.firstPoem <= lineNumber && lineNumber <= entry.lastPoem && posPoem <= MaxPoems) {
-            SplitLine split = splitLine(line, encoding);
+            SplitLine split = splitLine(line, encodingOf(line));
             entries.append(split.listEntry);
             poems[posPoem] = std::move(split.poem);
             ++posPoem;

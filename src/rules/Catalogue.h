@@ -24,7 +24,7 @@ struct SplitLine
     Poem poem;
 };
 
-// How the names of a catalogue are written. The page field is always read byte by byte in
+// How the names of a catalogue line are written. The page field is always read byte by byte in
 // Windows-1250.
 enum class Encoding
 {
@@ -32,8 +32,10 @@ enum class Encoding
     Windows1250, // "ANSI" as a Czech or Slovak Windows editor saves it
 };
 
-// A catalogue that is valid UTF-8 is read as UTF-8; any other, as a whole, as Windows-1250.
-Encoding encodingOf(const QByteArray &bytes);
+// Each line is read on its own: a line that is valid UTF-8 is read as UTF-8, any other as
+// Windows-1250, so one line pasted from another editor garbles only itself. Text that is
+// valid UTF-8 as a whole is Utf8 here, any other Windows1250.
+Encoding encodingOf(const QByteArray &line);
 
 // Splits one line (without its line end) as the reader does. Lines that break the format are
 // split by the same arithmetic, never refused.
@@ -44,11 +46,11 @@ SplitLine splitLine(const QByteArray &line, Encoding encoding = Encoding::Utf8);
 // MaxLines lines are kept.
 QList<QByteArray> lines(const QByteArray &bytes);
 
-// Reads the catalogue at `path` (found through `names`, as content tree names are) into `entry`:
-// poems[1..n] receives the n poems of the entry's range, in file order, and the n list entries
-// are returned. An empty result means the catalogue has no line in the range: then there is
-// nothing to select or load. Raises ProgramError, with `entry` unchanged, when the file cannot be
-// opened or read.
+// Reads the catalogue at `path` (found through `names`, as content tree names are) into `entry`,
+// each line in its own encoding (see encodingOf): poems[1..n] receives the n poems of the
+// entry's range, in file order, and the n list entries are returned. An empty result means the
+// catalogue has no line in the range: then there is nothing to select or load. Raises
+// ProgramError, with `entry` unchanged, when the file cannot be opened or read.
 QStringList read(Season &entry, NameLookup &names, const QString &path = DefaultPath);
 
 // The recording of the poem on catalogue line `lineNumber` with English name `english`:

@@ -116,4 +116,13 @@ QString enterBook(const QString &book)
     return Program + QStringLiteral(": do složky knihy „%1“ nelze vstoupit.\n").arg(book);
 }
 
+QString message(const QString &errorLine)
+{
+    const QString prefix = Program + QStringLiteral(": ");
+    QString out = errorLine.startsWith(prefix) ? errorLine.mid(prefix.size()) : errorLine;
+    if (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    return out;
+}
+
 } // namespace CommandLine

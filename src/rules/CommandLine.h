@@ -23,4 +23,8 @@ Outcome parse(const QStringList &arguments, const QString &version);
 // Makes `book` the working directory. Returns an error line for standard error, or nothing.
 QString enterBook(const QString &book);
 
+// An error line's message without the program's name before it and the line end: the same
+// words for a message box, whose title names the program.
+QString message(const QString &errorLine);
+
 } // namespace CommandLine

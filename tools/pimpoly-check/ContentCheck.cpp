@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace ContentCheck {
 namespace {
 
@@ -54,6 +56,9 @@ public:
     QString locate(const QString &relative);
 
     void catalogue();
+    // Whether the catalogue's lines are written in one encoding: a note for a catalogue in
+    // Windows-1250, a problem for each line that is not UTF-8 in a UTF-8 catalogue.
+    void encodings(const QString &list, const QList<QByteArray> &lines);
     void catalogueLine(int number, const QByteArray &line);
     // A recording that Pimpoly would refuse to play: not MP3 audio, no sound, or cut off.
     void recordingPlays(const QString &list, int number, const QString &audio, const QString &path);
@@ -79,7 +84,6 @@ private:
     }
 
     QString m_root;
-    Catalogue::Encoding m_encoding = Catalogue::Encoding::Utf8;
     NameLookup m_names;
     QSet<QString> m_caseReported;
 };
@@ -131,17 +135,7 @@ void Checker::catalogue()
                               "may take it for part of the first name"),
                Kind::Note);
     const QList<QByteArray> lines = Catalogue::lines(bytes);
-    m_encoding = Catalogue::encodingOf(bytes);
-    if (m_encoding == Catalogue::Encoding::Windows1250) {
-        int first = 1;
-        while (first <= lines.size() &&
-               Catalogue::encodingOf(lines[first - 1]) == Catalogue::Encoding::Utf8)
-            ++first;
-        report(list, first,
-               QStringLiteral("not UTF-8 (from this line on): the whole catalogue is read as "
-                              "Windows-1250, as Czech and Slovak Windows save \"ANSI\" text"),
-               Kind::Note);
-    }
+    encodings(list, lines);
     for (int i = 0; i < lines.size() && i < CatalogueLines; ++i)
         catalogueLine(i + 1, lines[i]);
     if (lines.size() < CatalogueLines)
@@ -150,10 +144,38 @@ void Checker::catalogue()
                          .arg(CatalogueLines));
 }
 
+void Checker::encodings(const QString &list, const QList<QByteArray> &lines)
+{
+    // A line of plain ASCII reads alike in both and counts for neither.
+    QList<int> utf8, ansi; // line numbers
+    for (int i = 0; i < lines.size() && i < CatalogueLines; ++i) {
+        const QByteArray &line = lines[i];
+        if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
+            continue;
+        (Catalogue::encodingOf(line) == Catalogue::Encoding::Utf8 ? utf8 : ansi).append(i + 1);
+    }
+    if (ansi.isEmpty())
+        return;
+    if (utf8.isEmpty()) {
+        report(list, ansi.first(),
+               QStringLiteral("not UTF-8 (from this line on): the whole catalogue is read as "
+                              "Windows-1250, as Czech and Slovak Windows save \"ANSI\" text"),
+               Kind::Note);
+        return;
+    }
+    // Each line is read in its own encoding: a stray byte or a line pasted from another editor
+    // is read as Windows-1250, whatever it was written in.
+    for (const int number : std::as_const(ansi))
+        report(list, number,
+               QStringLiteral("not UTF-8 while the other lines are: Pimpoly reads this line "
+                              "alone as Windows-1250; save the whole catalogue as UTF-8"));
+}
+
 void Checker::catalogueLine(int number, const QByteArray &line)
 {
     const QString list = Catalogue::DefaultPath;
-    const QString text = m_encoding == Catalogue::Encoding::Utf8
+    const Catalogue::Encoding encoding = Catalogue::encodingOf(line);
+    const QString text = encoding == Catalogue::Encoding::Utf8
                              ? QStringDecoder(QStringDecoder::Utf8).decode(line)
                              : QStringDecoder("windows-1250").decode(line);
     if (text.trimmed().isEmpty()) {
@@ -186,7 +208,7 @@ void Checker::catalogueLine(int number, const QByteArray &line)
             break;
         }
     }
-    const Poem poem = Catalogue::splitLine(line, m_encoding).poem;
+    const Poem poem = Catalogue::splitLine(line, encoding).poem;
     const std::optional<QString> audio = Catalogue::audioPath(number, poem.english);
     if (!audio) {
         report(list, number, QStringLiteral("the English name cannot name a recording"));

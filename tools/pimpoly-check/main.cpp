@@ -24,8 +24,8 @@ const char *const Description =
     "  FILE: message           a problem with FILE\n"
     "  FILE: warning: message  a name that matches only when letter case is ignored:\n"
     "                          it works, but is fragile\n"
-    "  FILE:LINE: note: message  the catalogue is in Windows-1250 rather than UTF-8\n"
-    "                          (from that line on), or starts with a byte-order mark\n"
+    "  FILE:LINE: note: message  the catalogue is wholly in Windows-1250 rather than\n"
+    "                          UTF-8 (from that line on), or starts with a byte-order mark\n"
     "Warnings and notes do not fail the check.\n"
     "Exit status: 0 no problems, 1 problems found, 2 wrong use.";
 
