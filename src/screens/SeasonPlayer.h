@@ -57,5 +57,7 @@ private:
 
     void showTexts(int position);
     void centreLabels();
+    // Places the strip's pictures, hidden, for this showing's screen and motif width.
+    void placeStrip();
     void buildStrip(PicturePrefetch *prefetch);
 };
