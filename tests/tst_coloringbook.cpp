@@ -111,6 +111,47 @@ private Q_SLOTS:
         QVERIFY(form->printButton()->isHidden());
     }
 
+    // A page's picture is drawn at its own size from the thumbnail's top-left corner; one larger
+    // than its 150 x 106 place, as made for screens at twice the scale, is drawn whole, smaller
+    // to fit, and read at that size: in sight before the first paint and out of sight after it.
+    void thumbnailPictureFits_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("drawn");
+        QTest::addRow("its place") << QSize(150, 106) << QSize(150, 106);
+        QTest::addRow("smaller") << QSize(100, 80) << QSize(100, 80);
+        QTest::addRow("twice its place") << QSize(300, 212) << QSize(150, 106);
+        QTest::addRow("twice, narrower") << QSize(292, 212) << QSize(146, 106);
+        QTest::addRow("wider") << QSize(450, 106) << QSize(150, 35);
+    }
+    void thumbnailPictureFits()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(QSize, drawn);
+        // Red on the left, blue on the right: a picture cut at its place shows no blue.
+        QImage halves(stored, QImage::Format_RGB32);
+        halves.fill(Qt::blue);
+        for (int y = 0; y < stored.height(); ++y)
+            for (int x = 0; x < stored.width() / 2; ++x)
+                halves.setPixel(x, y, qRgb(255, 0, 0));
+        const QStringList names =
+            QStringList{"01#1.png", "02#2-3.png", "03#4.png"} + numberedPages(4, 40, 1);
+        for (const QString &name : names) {
+            addPage(name);
+            QVERIFY(halves.save(QStringLiteral("coloringbook/preview/") + name));
+        }
+        open();
+        QCoreApplication::processEvents();
+        for (Thumbnail *t : {form->thumbnails().first(), form->thumbnails().last()}) {
+            Picture *picture = t->pagePicture();
+            QCOMPARE(picture->drawRect(), QRect(QPoint(0, 0), drawn));
+            QCOMPARE(picture->picture().size(), drawn);
+            const QImage shown = picture->grab().toImage();
+            QCOMPARE(shown.pixelColor(1, drawn.height() / 2), QColor(Qt::red));
+            QCOMPARE(shown.pixelColor(drawn.width() - 2, drawn.height() / 2), QColor(Qt::blue));
+        }
+    }
+
     // A click on the border, the picture or the label of a thumbnail chooses the same page.
     void clickAnyPart_data()
     {

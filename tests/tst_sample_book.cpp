@@ -2,6 +2,7 @@
 
 #include "art/BuiltinArt.h"
 #include "rules/Catalogue.h"
+#include "rules/Layout.h"
 #include "rules/Season.h"
 
 #include <QAudioOutput>
@@ -169,26 +170,33 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("ž")));
     }
 
-    // Every picture has the size and kind that the screens draw it at.
+    // Every picture has the size and kind that the screens draw it at, and the pictures drawn
+    // to the screen's size hold the pixels of a 1920 x 1080 screen at twice the scale.
     void samplePictures_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size"); // an empty size: only the proportions count
         QTest::addColumn<double>("ratio");
         QTest::addColumn<bool>("alpha");
+        QTest::addColumn<int>("drawnHeight"); // at 1920 x 1080; 0 where the size is fixed
+        const int band = Layout::bandHeight(1080);
+        const int picture = Layout::mainPicture(1080, band).height;
+        const int preview =
+            Layout::coloringBook(1920, {0, 0, 0, Layout::listFrame(1080, band).height})
+                .preview.height();
         for (const SeasonEntry e : SeasonPlayerEntries) {
             const Season s = seasonDefaults(e);
             // clang-format off
-            QTest::addRow("%s", qPrintable(s.picture)) << QStringLiteral("image/") + s.picture << QSize() << 1.134 << false;
+            QTest::addRow("%s", qPrintable(s.picture)) << QStringLiteral("image/") + s.picture << QSize() << 1.134 << false << picture;
             // Drawn into W x band height (about 100): proportions W : 100.
-            QTest::addRow("%s", qPrintable(s.strip.file)) << QStringLiteral("image/") + s.strip.file << QSize() << s.strip.width / 100.0 << true;
+            QTest::addRow("%s", qPrintable(s.strip.file)) << QStringLiteral("image/") + s.strip.file << QSize() << s.strip.width / 100.0 << true << band;
             // clang-format on
         }
         // clang-format off
-        QTest::addRow("play.jpg") << "image/play.jpg" << QSize(100, 100) << 1.0 << false;
-        QTest::addRow("replay_hover.jpg") << "image/replay_hover.jpg" << QSize(100, 100) << 1.0 << false;
-        QTest::addRow("arrowLeft_hover.png") << "image/arrowLeft_hover.png" << QSize(100, 46) << 100 / 46.0 << true;
-        QTest::addRow("colouring page") << "coloringbook/02#2-3.png" << QSize() << 1035 / 750.0 << false;
+        QTest::addRow("play.jpg") << "image/play.jpg" << QSize(100, 100) << 1.0 << false << 0;
+        QTest::addRow("replay_hover.jpg") << "image/replay_hover.jpg" << QSize(100, 100) << 1.0 << false << 0;
+        QTest::addRow("arrowLeft_hover.png") << "image/arrowLeft_hover.png" << QSize(100, 46) << 100 / 46.0 << true << 0;
+        QTest::addRow("colouring page") << "coloringbook/02#2-3.png" << QSize() << 1035 / 750.0 << false << preview;
         // clang-format on
     }
     void samplePictures()
@@ -204,6 +212,8 @@ private Q_SLOTS:
         QVERIFY2(qAbs(double(image.width()) / image.height() - ratio) < ratio * 0.01,
                  qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
         QCOMPARE(image.hasAlphaChannel(), alpha);
+        QFETCH(int, drawnHeight);
+        QVERIFY(image.height() >= 2 * drawnHeight);
     }
 
     // The magic box starts with its built-in arrows and loads the book's on hover: the book's
@@ -252,7 +262,8 @@ private Q_SLOTS:
         QVERIFY2(warm > body * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(warm).arg(body)));
     }
 
-    // A thumbnail fits its 150 x 106 picture control and has a full page of the same name.
+    // A thumbnail fills its 150 x 106 picture control with the pixels of a screen at twice the
+    // scale, and has a full page of the same name.
     void sampleThumbnails()
     {
         const QDir previews(book + QStringLiteral("/coloringbook/preview"));
@@ -260,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(names.size() >= 14);
         for (const QString &name : names) {
             const QSize s = QImageReader(previews.filePath(name)).size();
-            QVERIFY2(s.width() <= 150 && s.height() <= 106 && s.width() >= 140, qPrintable(name));
+            QVERIFY2(s.width() <= 300 && s.height() == 212 && s.width() >= 280, qPrintable(name));
             QVERIFY(QFileInfo::exists(book + QStringLiteral("/coloringbook/") + name));
         }
     }

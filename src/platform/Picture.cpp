@@ -142,6 +142,11 @@ void Picture::loadFromFile(const QString &path, PictureShelf &shelf)
     setSource(FileSource{path, std::move(read), natural});
 }
 
+void Picture::showPictureOf(const Picture &other)
+{
+    setSource(other.m_source);
+}
+
 void Picture::clear()
 {
     setSource(NoSource{});

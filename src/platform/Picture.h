@@ -50,6 +50,9 @@ public:
     // Shows the picture of `path` from `shelf`, which holds it decoded; raises ProgramError
     // naming the file when it cannot be read.
     void loadFromFile(const QString &path, PictureShelf &shelf);
+    // Shows what `other` shows, sharing the picture it holds rather than reading or drawing it
+    // again: controls of one size that show the same file (the strip) hold it once.
+    void showPictureOf(const Picture &other);
     void clear();
     // Lets go of what was drawn or scaled for the paint that can be had again: the copy scaled
     // for the paint, and a scalable picture altogether (drawn again when it is next painted).

@@ -39,6 +39,9 @@ Thumbnail::Thumbnail(NameLookup &names, QWidget *parent) : Picture(parent)
     setGeometry(0, 0, 150, 137);
     m_picture = new Picture(names, this);
     m_picture->setGeometry(0, 0, 150, 106);
+    // A page's picture is drawn at its own size from the top-left corner; one larger than the
+    // picture's place, made for screens of more pixels, is drawn smaller to fit it.
+    m_picture->setProportional(true);
     // Clicks and hover on the picture and the label belong to the whole thumbnail.
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pageLabel = new Label(this);
@@ -158,7 +161,10 @@ void ColoringBook::buildGrid()
     for (int n = 1; n <= files.size(); ++n)
         if (seen(n))
             now.append(files[n - 1].filePath());
-    PicturePrefetch prefetch(book().names(), now);
+    // Decoded at the size they are drawn at, in the screen's device pixels.
+    PicturePrefetch prefetch(book().names(), {});
+    for (const QString &path : now)
+        prefetch.addAtDrawSize(path, thumbnail(1)->pagePicture()->drawSizeRule());
 
     for (int n = 1; n <= files.size(); ++n) {
         const QFileInfo &file = files[n - 1];
@@ -221,10 +227,9 @@ QSize ColoringBook::labelSize(const QFont &font, const QString &text)
 void ColoringBook::readLaterPictures()
 {
     const QList<std::pair<int, QString>> unread = std::exchange(m_unread, {});
-    QStringList paths;
+    PicturePrefetch prefetch(book().names(), {});
     for (const auto &[n, path] : unread)
-        paths.append(path);
-    PicturePrefetch prefetch(book().names(), paths);
+        prefetch.addAtDrawSize(path, m_shownThumbnails[n - 1]->pagePicture()->drawSizeRule());
     for (const auto &[n, path] : unread) {
         try {
             m_shownThumbnails[n - 1]->pagePicture()->loadFromFile(path, &prefetch);

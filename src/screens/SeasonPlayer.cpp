@@ -72,11 +72,14 @@ void SeasonPlayer::onShown()
     // is read at the size it is drawn at).
     const Layout::Size pic = fullPictureSize();
     m_seasonPicture->resize(pic.width, pic.height);
+    // The strip's pictures are placed now too, so that its motif is read at their size.
+    placeStrip();
     // The strip's motif and the buttons' pictures are decoded on other cores while this thread
     // reads the catalogue and lays out the texts. The season's picture is decoded on another
-    // core too, already scaled to the size it is drawn at, so that the paint only copies it.
-    PicturePrefetch prefetch(book().names(), QStringList{ContentTree::picture(e.strip.file)} +
-                                                 PlaybackButtons::plainPictures());
+    // core too. The season's picture and the motif are decoded already scaled to the size they
+    // are drawn at, in the screen's device pixels, so that the paint only copies them.
+    PicturePrefetch prefetch(book().names(), PlaybackButtons::plainPictures());
+    prefetch.addAtDrawSize(ContentTree::picture(e.strip.file), m_strip.first()->drawSizeRule());
     const QString mainImage = ContentTree::picture(e.picture);
     prefetch.addAtDrawSize(mainImage, m_seasonPicture->drawSizeRule());
     // A picture that cannot be read is reported once, after the list, the texts and the
@@ -149,35 +152,36 @@ void SeasonPlayer::loadRecording()
     m_playback->loadRecording(Catalogue::audioPath(p + e.firstPoem, e.poems[p + 1].english));
 }
 
-void SeasonPlayer::buildStrip(PicturePrefetch *prefetch)
+void SeasonPlayer::placeStrip()
 {
     const Season &e = entry();
     for (Picture *old : std::as_const(m_strip))
         old->hide();
-    const QImage motif =
-        PictureFiles::read(book().names(), ContentTree::picture(e.strip.file), prefetch);
-    const int h = m_bottomBand->height();
+    // The band is as high as showFrameBottom makes it.
+    const int h = Layout::bandHeight(screenHeight());
     const QList<int> lefts = Layout::stripLefts(screenWidth(), e.strip.width);
     // Earlier strips are reused, not piled up: surplus pictures are freed.
     while (m_strip.size() > lefts.size())
         delete m_strip.takeLast();
     while (m_strip.size() < lefts.size()) {
-        auto *p = new Picture(m_bottomBand);
+        auto *p = new Picture(book().names(), m_bottomBand);
         p->setStretch(true);
         p->setProportional(true);
         m_strip.append(p);
     }
-    // Every strip picture shows the motif at the same size: it is scaled once for all.
-    QPixmap shown = QPixmap::fromImage(motif);
-    for (qsizetype i = 0; i < lefts.size(); ++i) {
-        Picture *p = m_strip[i];
-        p->setGeometry(lefts[i], Layout::stripTop(h), e.strip.width, h);
-        p->setPicture(shown);
-        if (i == 0 && p->drawRect().size() != shown.size()) {
-            shown =
-                shown.scaled(p->drawRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            p->setPicture(shown);
-        }
+    for (qsizetype i = 0; i < lefts.size(); ++i)
+        m_strip[i]->setGeometry(lefts[i], Layout::stripTop(h), e.strip.width, h);
+}
+
+void SeasonPlayer::buildStrip(PicturePrefetch *prefetch)
+{
+    // Every strip picture shows the motif at the same size: the first reads it at that size, in
+    // device pixels, and the others share what it read.
+    Picture *first = m_strip.first();
+    first->loadFromFile(ContentTree::picture(entry().strip.file), prefetch);
+    for (Picture *p : std::as_const(m_strip)) {
+        if (p != first)
+            p->showPictureOf(*first);
         p->show();
     }
 }

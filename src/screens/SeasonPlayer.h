@@ -60,5 +60,7 @@ private:
     void centreLabels();
     // The season's picture as large as the screen makes it, before any room is made for the names.
     Layout::Size fullPictureSize() const;
+    // Places the strip's pictures, hidden, for this showing's screen and motif width.
+    void placeStrip();
     void buildStrip(PicturePrefetch *prefetch);
 };

@@ -16,8 +16,10 @@ namespace {
 
 constexpr int PageWidth = 2070; // 1035 : 750, at twice the size
 constexpr int PageHeight = 1500;
-constexpr int ThumbWidth = 150;
-constexpr int ThumbHeight = 106;
+// A thumbnail fills its 150 x 106 place with the pixels of a screen at twice the scale; the
+// grid draws it smaller to fit where the screen has fewer.
+constexpr int ThumbWidth = 2 * 150;
+constexpr int ThumbHeight = 2 * 106;
 const QColor Black(Qt::black);
 
 // Thick clean outlines and big areas: a child colours them with crayons.

@@ -376,7 +376,8 @@ void drawYear(QPainter &p)
     apple(p, Ink(false, 1.5), c + QPointF(17, -22), 17);
 }
 
-// A motif picture: transparent, `width` x 200 pixels for a strip picture of width / 2 x 100.
+// A motif picture: transparent, 2 `stripWidth` x 200 pixels for a strip picture of
+// `stripWidth` x 100, so that it holds the pixels of a screen at twice the scale.
 QImage motifCanvas(int stripWidth)
 {
     QImage image(stripWidth * 2, 200, QImage::Format_ARGB32);
