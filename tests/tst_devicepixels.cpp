@@ -51,7 +51,7 @@ class TestDevicePixels : public QObject, ProgramWindows
         mainWindow->coloringBookAction()->trigger();
         if (which == QLatin1String("thumbnail"))
             return coloringBook->thumbnails().first()->pagePicture();
-        coloringBook->choosePage(1);
+        coloringBook->choosePage(QStringLiteral("01#1.png"));
         return coloringBook->preview();
     }
 

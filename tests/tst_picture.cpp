@@ -332,6 +332,8 @@ private Q_SLOTS:
         QTest::addRow("JPEG between fractions") << "g1.jpg" << QSize(400, 200) << QSize(90, 45) << false << QSize(90, 45);
         QTest::addRow("JPEG, proportional") << "g2.jpg" << QSize(400, 300) << QSize(150, 150) << true << QSize(150, 112);
         QTest::addRow("PNG") << "g3.png" << QSize(400, 200) << QSize(130, 70) << false << QSize(130, 70);
+        QTest::addRow("PNG at a half, as a thumbnail at 100 %") << "g5.png" << QSize(292, 212) << QSize(150, 106) << true << QSize(146, 106);
+        QTest::addRow("PNG at a half, then a little less") << "g6.png" << QSize(400, 200) << QSize(190, 95) << false << QSize(190, 95);
         QTest::addRow("drawn larger than stored") << "g4.jpg" << QSize(40, 20) << QSize(90, 45) << true << QSize(40, 20);
         // clang-format on
     }

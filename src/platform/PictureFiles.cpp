@@ -32,6 +32,32 @@ QImage forScreen(const QImage &image)
                                                          : QImage::Format_RGB32);
 }
 
+// Half the size each way, every pixel the mean of four: far cheaper than a smooth scale, and as
+// smooth at exactly a half. The picture is in one of forScreen's formats.
+QImage halved(const QImage &image)
+{
+    const int w = image.width() / 2, h = image.height() / 2;
+    QImage out(w, h, image.format());
+    for (int y = 0; y < h; ++y) {
+        const auto *a = reinterpret_cast<const quint32 *>(image.constScanLine(2 * y));
+        const auto *b = reinterpret_cast<const quint32 *>(image.constScanLine(2 * y + 1));
+        auto *o = reinterpret_cast<quint32 *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const quint32 p[4] = {a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]};
+            // Two channels at a time, each with room for the sum of four.
+            quint64 even = 0, odd = 0;
+            for (quint32 q : p) {
+                even += (q & 0x00ff00ffu);
+                odd += (q >> 8) & 0x00ff00ffu;
+            }
+            even = ((even + 0x00020002u) >> 2) & 0x00ff00ffu;
+            odd = ((odd + 0x00020002u) >> 2) & 0x00ff00ffu;
+            o[x] = quint32(even | (odd << 8));
+        }
+    }
+    return out;
+}
+
 PictureFiles::Decoded decodeForScreen(NameLookup *names, const QString &path)
 {
     const QImage image = decode(*names, path);
@@ -79,6 +105,15 @@ Decoded readAtSize(NameLookup &names, const QString &path, const DrawSize &drawS
                 return {reader.read(), natural};
             }
         }
+    }
+    // Other formats are read whole: halved while that stays at least as large as drawn, and
+    // the rest is scaled afterwards.
+    if (natural.width() >= 2 * drawn.width() && natural.height() >= 2 * drawn.height()) {
+        QImage image = forScreen(reader.read());
+        while (!image.isNull() && image.width() >= 2 * drawn.width() &&
+               image.height() >= 2 * drawn.height())
+            image = halved(image);
+        return {image, natural};
     }
     reader.setScaledSize(drawn);
     return {reader.read(), natural};
