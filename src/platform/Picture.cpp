@@ -292,7 +292,11 @@ void Picture::paintEvent(QPaintEvent *)
         // A ring a child sees on any picture: dark blue, edged in white on both sides.
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::NoBrush);
-        const QRectF ring = QRectF(rect()).adjusted(3, 3, -3, -3);
+        // Around the picture as drawn, where it can be seen: a tile partly outside its parent
+        // keeps its whole ring.
+        QRect around = drawRect().isEmpty() ? rect() : drawRect() & rect();
+        around &= visibleRegion().boundingRect();
+        const QRectF ring = QRectF(around).adjusted(3, 3, -3, -3);
         p.setPen(QPen(Qt::white, 6));
         p.drawRoundedRect(ring, 6, 6);
         p.setPen(QPen(QColor(0x0b, 0x3d, 0x91), 3));
