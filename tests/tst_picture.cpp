@@ -223,9 +223,18 @@ private Q_SLOTS:
 
     // A picture drawn smaller than stored is read at the size it is drawn at, and read again
     // when its control grows, so that it is never blown up from the smaller copy.
+    void readAtTheDrawnSize_data()
+    {
+        QTest::addColumn<bool>("grey");
+        QTest::addRow("colour") << false;
+        QTest::addRow("grey, as line drawings are stored") << true;
+    }
     void readAtTheDrawnSize()
     {
-        const QImage stripes = TestPicture::stripes({400, 200});
+        QFETCH(bool, grey);
+        QImage stripes = TestPicture::stripes({400, 200});
+        if (grey)
+            stripes = stripes.convertToFormat(QImage::Format_Grayscale8);
         QVERIFY(stripes.save(file("stripes.png")));
 
         Picture picture(names(), nullptr);

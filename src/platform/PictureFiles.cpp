@@ -33,11 +33,22 @@ QImage forScreen(const QImage &image)
 }
 
 // Half the size each way, every pixel the mean of four: far cheaper than a smooth scale, and as
-// smooth at exactly a half. The picture is in one of forScreen's formats.
+// smooth at exactly a half. The picture is grey (as line drawings are stored; halved before it
+// is made fit for the screen, which costs more than the rest) or in one of forScreen's formats.
 QImage halved(const QImage &image)
 {
     const int w = image.width() / 2, h = image.height() / 2;
     QImage out(w, h, image.format());
+    if (image.format() == QImage::Format_Grayscale8) {
+        for (int y = 0; y < h; ++y) {
+            const uchar *a = image.constScanLine(2 * y);
+            const uchar *b = image.constScanLine(2 * y + 1);
+            uchar *o = out.scanLine(y);
+            for (int x = 0; x < w; ++x)
+                o[x] = uchar((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) / 4);
+        }
+        return out;
+    }
     for (int y = 0; y < h; ++y) {
         const auto *a = reinterpret_cast<const quint32 *>(image.constScanLine(2 * y));
         const auto *b = reinterpret_cast<const quint32 *>(image.constScanLine(2 * y + 1));
@@ -109,7 +120,9 @@ Decoded readAtSize(NameLookup &names, const QString &path, const DrawSize &drawS
     // Other formats are read whole: halved while that stays at least as large as drawn, and
     // the rest is scaled afterwards.
     if (natural.width() >= 2 * drawn.width() && natural.height() >= 2 * drawn.height()) {
-        QImage image = forScreen(reader.read());
+        QImage image = reader.read();
+        if (image.format() != QImage::Format_Grayscale8)
+            image = forScreen(image);
         while (!image.isNull() && image.width() >= 2 * drawn.width() &&
                image.height() >= 2 * drawn.height())
             image = halved(image);
