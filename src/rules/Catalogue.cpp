@@ -1,5 +1,6 @@
 #include "rules/Catalogue.h"
 
+#include "rules/CodePage1250.h"
 #include "rules/FileErrors.h"
 #include "rules/ProgramError.h"
 
@@ -29,11 +30,7 @@ qsizetype lastSlash(const QByteArray &t)
 // line that is not UTF-8.
 QString decodeWindows1250(const QByteArray &bytes)
 {
-    // Made once: opening the code page costs more than decoding a whole catalogue's pages.
-    thread_local QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    return CodePage1250::decode(bytes);
 }
 
 // A field is all the text between its separators. QString::fromUtf8 would drop a U+FEFF

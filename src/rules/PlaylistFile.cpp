@@ -1,11 +1,11 @@
 #include "rules/PlaylistFile.h"
 
+#include "rules/CodePage1250.h"
 #include "rules/FileErrors.h"
 #include "rules/ProgramError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -16,8 +16,6 @@
 
 namespace PlaylistFile {
 namespace {
-
-const char AnsiName[] = "windows-1250";
 
 QByteArray markOf(Encoding encoding)
 {
@@ -91,10 +89,9 @@ QString decode(const QByteArray &body, Encoding encoding, const QString &fileNam
     case Encoding::Ansi:
         break;
     }
-    QStringDecoder decoder(AnsiName, QStringConverter::Flag::Stateless);
-    if (!decoder.isValid())
+    if (!CodePage1250::available())
         refuse(fileName, QStringLiteral("kódování Windows-1250 není v systému k dispozici"));
-    return decoder.decode(body);
+    return CodePage1250::decode(body);
 }
 
 QStringList splitLines(QStringView text)
@@ -119,37 +116,10 @@ QStringList splitLines(QStringView text)
     return items;
 }
 
-// Windows-1250 byte of every character it holds, taken from the decoder so that whatever is
-// written reads back as the same character. The platform's encoder would write its own
-// substitute (0x1A) for a missing character; the file gets a "?" instead.
-const QHash<char16_t, char> &ansiBytes()
-{
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> t;
-        QStringDecoder decoder(AnsiName, QStringConverter::Flag::Stateless);
-        for (int b = 0; b < 256 && decoder.isValid(); ++b) {
-            const QString c = decoder.decode(QByteArray(1, char(b)));
-            if (c.size() == 1 && c[0] != QChar::ReplacementCharacter && !t.contains(c[0].unicode()))
-                t.insert(c[0].unicode(), char(b));
-        }
-        return t;
-    }();
-    return table;
-}
-
 // The text in Windows-1250; nothing when it holds a character that code page lacks.
 std::optional<QByteArray> encodeAnsi(const QString &text)
 {
-    const QHash<char16_t, char> &table = ansiBytes();
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const auto found = table.constFind(c.unicode());
-        if (found == table.cend())
-            return std::nullopt;
-        out.append(*found);
-    }
-    return out;
+    return CodePage1250::encode(text);
 }
 
 // The text in an encoding that holds every character; nothing for Windows-1250 when it lacks one.
