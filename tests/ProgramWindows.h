@@ -4,7 +4,10 @@
 // A test class that starts the program derives from this and binds the names to the program it
 // started.
 
+#include "shell/MainWindow.h"
 #include "shell/Program.h"
+
+#include <QTest>
 
 struct ProgramWindows
 {
@@ -25,5 +28,13 @@ struct ProgramWindows
         magicBox = program.magicBox();
         coloringBook = program.coloringBook();
         aboutBox = program.aboutBox();
+    }
+
+    // Binds the names to `program` and shows its main window; true once the window is exposed.
+    [[nodiscard]] bool showWindowsOf(Program &program)
+    {
+        windowsOf(program);
+        program.showMainWindow();
+        return QTest::qWaitForWindowExposed(mainWindow);
     }
 };

@@ -36,9 +36,7 @@ class TestAccessibility : public QObject, ProgramWindows
     void start()
     {
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
     }
 
     // Brings a screen up by the main menu, as the user does.

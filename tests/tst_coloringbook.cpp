@@ -482,9 +482,7 @@ private Q_SLOTS:
         QVERIFY2(enterSampleBook(), "the sample book is missing");
         ErrorRecorder errors;
         Program program;
-        windowsOf(program);
-        program.showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
         QVERIFY(coloringBook->isVisible());
         QVERIFY(coloringBook->thumbnails().size() >= 14);

@@ -90,9 +90,7 @@ private Q_SLOTS:
         QDir::setCurrent(dir.path());
         ErrorRecorder errors;
         Program program;
-        windowsOf(program);
-        program.showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->springTile(), Qt::LeftButton);
         QCOMPARE(seasonPlayer->playback()->player()->source(), name);
         PlaybackButtons *buttons = seasonPlayer->playbackButtons();
@@ -136,9 +134,7 @@ private Q_SLOTS:
         QDir::setCurrent(dir.path());
         ErrorRecorder errors;
         Program program;
-        windowsOf(program);
-        program.showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->springTile(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages.first().contains(QStringLiteral("„%1“").arg(named)),
@@ -170,9 +166,7 @@ private Q_SLOTS:
         QDir::setCurrent(dir.path());
         ErrorRecorder errors;
         Program program;
-        windowsOf(program);
-        program.showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
         const QList<Thumbnail *> &thumbnails = coloringBook->thumbnails();
         QCOMPARE(thumbnails.size(), 15);
@@ -259,9 +253,7 @@ private Q_SLOTS:
         ErrorRecorder errors;
         {
             Program program;
-            windowsOf(program);
-            program.showMainWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+            QVERIFY(showWindowsOf(program));
             visitEveryScreen();
             if (QTest::currentTestFailed())
                 return;

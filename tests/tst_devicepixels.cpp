@@ -60,9 +60,7 @@ private Q_SLOTS:
     void init()
     {
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
         QCOMPARE(mainWindow->devicePixelRatio(), 2.0);
     }
     void cleanup() { program.reset(); }

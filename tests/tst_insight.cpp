@@ -104,9 +104,7 @@ private Q_SLOTS:
     void init()
     {
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
     }
     void cleanup() { program.reset(); }
 

@@ -180,9 +180,7 @@ private Q_SLOTS:
         qInfo("the recorder hands over sound %.3f s after it played", recorder->measureLag());
         QVERIFY(enterSampleBook(&previousDir));
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
         silentSince = Clock::now();
     }
     void cleanupTestCase()

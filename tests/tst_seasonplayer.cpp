@@ -32,9 +32,7 @@ class TestSeasonPlayer : public QObject, ProgramWindows
     void start()
     {
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
     }
     void open(SeasonEntry entry)
     {

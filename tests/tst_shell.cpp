@@ -36,9 +36,7 @@ class TestShell : public QObject, ProgramWindows
     void start()
     {
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
     }
 
     // Which screens of the host panel are visible, from the back to the front.

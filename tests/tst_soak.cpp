@@ -78,9 +78,7 @@ private Q_SLOTS:
         ErrorRecorder errors;
         {
             Program program;
-            windowsOf(program);
-            program.showMainWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+            QVERIFY(showWindowsOf(program));
             const int cycles = cyclesWanted();
             qsizetype widgetsAt10 = 0;
             qsizetype objectsAt10 = 0;

@@ -160,9 +160,7 @@ private Q_SLOTS:
     void init()
     {
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
         QTRY_VERIFY(maximised());
         QTRY_VERIFY(framed(mainWindow));
         fullMenu = menu->geometry();

@@ -145,9 +145,7 @@ private Q_SLOTS:
 
         ErrorRecorder errors;
         program = std::make_unique<Program>();
-        windowsOf(*program);
-        program->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        QVERIFY(showWindowsOf(*program));
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
 
         struct Tile
