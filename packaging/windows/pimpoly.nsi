@@ -1,0 +1,71 @@
+; The Windows installer: Pimpoly-<version>-setup.exe, in Czech. It installs the tree that
+; `cmake --install` stages (STAGE) into Program Files\Pimpoly, with the sample book in book\ and
+; Uninstall.exe beside the program; a Start-menu shortcut "Pimpoly" that opens the installed
+; book; "Otevřít v programu Pimpoly" on folders; and an entry in "Apps and Features" whose
+; uninstaller removes everything the installer put there.
+;
+; makensis -DVERSION=1.0.0 -DSTAGE=<staged tree> -DOUTFILE=<setup.exe> pimpoly.nsi
+Unicode true
+!include "MUI2.nsh"
+
+!define APP "Pimpoly"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pimpoly"
+!define FOLDER_VERB "Directory\shell\Pimpoly"
+
+Name "${APP}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${APP}"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=0 "ProductName" "${APP}"
+VIAddVersionKey /LANG=0 "FileDescription" "${APP} - instalace"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "Pimpoly developers"
+
+!define MUI_ICON "${STAGE}\..\pimpoly.ico"
+!define MUI_UNICON "${STAGE}\..\pimpoly.ico"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Czech"
+
+Section "Pimpoly"
+  SetRegView 64
+  SetOutPath "$INSTDIR"
+  File /r "${STAGE}\*"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+
+  ; The shortcut starts the program in the installed book, as on Linux the menu entry does.
+  SetOutPath "$INSTDIR\book"
+  CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\pimpoly.exe" "" "$INSTDIR\pimpoly.exe" 0
+
+  ; A folder opened with Pimpoly is the book to show.
+  WriteRegStr HKLM "Software\Classes\${FOLDER_VERB}" "" "Otevřít v programu Pimpoly"
+  WriteRegStr HKLM "Software\Classes\${FOLDER_VERB}" "Icon" "$INSTDIR\pimpoly.exe,0"
+  WriteRegStr HKLM "Software\Classes\${FOLDER_VERB}\command" "" '"$INSTDIR\pimpoly.exe" "%1"'
+
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Pimpoly"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pimpoly.exe,0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetRegView 64
+  Delete "$SMPROGRAMS\${APP}.lnk"
+  DeleteRegKey HKLM "Software\Classes\${FOLDER_VERB}"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ; Only what the installer put there: the staged tree's files are listed at build time.
+  !include "${STAGE}\..\uninstall-files.nsh"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+SectionEnd
