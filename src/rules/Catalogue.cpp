@@ -26,13 +26,6 @@ qsizetype lastSlash(const QByteArray &t)
     return t.lastIndexOf('/') + 1; // 0 when there is none
 }
 
-// Every byte is one character of the 8-bit code page: the page field always, the names of a
-// line that is not UTF-8.
-QString decodeWindows1250(const QByteArray &bytes)
-{
-    return CodePage1250::decode(bytes);
-}
-
 // A field is all the text between its separators. QString::fromUtf8 would drop a U+FEFF
 // at the start of a field (the list entry, decoded in one piece, keeps it) and the English
 // name would then name another recording.
@@ -52,12 +45,13 @@ Encoding encodingOf(const QByteArray &line)
 
 SplitLine splitLine(const QByteArray &line, Encoding encoding)
 {
-    const auto decodeField = encoding == Encoding::Utf8 ? decodeUtf8 : decodeWindows1250;
+    // The page field is always in the 8-bit code page; the names of a line that is not UTF-8 too.
+    const auto decodeField = encoding == Encoding::Utf8 ? decodeUtf8 : CodePage1250::decode;
     SplitLine out;
     QByteArray s = line;
     qsizetype pos = lastSlash(s);
     out.listEntry = decodeField(substring(s, 1, pos - 2));
-    out.poem.page = decodeWindows1250(substring(s, pos + 2, s.size()));
+    out.poem.page = CodePage1250::decode(substring(s, pos + 2, s.size()));
 
     s = substring(s, 1, pos - 2);
     pos = lastSlash(s);

@@ -116,12 +116,6 @@ QStringList splitLines(QStringView text)
     return items;
 }
 
-// The text in Windows-1250; nothing when it holds a character that code page lacks.
-std::optional<QByteArray> encodeAnsi(const QString &text)
-{
-    return CodePage1250::encode(text);
-}
-
 // The text in an encoding that holds every character; nothing for Windows-1250 when it lacks one.
 std::optional<QByteArray> encode(const QString &text, Encoding encoding)
 {
@@ -136,7 +130,7 @@ std::optional<QByteArray> encode(const QString &text, Encoding encoding)
     case Encoding::Ansi:
         break;
     }
-    return encodeAnsi(text);
+    return CodePage1250::encode(text);
 }
 
 QByteArray fileContent(const QStringList &items, Encoding encoding)
