@@ -5,7 +5,8 @@
 #                                    imports (deploy.cmake)
 #   plugins/                         the Qt plugins they load by name
 #   translations/                    Qt's Czech texts
-#   fonts/                           the faces of the built-in pictures' letters
+#   fonts/                           the faces of the built-in pictures' letters, where they
+#                                    are drawn at run time
 #   qt.conf                          where Qt finds the plugins and the texts
 #   book/                            the sample book
 #
@@ -18,7 +19,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 get_filename_component(pimpoly_windows_qt "${Qt6Core_DIR}/../../.." ABSOLUTE)
 set(pimpoly_plugins
     platforms/qwindows styles/qwindowsvistastyle multimedia/windowsmediaplugin
-    printsupport/windowsprintersupport imageformats/qjpeg imageformats/qsvg iconengines/qsvgicon)
+    printsupport/windowsprintersupport imageformats/qjpeg)
+if(NOT PIMPOLY_PRERENDERED_ART)
+  list(APPEND pimpoly_plugins imageformats/qsvg iconengines/qsvgicon)
+endif()
 set(pimpoly_plugin_files)
 foreach(plugin ${pimpoly_plugins})
   get_filename_component(folder ${plugin} DIRECTORY)
@@ -31,10 +35,13 @@ foreach(texts qt qtbase qtmultimedia)
   install(FILES /usr/share/qt6/translations/${texts}_cs.qm DESTINATION translations)
 endforeach()
 
-# The built-in pictures name these faces; Windows has none of them.
-foreach(face DejaVuSans-Bold DejaVuSansCondensed-Bold DejaVuSerifCondensed-Bold)
-  install(FILES ${PIMPOLY_DEJAVU_DIR}/${face}.ttf DESTINATION fonts)
-endforeach()
+# The built-in pictures drawn at run time name these faces, which Windows does not have; drawn
+# at build time, they carry their letters.
+if(NOT PIMPOLY_PRERENDERED_ART)
+  foreach(face DejaVuSans-Bold DejaVuSansCondensed-Bold DejaVuSerifCondensed-Bold)
+    install(FILES ${PIMPOLY_DEJAVU_DIR}/${face}.ttf DESTINATION fonts)
+  endforeach()
+endif()
 
 # The DLLs: every one the programs and the plugins import, and theirs in turn, from the Qt's bin/
 # and mingw-w64's runtime; those not found there are Windows' own.

@@ -35,6 +35,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Pimpoly developers"
 
 Section "Pimpoly"
   SetRegView 64
+  ; For everyone on the computer, as the program itself is.
+  SetShellVarContext all
   SetOutPath "$INSTDIR"
   File /r "${STAGE}\*"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -61,6 +63,7 @@ SectionEnd
 
 Section "Uninstall"
   SetRegView 64
+  SetShellVarContext all
   Delete "$SMPROGRAMS\${APP}.lnk"
   DeleteRegKey HKLM "Software\Classes\${FOLDER_VERB}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -4,8 +4,10 @@
 #include "rules/ProgramError.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentRun>
+#ifndef PIMPOLY_PRERENDERED_ART
+#include <QSvgRenderer>
+#endif
 
 #include <cstddef>
 #include <iterator>
@@ -22,7 +24,7 @@ enum class Background
 struct Art
 {
     Name name;
-    const char *source; // in ":/art/"
+    const char *source; // in ":/art/", without the file type
     QSize size;
     Background background;
 };
@@ -32,27 +34,27 @@ constexpr auto White = Background::White;
 
 // clang-format off
 constexpr Art arts[] = {
-    {Name::MenuSummer,       "menu_summer.svg",       {234, 202},   Transparent},
-    {Name::MenuSpring,       "menu_spring.svg",       {222, 230},   Transparent},
-    {Name::MenuWinter,       "menu_winter.svg",       {235, 203},   Transparent},
-    {Name::MenuAutumn,       "menu_autumn.svg",       {217, 230},   Transparent},
-    {Name::MenuYear,         "menu_year.svg",         {197, 200},   Transparent},
-    {Name::MenuMagicBox,     "menu_magicbox.svg",     {209, 81},    Transparent},
-    {Name::MenuColoringBook, "menu_coloringbook.svg", {200, 81},    Transparent},
-    {Name::Back,             "back.svg",              {50, 50},     Transparent},
-    {Name::ListFrameOnWhite, "listframe.svg",         {576, 768},   White},
-    {Name::ListFrame,        "listframe.svg",         {1062, 1417}, Transparent},
-    {Name::Flower,           "flower.svg",            {500, 489},   Transparent},
-    {Name::Flower2,          "flower2.svg",           {719, 709},   Transparent},
-    {Name::Play,             "btn_play.svg",          {100, 100},   White},
-    {Name::Pause,            "btn_pause.svg",         {100, 100},   White},
-    {Name::Stop,             "btn_stop.svg",          {100, 100},   White},
-    {Name::Replay,           "btn_replay.svg",        {100, 100},   White},
-    {Name::ArrowRight,       "arrow_right.svg",       {100, 46},    Transparent},
-    {Name::ArrowLeft,        "arrow_left.svg",        {100, 46},    Transparent},
-    {Name::Save,             "save.svg",              {215, 87},    Transparent},
-    {Name::Load,             "load.svg",              {215, 87},    Transparent},
-    {Name::Print,            "print.svg",             {55, 30},     Transparent},
+    {Name::MenuSummer,       "menu_summer",       {234, 202},   Transparent},
+    {Name::MenuSpring,       "menu_spring",       {222, 230},   Transparent},
+    {Name::MenuWinter,       "menu_winter",       {235, 203},   Transparent},
+    {Name::MenuAutumn,       "menu_autumn",       {217, 230},   Transparent},
+    {Name::MenuYear,         "menu_year",         {197, 200},   Transparent},
+    {Name::MenuMagicBox,     "menu_magicbox",     {209, 81},    Transparent},
+    {Name::MenuColoringBook, "menu_coloringbook", {200, 81},    Transparent},
+    {Name::Back,             "back",              {50, 50},     Transparent},
+    {Name::ListFrameOnWhite, "listframe",         {576, 768},   White},
+    {Name::ListFrame,        "listframe",         {1062, 1417}, Transparent},
+    {Name::Flower,           "flower",            {500, 489},   Transparent},
+    {Name::Flower2,          "flower2",           {719, 709},   Transparent},
+    {Name::Play,             "btn_play",          {100, 100},   White},
+    {Name::Pause,            "btn_pause",         {100, 100},   White},
+    {Name::Stop,             "btn_stop",          {100, 100},   White},
+    {Name::Replay,           "btn_replay",        {100, 100},   White},
+    {Name::ArrowRight,       "arrow_right",       {100, 46},    Transparent},
+    {Name::ArrowLeft,        "arrow_left",        {100, 46},    Transparent},
+    {Name::Save,             "save",              {215, 87},    Transparent},
+    {Name::Load,             "load",              {215, 87},    Transparent},
+    {Name::Print,            "print",             {55, 30},     Transparent},
 };
 // clang-format on
 
@@ -85,24 +87,73 @@ const Art &find(Name name)
     return arts[row];
 }
 
+#ifndef PIMPOLY_PRERENDERED_ART
+
 QString sourcePath(const Art &art)
 {
-    return QStringLiteral(":/art/") + QLatin1String(art.source);
+    return QStringLiteral(":/art/%1.svg").arg(QLatin1String(art.source));
 }
+
+// The source, ready to be drawn at any size into a painter's rectangle.
+class Source
+{
+public:
+    explicit Source(const QString &path) : m_renderer(path)
+    {
+        if (!m_renderer.isValid())
+            throw missing(path);
+    }
+    void draw(QPainter &painter, QSize pixels)
+    {
+        m_renderer.render(&painter, QRectF(QPointF(), pixels));
+    }
+
+private:
+    QSvgRenderer m_renderer;
+};
+
+#else
+
+// Built against a Qt without its SVG module (the Windows build), the program carries each
+// picture drawn at build time at twice its design size, and scales that: exact at 200 %,
+// averaged down below it.
+QString sourcePath(const Art &art)
+{
+    return QStringLiteral(":/art/%1.png").arg(QLatin1String(art.source));
+}
+
+class Source
+{
+public:
+    explicit Source(const QString &path) : m_image(path)
+    {
+        if (m_image.isNull())
+            throw missing(path);
+    }
+    void draw(QPainter &painter, QSize pixels)
+    {
+        painter.drawImage(QPoint(), m_image.size() == pixels
+                                        ? m_image
+                                        : m_image.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation));
+    }
+
+private:
+    QImage m_image;
+};
+
+#endif
 
 QImage draw(const Art &art, QSize pixels)
 {
-    const QString source = sourcePath(art);
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid())
-        throw missing(source);
+    Source source(sourcePath(art));
     const bool onWhite = art.background == White;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(onWhite ? Qt::white : Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(), pixels));
+    source.draw(painter, pixels);
     painter.end();
     return onWhite ? image.convertToFormat(QImage::Format_RGB32) : image;
 }

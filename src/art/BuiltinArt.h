@@ -48,7 +48,8 @@ enum class Name
 // Every name, in the table's order.
 const QList<Name> &names();
 
-// The resource path of the SVG source the picture is drawn from, e.g. ":/art/back.svg".
+// The resource path of the source the picture is drawn from, e.g. ":/art/back.svg" (on a build
+// without Qt SVG, a drawing at twice the design size, ":/art/back.png").
 QString path(Name name);
 
 // The window icon: its pixel sizes, drawn at build time for the window icon, the icon theme and

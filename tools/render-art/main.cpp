@@ -1,8 +1,9 @@
 // render-art: checks one SVG picture and copies it, or draws it into a PNG or JPEG file of an
-// exact pixel size.
+// exact pixel size or a whole multiple of its own size.
 //
 //   render-art [--fonts <folder>] <input.svg> <output.svg>
 //   render-art [--fonts <folder>] <input.svg> <output.png|.jpg> <width>x<height>
+//   render-art [--fonts <folder>] <input.svg> <output.png|.jpg> <times>x
 //
 // The DejaVu font files of <folder> (default: Debian's fonts-dejavu-core folder) are registered
 // with the application's font database, so the letters do not depend on the fonts fontconfig
@@ -123,7 +124,7 @@ int main(int argc, char *argv[])
     const bool copy = args.size() == 2 && args.at(1).endsWith(QLatin1String(".svg"));
     if (args.size() != 3 && !copy)
         return fail(QStringLiteral("usage: render-art [--fonts <folder>] <input.svg> "
-                                   "<output.svg> | <output.png|.jpg> <W>x<H>"));
+                                   "<output.svg> | <output.png|.jpg> <W>x<H>|<N>x"));
     const QString input = args.at(0);
     const QString output = args.at(1);
 
@@ -144,10 +145,18 @@ int main(int argc, char *argv[])
     if (!copy) {
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(args.at(2));
-        if (!size.hasMatch())
-            return fail(QStringLiteral("size must read <width>x<height>: %1").arg(args.at(2)));
-        width = size.captured(1).toInt();
-        height = size.captured(2).toInt();
+        const QRegularExpressionMatch times =
+            QRegularExpression(QStringLiteral("^(\\d+)x$")).match(args.at(2));
+        if (size.hasMatch()) {
+            width = size.captured(1).toInt();
+            height = size.captured(2).toInt();
+        } else if (times.hasMatch()) {
+            width *= times.captured(1).toInt();
+            height *= times.captured(1).toInt();
+        } else {
+            return fail(
+                QStringLiteral("size must read <width>x<height> or <times>x: %1").arg(args.at(2)));
+        }
     }
     if (width <= 0 || height <= 0)
         return fail(QStringLiteral("empty size %1x%2").arg(width).arg(height));
