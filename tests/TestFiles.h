@@ -18,7 +18,7 @@
 // The sample book the build generates.
 inline QString sampleBook()
 {
-    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("PIMPOLY_TEST_BOOK"));
+    return qEnvironmentVariable("PIMPOLY_TEST_BOOK");
 }
 
 // Makes the sample book the working directory, as the program is started in it. False when the

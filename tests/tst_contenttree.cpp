@@ -48,6 +48,13 @@ private Q_SLOTS:
         QFETCH(QString, asked);
         QFETCH(QString, found);
         QFETCH(bool, caseOnly);
+#ifdef Q_OS_WIN
+        // Windows' file systems ignore letter case themselves: the name asked for opens as it
+        // is, without a folder listed for it.
+        if (!found.isEmpty())
+            found = asked;
+        caseOnly = false;
+#endif
         QTemporaryDir dir;
         makeTree(dir.path(), tree);
         const QString root = dir.path() + QLatin1Char('/');
@@ -80,6 +87,9 @@ private Q_SLOTS:
     // A folder is listed once until the listings are forgotten (once per showing).
     void eachFolderListedOnce()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' file systems find a name in any letter case themselves: nothing is listed");
+#endif
         QTemporaryDir dir;
         makeTree(dir.path(), {"Image/a.jpg", "Image/b.jpg", "Image/C.png", "mp3/x.mp3"});
         NameLookup lookup;
@@ -146,6 +156,10 @@ private Q_SLOTS:
         QFETCH(QStringList, links);
         QFETCH(QString, path);
         QFETCH(QString, own);
+#ifdef Q_OS_WIN
+        if (!links.isEmpty())
+            QSKIP("a link made on Windows is a shortcut, which the file system does not follow");
+#endif
         QTemporaryDir dir;
         makeTree(dir.path(), tree);
         for (const QString &link : links) {

@@ -83,6 +83,9 @@ private Q_SLOTS:
 
     void looksAsTheStyleDrawsIt()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Qt's offscreen platform finds no font on Windows: both lists draw empty boxes");
+#endif
         QFETCH(QStringList, items);
         QFETCH(int, selected);
         ListBox box;

@@ -67,6 +67,9 @@ private Q_SLOTS:
     // The length read from the frames is the length the recording plays.
     void length()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the recording is decoded by lame, a program of the build machine, not of Windows");
+#endif
         const Mp3Stream::Report r = Mp3Stream::examine(recording);
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("decoded.wav"));

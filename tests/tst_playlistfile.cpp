@@ -11,9 +11,13 @@
 
 #include <csignal>
 #include <optional>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using PlaylistFile::Encoding;
 
@@ -47,6 +51,7 @@ const QString Drop = QStringLiteral("Ľadová kvapka");
 const QString Hooks = QStringLiteral("ď ť ň ů ř");
 const QString Smile = QStringLiteral("\U0001F600");
 
+#ifndef Q_OS_WIN
 // File permissions do not bind root, and the tests run as root in the build containers: there
 // the file system is used as an ordinary user (nobody), who is given the folder, until this
 // goes out of scope. The saved user id stays root, so root comes back afterwards.
@@ -80,6 +85,7 @@ ino_t inodeOf(const QString &path)
     struct stat st = {};
     return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
+#endif
 
 } // namespace
 
@@ -235,8 +241,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("cause");
         // clang-format off
+#ifdef Q_OS_WIN
+        QTest::addRow("read-only file") << "readonly" << QString();
+        QTest::addRow("file open in another program") << "open" << QString();
+#else
         QTest::addRow("neither folder nor file writable") << "readonly" << "jen pro čtení";
         QTest::addRow("file size limit reached while writing") << "fsize" << QString();
+#endif
         QTest::addRow("a folder at the target path") << "folder" << "složka";
         QTest::addRow("the parent is a file") << "parent" << "soubor místo složky";
         // clang-format on
@@ -260,6 +271,26 @@ private Q_SLOTS:
         const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = QDir(dir.path()).entryList(all);
 
+#ifdef Q_OS_WIN
+        // The read-only attribute; another program that opened the file and shares it with no
+        // one who would write or delete it.
+        if (failure == QLatin1String("readonly"))
+            QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner));
+        const auto writable = qScopeGuard(
+            [&kept] { QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner); });
+        HANDLE other = INVALID_HANDLE_VALUE;
+        if (failure == QLatin1String("open")) {
+            other = CreateFileW(
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(kept).utf16()),
+                GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                nullptr);
+            QVERIFY(other != INVALID_HANDLE_VALUE);
+        }
+        const auto closed = qScopeGuard([other] {
+            if (other != INVALID_HANDLE_VALUE)
+                CloseHandle(other);
+        });
+#else
         std::optional<AsOrdinaryUser> user;
         if (failure == QLatin1String("readonly")) {
             QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner));
@@ -280,15 +311,18 @@ private Q_SLOTS:
             small.rlim_cur = 8;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         }
+#endif
         QString message;
         try {
             PlaylistFile::save(target, {Bee, Drop, Hooks, QString(200, u'x')}, Encoding::Utf8);
         } catch (const ProgramError &e) {
             message = e.message();
         }
+#ifndef Q_OS_WIN
         if (failure == QLatin1String("fsize"))
             setrlimit(RLIMIT_FSIZE, &oldLimit);
         user.reset();
+#endif
 
         QVERIFY2(message.startsWith(QStringLiteral("Nelze uložit playlist „%1“").arg(target)),
                  qPrintable(message));
@@ -297,6 +331,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(all), before);
     }
 
+#ifndef Q_OS_WIN
     // Saving in a folder the user can write to puts a complete new file in the old one's place;
     // in a folder that takes no new files, a writable playlist is rewritten where it is, and a
     // new one cannot be made there. Nothing else is left in the folder either way.
@@ -357,6 +392,7 @@ private Q_SLOTS:
             QCOMPARE(QDir(dir.path()).entryList(all), QStringList());
         }
     }
+#endif
 
     // A file that cannot be opened names itself and the cause.
     void loadFailure_data()

@@ -1,6 +1,8 @@
 # Copies into DESTINATION every DLL that the files of ROOTS import, directly or through another
 # DLL, found in the folders of SEARCH. A DLL found in none of them is the system's own (KERNEL32,
 # USER32, ...) and stays out. Run by `cmake --install` (packaging/windows/Windows.cmake).
+cmake_policy(PUSH)
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 set(seen)
 set(queue ${ROOTS})
 while(queue)
@@ -39,3 +41,4 @@ while(queue)
     endforeach()
   endforeach()
 endwhile()
+cmake_policy(POP)

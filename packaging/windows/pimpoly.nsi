@@ -5,7 +5,9 @@
 ; uninstaller removes everything the installer put there.
 ;
 ; makensis -DVERSION=1.0.0 -DSTAGE=<staged tree> -DOUTFILE=<setup.exe> pimpoly.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program (it also runs where Windows, or Wine, has no 32-bit
+; part).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define APP "Pimpoly"
