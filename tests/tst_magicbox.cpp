@@ -602,6 +602,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, answer);
         QFETCH(QString, refused);
+#ifdef Q_OS_WIN
+        if (answer.startsWith(QStringLiteral("link/")))
+            QSKIP("a link made on Windows is a shortcut, which the file system does not follow");
+#endif
         // A book of its own, entered as the program enters it, to be spoilt if the save went
         // through.
         QTemporaryDir dir;

@@ -78,8 +78,29 @@ class TestSeasonPlayer : public QObject, ProgramWindows
         QTRY_COMPARE(mediaPlayer()->source(), recordingOf(entry, p));
     }
 
+    // Why the media framework cannot open the book's recordings here, or empty where it can
+    // (under Wine, Media Foundation opens no MP3).
+    QString cannotOpenRecordings;
+
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
+    void initTestCase()
+    {
+        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+        const QStringList recordings =
+            QDir(sampleBook() + QStringLiteral("/MP3")).entryList({QStringLiteral("*.mp3")});
+        QVERIFY(!recordings.isEmpty());
+        QMediaPlayer probe;
+        probe.setSource(
+            QUrl::fromLocalFile(sampleBook() + QStringLiteral("/MP3/") + recordings.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(probe.mediaStatus() == QMediaPlayer::LoadedMedia ||
+                                     probe.error() != QMediaPlayer::NoError,
+                                 10000);
+        if (probe.error() != QMediaPlayer::NoError)
+            cannotOpenRecordings =
+                QStringLiteral("the media framework cannot open the book's MP3 recordings "
+                               "here (%1)")
+                    .arg(probe.errorString());
+    }
     void init()
     {
         QDir::setCurrent(sampleBook());
@@ -274,6 +295,8 @@ private Q_SLOTS:
 
     void listGestures()
     {
+        if (!cannotOpenRecordings.isEmpty())
+            QSKIP(qPrintable(cannotOpenRecordings));
         QFETCH(QString, gesture);
         QFETCH(int, start);
         QFETCH(int, target);
@@ -347,6 +370,8 @@ private Q_SLOTS:
     }
     void doubleClickOrEnterPlays()
     {
+        if (!cannotOpenRecordings.isEmpty())
+            QSKIP(qPrintable(cannotOpenRecordings));
         QFETCH(bool, enter);
         open(SeasonEntry::Summer);
         ListBox *list = seasonPlayer->poemList();
