@@ -62,6 +62,12 @@ QImage drawnDirectly(BuiltinArt::Name name, QSize pixels, QImage::Format format)
 
 using BuiltinArt::Name;
 Q_DECLARE_METATYPE(BuiltinArt::Name)
+// Whether a picture's words are drawn again for Slovak.
+enum class Words
+{
+    Shared,
+    Slovak,
+};
 Q_DECLARE_METATYPE(BuiltinArt::Icon)
 
 class TestBuiltinArt : public QObject
@@ -78,34 +84,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QString>("slovakSource"); // the Slovak words' drawing, or the same
 
+        const Words shared = Words::Shared, slovak = Words::Slovak;
         const auto row = [](const char *tag, Name name, const char *source, int width, int height,
-                            bool transparent) {
-            QTest::addRow("%s", tag) << name << QStringLiteral(":/art/%1.svg").arg(source)
-                                     << QSize(width, height) << transparent;
+                            bool transparent, Words words) {
+            const QString czech = QStringLiteral(":/art/%1.svg").arg(source);
+            QTest::addRow("%s", tag)
+                << name << czech << QSize(width, height) << transparent
+                << (words == Words::Slovak ? QStringLiteral(":/art/sk/%1.svg").arg(source) : czech);
         };
         // clang-format off
-        row("menu summer", Name::MenuSummer, "menu_summer", 234, 202, true);
-        row("menu spring", Name::MenuSpring, "menu_spring", 222, 230, true);
-        row("menu winter", Name::MenuWinter, "menu_winter", 235, 203, true);
-        row("menu autumn", Name::MenuAutumn, "menu_autumn", 217, 230, true);
-        row("menu year", Name::MenuYear, "menu_year", 197, 200, true);
-        row("menu magic box", Name::MenuMagicBox, "menu_magicbox", 209, 81, true);
-        row("menu colouring book", Name::MenuColoringBook, "menu_coloringbook", 200, 81, true);
-        row("back", Name::Back, "back", 50, 50, true);
-        row("list frame on white", Name::ListFrameOnWhite, "listframe", 576, 768, false);
-        row("list frame", Name::ListFrame, "listframe", 1062, 1417, true);
-        row("flower", Name::Flower, "flower", 500, 489, true);
-        row("flower 2", Name::Flower2, "flower2", 719, 709, true);
-        row("play", Name::Play, "btn_play", 100, 100, false);
-        row("pause", Name::Pause, "btn_pause", 100, 100, false);
-        row("stop", Name::Stop, "btn_stop", 100, 100, false);
-        row("replay", Name::Replay, "btn_replay", 100, 100, false);
-        row("arrow right", Name::ArrowRight, "arrow_right", 100, 46, true);
-        row("arrow left", Name::ArrowLeft, "arrow_left", 100, 46, true);
-        row("save", Name::Save, "save", 215, 87, true);
-        row("load", Name::Load, "load", 215, 87, true);
-        row("print", Name::Print, "print", 55, 30, true);
+        row("menu summer", Name::MenuSummer, "menu_summer", 234, 202, true, slovak);
+        row("menu spring", Name::MenuSpring, "menu_spring", 222, 230, true, slovak);
+        row("menu winter", Name::MenuWinter, "menu_winter", 235, 203, true, shared);
+        row("menu autumn", Name::MenuAutumn, "menu_autumn", 217, 230, true, slovak);
+        row("menu year", Name::MenuYear, "menu_year", 197, 200, true, shared);
+        row("menu magic box", Name::MenuMagicBox, "menu_magicbox", 209, 81, true, slovak);
+        row("menu colouring book", Name::MenuColoringBook, "menu_coloringbook", 200, 81, true, slovak);
+        row("back", Name::Back, "back", 50, 50, true, shared);
+        row("list frame on white", Name::ListFrameOnWhite, "listframe", 576, 768, false, shared);
+        row("list frame", Name::ListFrame, "listframe", 1062, 1417, true, shared);
+        row("flower", Name::Flower, "flower", 500, 489, true, shared);
+        row("flower 2", Name::Flower2, "flower2", 719, 709, true, shared);
+        row("play", Name::Play, "btn_play", 100, 100, false, shared);
+        row("pause", Name::Pause, "btn_pause", 100, 100, false, shared);
+        row("stop", Name::Stop, "btn_stop", 100, 100, false, shared);
+        row("replay", Name::Replay, "btn_replay", 100, 100, false, shared);
+        row("arrow right", Name::ArrowRight, "arrow_right", 100, 46, true, shared);
+        row("arrow left", Name::ArrowLeft, "arrow_left", 100, 46, true, shared);
+        row("save", Name::Save, "save", 215, 87, true, slovak);
+        row("load", Name::Load, "load", 215, 87, true, slovak);
+        row("print", Name::Print, "print", 55, 30, true, slovak);
         // clang-format on
     }
 
@@ -115,22 +125,42 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QSize, size);
         QFETCH(bool, transparent);
+        QFETCH(QString, slovakSource);
 
         QCOMPARE(BuiltinArt::path(name), source);
+        QCOMPARE(BuiltinArt::path(name, Language::Slovak), slovakSource);
         QCOMPARE(BuiltinArt::designSize(name), size);
         QVERIFY(BuiltinArt::names().contains(name));
-        BuiltinArt::Cache art;
-        const QPixmap pixmap = art.picture(name);
-        QCOMPARE(pixmap.size(), size);
-        QCOMPARE(pixmap.hasAlphaChannel(), transparent);
+        QImage drawn[2];
+        for (Language language : {Language::Czech, Language::Slovak}) {
+            BuiltinArt::Cache art(language);
+            const QPixmap pixmap = art.picture(name);
+            QCOMPARE(pixmap.size(), size);
+            QCOMPARE(pixmap.hasAlphaChannel(), transparent);
 
-        // The top-left corner lies outside every rounded shape.
-        const QColor corner = pixmap.toImage().pixelColor(0, 0);
-        if (transparent) {
-            QCOMPARE(corner.alpha(), 0);
-        } else {
-            QVERIFY2(corner.red() >= 245 && corner.green() >= 245 && corner.blue() >= 245,
-                     qPrintable(corner.name()));
+            // The top-left corner lies outside every rounded shape.
+            const QColor corner = pixmap.toImage().pixelColor(0, 0);
+            if (transparent) {
+                QCOMPARE(corner.alpha(), 0);
+            } else {
+                QVERIFY2(corner.red() >= 245 && corner.green() >= 245 && corner.blue() >= 245,
+                         qPrintable(corner.name()));
+            }
+            drawn[int(language)] = pixmap.toImage();
+        }
+        // The Slovak drawing is the same picture with other words: the words are drawn, and
+        // nothing but a small part differs.
+        if (slovakSource != source) {
+            QSvgRenderer czech(source), slovak(slovakSource);
+            QCOMPARE(slovak.viewBoxF(), czech.viewBoxF());
+            QCOMPARE(slovak.defaultSize(), czech.defaultSize());
+            QVERIFY(drawn[0] != drawn[1]);
+            qsizetype differing = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    differing += drawn[0].pixel(x, y) != drawn[1].pixel(x, y);
+            QVERIFY2(differing < size.width() * size.height() / 4,
+                     qPrintable(QString::number(differing)));
         }
     }
 

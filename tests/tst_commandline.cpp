@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include "rules/Language.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,6 +11,8 @@
 
 // `pimpoly [KNIHA]` through the real program: the answers to --help, --version and every wrong
 // use come before any window could be made.
+Q_DECLARE_METATYPE(Language)
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -75,7 +79,8 @@ private Q_SLOTS:
         QTest::addRow("missing folder") << L{"nowhere"} << 2 << "" << L{"„nowhere“", "neexistuje"};
         QTest::addRow("a file") << L{"list.txt"} << 2 << "" << L{"„list.txt“", "není složka"};
         QTest::addRow("no catalogue") << L{"empty"} << 2 << "" << L{"„empty“", "MP3/list.txt", "pimpoly-check \"empty\""};
-        QTest::addRow("two folders") << L{"empty", "book"} << 2 << "" << L{"nejvýš jednu"};
+        QTest::addRow("two folders") << L{"empty", "book"} << 2 << "" << L{"nejvýš jednu složku knihy, ne 2."};
+        QTest::addRow("five folders") << L{"empty", "book", "a", "b", "c"} << 2 << "" << L{"nejvýš jednu složku knihy, ne 5."};
         // clang-format on
     }
     void arguments()
@@ -103,6 +108,119 @@ private Q_SLOTS:
                  qPrintable(complained));
         for (const QString &part : error)
             QVERIFY2(complained.contains(part), qPrintable(complained));
+    }
+
+    // The language of the user's interface languages, in the forms systems give them.
+    void languageFor_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<Language>("expected");
+        using L = QStringList;
+        // clang-format off
+        QTest::addRow("none") << L{} << Language::Czech;
+        QTest::addRow("Czech") << L{"cs-CZ", "cs"} << Language::Czech;
+        QTest::addRow("Slovak") << L{"sk-SK", "sk"} << Language::Slovak;
+        QTest::addRow("Slovak, POSIX form") << L{"sk_SK.UTF-8"} << Language::Slovak;
+        QTest::addRow("Slovak, modifier") << L{"sk@euro"} << Language::Slovak;
+        QTest::addRow("Slovak, capitals") << L{"SK"} << Language::Slovak;
+        QTest::addRow("German only") << L{"de-DE", "de"} << Language::Czech;
+        QTest::addRow("English, then Slovak") << L{"en-GB", "sk-SK", "cs-CZ"} << Language::Slovak;
+        QTest::addRow("Czech before Slovak") << L{"cs-CZ", "sk-SK"} << Language::Czech;
+        QTest::addRow("a longer code") << L{"skr", "ces"} << Language::Czech;
+        QTest::addRow("C locale") << L{"C"} << Language::Czech;
+        // clang-format on
+    }
+    void languageFor()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(Language, expected);
+        QCOMPARE(::languageFor(uiLanguages), expected);
+    }
+
+    // The real program's words for the settings the system passes on (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG) and --language: its help, and a wrong use.
+    void language_data()
+    {
+        QTest::addColumn<QStringList>("settings"); // NAME=value
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Language>("expected");
+        using L = QStringList;
+        const Language cs = Language::Czech;
+        const Language sk = Language::Slovak;
+        // clang-format off
+        QTest::addRow("C") << L{"LANG=C"} << L{} << cs;
+        QTest::addRow("LANG Czech") << L{"LANG=cs_CZ.UTF-8"} << L{} << cs;
+        QTest::addRow("LANG Slovak") << L{"LANG=sk_SK.UTF-8"} << L{} << sk;
+        QTest::addRow("LANG German") << L{"LANG=de_DE.UTF-8"} << L{} << cs;
+        QTest::addRow("LC_MESSAGES over LANG") << L{"LANG=cs_CZ.UTF-8", "LC_MESSAGES=sk_SK.UTF-8"} << L{} << sk;
+        QTest::addRow("LC_ALL over LANG") << L{"LANG=cs_CZ.UTF-8", "LC_ALL=sk_SK.UTF-8"} << L{} << sk;
+        QTest::addRow("LANGUAGE Slovak") << L{"LANG=cs_CZ.UTF-8", "LANGUAGE=sk"} << L{} << sk;
+        QTest::addRow("LANGUAGE Czech first") << L{"LANG=sk_SK.UTF-8", "LANGUAGE=cs:sk"} << L{} << cs;
+        QTest::addRow("LANGUAGE German, Slovak") << L{"LANG=de_DE.UTF-8", "LANGUAGE=de_DE:sk_SK"} << L{} << sk;
+        QTest::addRow("--language sk") << L{"LANG=cs_CZ.UTF-8"} << L{"--language", "sk"} << sk;
+        QTest::addRow("--language=SK") << L{"LANG=C"} << L{"--language=SK"} << sk;
+        QTest::addRow("--language cs") << L{"LANG=sk_SK.UTF-8", "LANGUAGE=sk"} << L{"--language", "cs"} << cs;
+        // clang-format on
+    }
+    void language()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, arguments);
+        QFETCH(Language, expected);
+        ProcessSetup setup;
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY",
+                                 "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            setup.environment.remove(QLatin1String(name));
+        for (const QString &setting : settings)
+            setup.environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                                     setting.section(QLatin1Char('='), 1));
+        setup.workingDirectory = tmp.path();
+        const bool slovak = expected == Language::Slovak;
+
+        const ProcessRun help = runProcess(QStringLiteral(PIMPOLY_EXECUTABLE),
+                                           arguments + QStringList{"--help"}, setup);
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.out.section(QLatin1Char('\n'), 0, 0),
+                 slovak ? QStringLiteral("Použitie: pimpoly [voľby] [KNIHA]")
+                        : QStringLiteral("Použití: pimpoly [volby] [KNIHA]"));
+
+        const ProcessRun wrong = runProcess(QStringLiteral(PIMPOLY_EXECUTABLE),
+                                            arguments + QStringList{"nowhere"}, setup);
+        QCOMPARE(wrong.exitCode, 2);
+        QCOMPARE(wrong.err, slovak
+                                ? QStringLiteral("pimpoly: priečinok knihy „nowhere“ neexistuje.\n")
+                                : QStringLiteral("pimpoly: složka knihy „nowhere“ neexistuje.\n"));
+    }
+
+    // A wrong use in the language asked for, or in the settings' where what was asked is not
+    // a language the program speaks.
+    void wrongUseInItsLanguage_data()
+    {
+        QTest::addColumn<QString>("settings"); // LANGUAGE
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        using L = QStringList;
+        // clang-format off
+        QTest::addRow("unknown language") << "sk" << L{"--language", "de"}
+            << "pimpoly: neznámy jazyk „de“: zadajte cs alebo sk. Nápovedu vypíše: pimpoly --help\n";
+        QTest::addRow("no language") << "cs" << L{"--language"}
+            << "pimpoly: chybně zapsané volby (Missing value after '--language'.). Nápovědu vypíše: pimpoly --help\n";
+        QTest::addRow("unknown option after --language") << "cs" << L{"--language", "sk", "--loud"}
+            << "pimpoly: neznáma voľba „--loud“. Nápovedu vypíše: pimpoly --help\n";
+        // clang-format on
+    }
+    void wrongUseInItsLanguage()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QStringList, arguments);
+        ProcessSetup setup;
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            setup.environment.remove(QLatin1String(name));
+        setup.environment.insert(QStringLiteral("LANGUAGE"), settings);
+        setup.workingDirectory = tmp.path();
+        const ProcessRun p = runProcess(QStringLiteral(PIMPOLY_EXECUTABLE), arguments, setup);
+        QCOMPARE(p.exitCode, 2);
+        QTEST(p.err, "error");
     }
 
     // In a terminal, with a display at hand, a wrong use is the same one line on the terminal

@@ -14,11 +14,14 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QTranslator>
 
 // Every text and every control of every screen in sight, in the real program with the real
 // fonts, on this screen size, in a window whose client area is lower than the screen by a
 // title bar and a menu, by a taskbar as well, and by the most a desktop takes: no text or
 // control covers another, and each lies whole in its band or between the bands.
+Q_DECLARE_METATYPE(Language)
+
 class TestInSight : public QObject, ProgramWindows
 {
     Q_OBJECT
@@ -101,23 +104,26 @@ class TestInSight : public QObject, ProgramWindows
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
     void cleanupTestCase() { QDir::setCurrent(oldDir); }
-    void init()
-    {
-        program = std::make_unique<Program>();
-        QVERIFY(showWindowsOf(*program));
-    }
     void cleanup() { program.reset(); }
 
     void everyScreen_data()
     {
         QTest::addColumn<int>("lower"); // the client area is this much lower than the screen
-        QTest::addRow("title bar and menu") << 40;
-        QTest::addRow("a 48-pixel taskbar too") << 88;
-        QTest::addRow("the lowest") << 110;
+        QTest::addColumn<Language>("language");
+        QTest::addRow("title bar and menu") << 40 << Language::Czech;
+        QTest::addRow("a 48-pixel taskbar too") << 88 << Language::Czech;
+        QTest::addRow("a 48-pixel taskbar too, in Slovak") << 88 << Language::Slovak;
+        QTest::addRow("the lowest") << 110 << Language::Czech;
     }
     void everyScreen()
     {
         QFETCH(int, lower);
+        QFETCH(Language, language);
+        QTranslator words; // leaves the application when it goes
+        QVERIFY(words.load(QStringLiteral(":/i18n/pimpoly_%1.qm").arg(languageCode(language))));
+        QCoreApplication::installTranslator(&words);
+        program = std::make_unique<Program>(language);
+        QVERIFY(showWindowsOf(*program));
 
         // The picture menu: the title's glyphs and every tile whole, the title clear of them.
         const QSize client(ScreenMetrics::width(), ScreenMetrics::height() - lower);

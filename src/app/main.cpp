@@ -1,8 +1,12 @@
 #include "platform/Application.h"
+#include "platform/Translations.h"
 #include "rules/CommandLine.h"
+#include "rules/Language.h"
 #include "rules/ProgramError.h"
 #include "shell/Program.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -10,19 +14,34 @@
 
 int main(int argc, char **argv)
 {
-    // The command line is read before the application object exists, so that --help and a
-    // wrong use are answered in a terminal that has no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine::Outcome use = CommandLine::parse(arguments, QStringLiteral(PIMPOLY_VERSION));
+    const QString version = QStringLiteral(PIMPOLY_VERSION);
+    // The language asked for on the command line, else the one the user's settings prefer.
+    const Language language = CommandLine::parse(arguments, version)
+                                  .language.value_or(languageFor(QLocale::system().uiLanguages()));
+
+    // The command line is answered before the application object exists, so that --help and a
+    // wrong use are answered in a terminal that has no display: in that language, on an
+    // application object of the core alone, for as long as the answer is written.
+    CommandLine::Outcome use;
+    QString bookError;
+    {
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        const Translations words(language, Translations::QtTexts::Left);
+        use = CommandLine::parse(arguments, version);
+        if (use.run)
+            bookError = CommandLine::enterBook(use.book);
+    }
     // An error goes to standard error, and to the error box too when no terminal shows it.
     std::fputs(use.output.toLocal8Bit().constData(), stdout);
-    Application::reportStartError(argv, use.error, CommandLine::message(use.error));
+    Application::reportStartError(argv, language, use.error, CommandLine::message(use.error));
     if (!use.run)
         return use.exitStatus;
-    if (const QString error = CommandLine::enterBook(use.book); !error.isEmpty()) {
-        Application::reportStartError(argv, error, CommandLine::message(error));
+    if (!bookError.isEmpty()) {
+        Application::reportStartError(argv, language, bookError, CommandLine::message(bookError));
         return 2;
     }
 
@@ -30,10 +49,10 @@ int main(int argc, char **argv)
     // that a book folder named like one of Qt's own options is still a book folder.
     int qtArgc = 1;
     Application app(qtArgc, argv);
-    app.loadCzechQtTexts();
+    const Translations words(language, Translations::QtTexts::Included);
     std::unique_ptr<Program> program;
     try {
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(language);
     } catch (const ProgramError &e) {
         // A window that cannot be built ends the program.
         Application::reportError(e.message());

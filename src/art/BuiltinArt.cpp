@@ -11,9 +11,16 @@
 
 #include <cstddef>
 #include <iterator>
+#include <QCoreApplication>
 
 namespace BuiltinArt {
 namespace {
+
+// The words the user reads, in the translations' context "BuiltinArt".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(BuiltinArt)
+};
 
 enum class Background
 {
@@ -21,40 +28,52 @@ enum class Background
     White
 };
 
+// Whether the words on a picture differ between the languages the program speaks, and so it has
+// a drawing for each: a picture without words, or with words the languages share ("Zima"),
+// has one.
+enum class Words
+{
+    Shared,
+    PerLanguage,
+};
+
 struct Art
 {
     Name name;
-    const char *source; // in ":/art/", without the file type
+    const char *source; // in ":/art/" (other languages than Czech: ":/art/<code>/"), no type
     QSize size;
     Background background;
+    Words words;
 };
 
 constexpr auto Transparent = Background::Transparent;
 constexpr auto White = Background::White;
+constexpr auto Shared = Words::Shared;
+constexpr auto PerLanguage = Words::PerLanguage;
 
 // clang-format off
 constexpr Art arts[] = {
-    {Name::MenuSummer,       "menu_summer",       {234, 202},   Transparent},
-    {Name::MenuSpring,       "menu_spring",       {222, 230},   Transparent},
-    {Name::MenuWinter,       "menu_winter",       {235, 203},   Transparent},
-    {Name::MenuAutumn,       "menu_autumn",       {217, 230},   Transparent},
-    {Name::MenuYear,         "menu_year",         {197, 200},   Transparent},
-    {Name::MenuMagicBox,     "menu_magicbox",     {209, 81},    Transparent},
-    {Name::MenuColoringBook, "menu_coloringbook", {200, 81},    Transparent},
-    {Name::Back,             "back",              {50, 50},     Transparent},
-    {Name::ListFrameOnWhite, "listframe",         {576, 768},   White},
-    {Name::ListFrame,        "listframe",         {1062, 1417}, Transparent},
-    {Name::Flower,           "flower",            {500, 489},   Transparent},
-    {Name::Flower2,          "flower2",           {719, 709},   Transparent},
-    {Name::Play,             "btn_play",          {100, 100},   White},
-    {Name::Pause,            "btn_pause",         {100, 100},   White},
-    {Name::Stop,             "btn_stop",          {100, 100},   White},
-    {Name::Replay,           "btn_replay",        {100, 100},   White},
-    {Name::ArrowRight,       "arrow_right",       {100, 46},    Transparent},
-    {Name::ArrowLeft,        "arrow_left",        {100, 46},    Transparent},
-    {Name::Save,             "save",              {215, 87},    Transparent},
-    {Name::Load,             "load",              {215, 87},    Transparent},
-    {Name::Print,            "print",             {55, 30},     Transparent},
+    {Name::MenuSummer,        "menu_summer",       {234, 202},   Transparent, PerLanguage},
+    {Name::MenuSpring,        "menu_spring",       {222, 230},   Transparent, PerLanguage},
+    {Name::MenuWinter,        "menu_winter",       {235, 203},   Transparent, Shared},
+    {Name::MenuAutumn,        "menu_autumn",       {217, 230},   Transparent, PerLanguage},
+    {Name::MenuYear,          "menu_year",         {197, 200},   Transparent, Shared},
+    {Name::MenuMagicBox,      "menu_magicbox",     {209, 81},    Transparent, PerLanguage},
+    {Name::MenuColoringBook,  "menu_coloringbook", {200, 81},    Transparent, PerLanguage},
+    {Name::Back,              "back",              {50, 50},     Transparent, Shared},
+    {Name::ListFrameOnWhite,  "listframe",         {576, 768},   White,       Shared},
+    {Name::ListFrame,         "listframe",         {1062, 1417}, Transparent, Shared},
+    {Name::Flower,            "flower",            {500, 489},   Transparent, Shared},
+    {Name::Flower2,           "flower2",           {719, 709},   Transparent, Shared},
+    {Name::Play,              "btn_play",          {100, 100},   White,       Shared},
+    {Name::Pause,             "btn_pause",         {100, 100},   White,       Shared},
+    {Name::Stop,              "btn_stop",          {100, 100},   White,       Shared},
+    {Name::Replay,            "btn_replay",        {100, 100},   White,       Shared},
+    {Name::ArrowRight,        "arrow_right",       {100, 46},    Transparent, Shared},
+    {Name::ArrowLeft,         "arrow_left",        {100, 46},    Transparent, Shared},
+    {Name::Save,              "save",              {215, 87},    Transparent, PerLanguage},
+    {Name::Load,              "load",              {215, 87},    Transparent, PerLanguage},
+    {Name::Print,             "print",             {55, 30},     Transparent, PerLanguage},
 };
 // clang-format on
 
@@ -74,7 +93,7 @@ static_assert(std::size(arts) == std::size_t(Name::Print) + 1,
 ProgramError missing(const QString &what)
 {
     return ProgramError(
-        QStringLiteral("Vestavěný obrázek %1 v programu chybí nebo je poškozený.").arg(what));
+        Texts::tr("Vestavěný obrázek %1 v programu chybí nebo je poškozený.").arg(what));
 }
 
 // A name made by a cast from a number outside the enumeration has no row: that is told like
@@ -89,10 +108,7 @@ const Art &find(Name name)
 
 #ifndef PIMPOLY_PRERENDERED_ART
 
-QString sourcePath(const Art &art)
-{
-    return QStringLiteral(":/art/%1.svg").arg(QLatin1String(art.source));
-}
+constexpr const char *SourceType = "svg";
 
 // The source, ready to be drawn at any size into a painter's rectangle.
 class Source
@@ -117,10 +133,7 @@ private:
 // Built against a Qt without its SVG module (the Windows build), the program carries each
 // picture drawn at build time at twice its design size, and scales that: exact at 200 %,
 // averaged down below it.
-QString sourcePath(const Art &art)
-{
-    return QStringLiteral(":/art/%1.png").arg(QLatin1String(art.source));
-}
+constexpr const char *SourceType = "png";
 
 class Source
 {
@@ -144,9 +157,19 @@ private:
 
 #endif
 
-QImage draw(const Art &art, QSize pixels)
+// The resource the picture is drawn from in `language`.
+QString sourcePath(const Art &art, Language language)
 {
-    Source source(sourcePath(art));
+    const QString folder = art.words == Words::PerLanguage && language != Language::Czech
+                               ? languageCode(language) + QLatin1Char('/')
+                               : QString();
+    return QStringLiteral(":/art/%1%2.%3")
+        .arg(folder, QLatin1String(art.source), QLatin1String(SourceType));
+}
+
+QImage draw(const Art &art, Language language, QSize pixels)
+{
+    Source source(sourcePath(art, language));
     const bool onWhite = art.background == White;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(onWhite ? Qt::white : Qt::transparent);
@@ -180,9 +203,9 @@ const QList<Name> &names()
     return all;
 }
 
-QString path(Name name)
+QString path(Name name, Language language)
 {
-    return sourcePath(find(name));
+    return sourcePath(find(name), language);
 }
 
 QString path(Icon icon)
@@ -208,7 +231,7 @@ QSize designSize(Name name)
     return find(name).size;
 }
 
-Cache::Cache()
+Cache::Cache(Language language) : m_language(language)
 {
     m_ahead.setMaxThreadCount(1);
 }
@@ -234,7 +257,7 @@ QPixmap Cache::picture(Name name, QSize size, qreal ratio)
     if (m_pending.contains(key))
         image = m_pending.take(key).result();
     if (image.isNull()) // not drawn ahead, or failed there: drawn here, raising the error
-        image = draw(art, pixels);
+        image = draw(art, m_language, pixels);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
     m_pictures.insert(key, new QPixmap(pixmap),
@@ -249,9 +272,9 @@ void Cache::prefetch(Name name, QSize size, qreal ratio)
     const QString key = keyOf(name, pixels, ratio);
     if (pixels.isEmpty() || m_pictures.contains(key) || m_pending.contains(key))
         return;
-    m_pending.insert(key, QtConcurrent::run(&m_ahead, [art, pixels] {
+    m_pending.insert(key, QtConcurrent::run(&m_ahead, [art, language = m_language, pixels] {
                          try {
-                             return draw(art, pixels);
+                             return draw(art, language, pixels);
                          } catch (const ProgramError &) {
                              return QImage();
                          }

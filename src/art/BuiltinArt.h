@@ -8,6 +8,8 @@
 #include <QString>
 #include <QThreadPool>
 
+#include "rules/Language.h"
+
 class Picture;
 
 // The pictures built into the program: menu tiles, the screen frame, the playback buttons,
@@ -49,8 +51,9 @@ enum class Name
 const QList<Name> &names();
 
 // The resource path of the source the picture is drawn from, e.g. ":/art/back.svg" (on a build
-// without Qt SVG, a drawing at twice the design size, ":/art/back.png").
-QString path(Name name);
+// without Qt SVG, a drawing at twice the design size, ":/art/back.png"). A picture with words
+// has a source for each language: ":/art/save.svg" in Czech, ":/art/sk/save.svg" in Slovak.
+QString path(Name name, Language language = Language::Czech);
 
 // The window icon: its pixel sizes, drawn at build time for the window icon, the icon theme and
 // the Windows icon, and the scalable source beside them for the icon theme.
@@ -81,7 +84,8 @@ QSize designSize(Name name);
 class Cache
 {
 public:
-    Cache();
+    // The pictures with words in `language`.
+    explicit Cache(Language language = Language::Czech);
     ~Cache();
     Cache(const Cache &) = delete;
     Cache &operator=(const Cache &) = delete;
@@ -100,7 +104,10 @@ public:
     // Gives `target` the picture, drawn at the size and ratio the control shows it at.
     void show(Picture *target, Name name);
 
+    Language language() const { return m_language; }
+
 private:
+    Language m_language;
     // By name, pixel size and ratio.
     QCache<QString, QPixmap> m_pictures{64 * 1024}; // KiB
     // Pictures being drawn ahead, by the same keys.

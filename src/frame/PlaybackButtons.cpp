@@ -129,12 +129,11 @@ void PlaybackButtons::load(Button b, bool hover, PicturePrefetch *prefetch)
 
 void PlaybackButtons::updateAccessibleNames()
 {
-    button(Button::Play)->setAccessibleName(QStringLiteral("Přehrát"));
-    button(Button::Pause)->setAccessibleName(QStringLiteral("Pozastavit"));
-    button(Button::Stop)->setAccessibleName(QStringLiteral("Zastavit"));
+    button(Button::Play)->setAccessibleName(tr("Přehrát"));
+    button(Button::Pause)->setAccessibleName(tr("Pozastavit"));
+    button(Button::Stop)->setAccessibleName(tr("Zastavit"));
     button(Button::Loop)
-        ->setAccessibleName(m_loop ? QStringLiteral("Opakovat — zapnuto")
-                                   : QStringLiteral("Opakovat — vypnuto"));
+        ->setAccessibleName(m_loop ? tr("Opakovat — zapnuto") : tr("Opakovat — vypnuto"));
 }
 
 void PlaybackButtons::setActiveButton(Playback::ActiveButton activeButton)

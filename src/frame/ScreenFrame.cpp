@@ -88,7 +88,7 @@ ContentScreen::ContentScreen(Book &book, Navigator &navigator, BuiltinArt::Cache
     m_backButton->setGeometry(10, 24, traits.backButtonSize.width(),
                               traits.backButtonSize.height());
     m_backButton->setCursor(Qt::PointingHandCursor);
-    m_backButton->setAccessibleName(QStringLiteral("Zpět na obrázkové menu"));
+    m_backButton->setAccessibleName(tr("Zpět na obrázkové menu"));
     connect(m_backButton, &Picture::clicked, this, handler(this, &ContentScreen::goBack));
 }
 

@@ -1,12 +1,10 @@
 #include "platform/Application.h"
 
 #include "platform/Console.h"
+#include "platform/Translations.h"
 #include "rules/ProgramError.h"
 
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -71,17 +69,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
-bool Application::loadCzechQtTexts()
-{
-    auto qt = std::make_unique<QTranslator>();
-    if (!qt->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qt"),
-                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    installTranslator(qt.get());
-    qt.release()->setParent(this);
-    return true;
-}
-
 QString Application::errorCaption(const QString &executablePath)
 {
     QString name = QFileInfo(executablePath).fileName();
@@ -107,7 +94,8 @@ void Application::reportError(const QString &message)
     box.exec();
 }
 
-void Application::reportStartError(char **argv, const QString &line, const QString &message)
+void Application::reportStartError(char **argv, Language language, const QString &line,
+                                   const QString &message)
 {
     if (line.isEmpty())
         return;
@@ -116,7 +104,7 @@ void Application::reportStartError(char **argv, const QString &line, const QStri
         return;
     int argc = 1;
     Application app(argc, argv);
-    app.loadCzechQtTexts();
+    const Translations words(language, Translations::QtTexts::Included);
     reportError(message);
 }
 

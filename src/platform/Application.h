@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "rules/Language.h"
 #include "rules/ProgramError.h"
 
 #include <functional>
@@ -28,10 +29,6 @@ public:
     // the program has had two seconds without another call.
     static void giveBackFreedMemory();
 
-    // Qt's own texts (dialog buttons and labels) in Czech, from Qt's translations. Returns
-    // whether they were found.
-    bool loadCzechQtTexts();
-
     // Shows an error the way the error handler does. Also used where start-up cannot go on.
     // Without an application object of this type the message box is shown.
     static void reportError(const QString &message);
@@ -39,8 +36,10 @@ public:
     // Tells why the program does not start, before its application object exists: `line` on
     // standard error and, where no terminal shows that (started from a desktop launcher or a
     // file manager) but a display is there, `message` in the error box too, on an application
-    // object made for it from the program's name alone (argv[0]). Nothing when `line` is empty.
-    static void reportStartError(char **argv, const QString &line, const QString &message);
+    // object made for it from the program's name alone (argv[0]), in `language`. Nothing when
+    // `line` is empty.
+    static void reportStartError(char **argv, Language language, const QString &line,
+                                 const QString &message);
 
     // Runs one handler of the program. An error it raises ends the handler and is shown by the
     // error handler; it never travels on through Qt's own code, which is not built for it.

@@ -3,16 +3,23 @@
 #include "platform/Application.h"
 #include "rules/ProgramError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
 
+// The words the user reads, in the translations' context "FileDialogs".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+};
+
 void prepare(QFileDialog &dialog, const QString &folder)
 {
     dialog.setDirectory(folder);
-    dialog.setNameFilter(QStringLiteral("Text file (*.txt)"));
+    dialog.setNameFilter(Texts::tr("Text file (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
 }
 

@@ -88,7 +88,7 @@ void QtMediaPlayer::qtError(const QString &text)
         return;
     // The recording passed the reading through, yet Qt cannot play it.
     m_checkedUrl = m_url;
-    m_problem = QStringLiteral("přehrávač ji neumí přehrát (%1)").arg(text);
+    m_problem = tr("přehrávač ji neumí přehrát (%1)").arg(text);
     if (!m_playing)
         return; // said when play is pressed
     m_playing = false;
@@ -121,7 +121,7 @@ QString QtMediaPlayer::problem()
 
 QString QtMediaPlayer::problemMessage(const QString &why) const
 {
-    return QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(m_url, why);
+    return tr("Nahrávku „%1“ nelze přehrát: %2.").arg(m_url, why);
 }
 
 void QtMediaPlayer::preferFfmpegBackend()
@@ -177,9 +177,9 @@ bool QtMediaPlayer::available()
 void QtMediaPlayer::checkAvailable()
 {
     if (!available())
-        throw ProgramError(QStringLiteral(
-            "Přehrávač zvuku není k dispozici: v systému chybí podpora přehrávání zvuku "
-            "(Qt Multimedia). Nahrávky nelze přehrát, vše ostatní funguje."));
+        throw ProgramError(
+            tr("Přehrávač zvuku není k dispozici: v systému chybí podpora přehrávání zvuku "
+               "(Qt Multimedia). Nahrávky nelze přehrát, vše ostatní funguje."));
 }
 
 void QtMediaPlayer::setSource(const QString &path)

@@ -3,9 +3,18 @@
 #include "rules/ContentTree.h"
 #include "rules/ProgramError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+// The words the user reads, in the translations' context "PictureFiles".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFiles)
+};
+} // namespace
 
 namespace {
 
@@ -19,10 +28,10 @@ QImage decode(NameLookup &names, const QString &path)
 [[noreturn]] void throwUnreadable(NameLookup &names, const QString &path)
 {
     const QFileInfo info(names.resolve(path));
-    const QString why = !info.exists() ? QStringLiteral("soubor neexistuje")
-                        : info.isDir() ? QStringLiteral("je to složka, ne obrázek")
-                                       : QStringLiteral("obrázek nelze přečíst");
-    throw ProgramError(QStringLiteral("Nelze načíst obrázek „%1“: %2.").arg(path, why));
+    const QString why = !info.exists() ? Texts::tr("soubor neexistuje")
+                        : info.isDir() ? Texts::tr("je to složka, ne obrázek")
+                                       : Texts::tr("obrázek nelze přečíst");
+    throw ProgramError(Texts::tr("Nelze načíst obrázek „%1“: %2.").arg(path, why));
 }
 
 // The format the screen draws from, so that the GUI thread only wraps the picture.

@@ -4,8 +4,17 @@
 #include "rules/FileErrors.h"
 #include "rules/ProgramError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
+
+namespace {
+// The words the user reads, in the translations' context "Catalogue".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Catalogue)
+};
+} // namespace
 
 namespace Catalogue {
 namespace {
@@ -91,12 +100,12 @@ QStringList read(Season &entry, NameLookup &names, const QString &path)
     QFile file(found);
     if (!file.open(QIODevice::ReadOnly))
         throw ProgramError(
-            QStringLiteral("Nelze otevřít seznam básniček „%1“: %2.")
+            Texts::tr("Nelze otevřít seznam básniček „%1“: %2.")
                 .arg(path, describeFileProblem(found, file.error(), file.errorString())));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ProgramError(
-            QStringLiteral("Nelze přečíst seznam básniček „%1“: %2.")
+            Texts::tr("Nelze přečíst seznam básniček „%1“: %2.")
                 .arg(path, describeFileProblem(found, file.error(), file.errorString())));
 
     QStringList entries;

@@ -3,6 +3,7 @@
 #include "rules/ContentTree.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,15 +12,25 @@ namespace {
 
 const QString Program = QStringLiteral("pimpoly");
 
+// The words the user reads, in the translations' context "CommandLine".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 QString helpText()
 {
-    return QStringLiteral(
+    return Texts::tr(
         "Použití: pimpoly [volby] [KNIHA]\n"
         "Pimpoly – obrázková knížka anglických říkanek pro děti.\n"
         "\n"
         "Volby:\n"
         "  -h, --help     Vypíše tuto nápovědu.\n"
         "  -v, --version  Vypíše verzi programu.\n"
+        "  --language JAZYK\n"
+        "                 Jazyk programu: cs (čeština) nebo sk (slovenština). Bez této\n"
+        "                 volby mluví Pimpoly slovensky, když má systém slovenštinu\n"
+        "                 nastavenou před češtinou, jinak česky.\n"
         "\n"
         "Argumenty:\n"
         "  KNIHA          Složka knihy: seznam básniček MP3/list.txt, nahrávky v MP3/,\n"
@@ -29,9 +40,9 @@ QString helpText()
         "Knihu z disku nebo flash disku nejdřív zkontrolujte příkazem: pimpoly-check KNIHA\n");
 }
 
-Outcome wrongUse(const QString &line)
+// `out` as a wrong use told by `line`; what was read before it (the language) stays.
+Outcome wrongUse(Outcome out, const QString &line)
 {
-    Outcome out;
     out.run = false;
     out.exitStatus = 2;
     out.error = Program + QStringLiteral(": ") + line + QLatin1Char('\n');
@@ -63,19 +74,30 @@ Outcome parse(const QStringList &arguments, const QString &version)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption showVersion(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption language(QStringLiteral("language"), QString(),
+                                      QStringLiteral("cs|sk"));
     parser.addOption(help);
     parser.addOption(showVersion);
-    const QString more = QStringLiteral(" Nápovědu vypíše: pimpoly --help");
-    if (!parser.parse(arguments)) {
+    parser.addOption(language);
+    const QString more = Texts::tr(" Nápovědu vypíše: pimpoly --help");
+    // The language asked for is read also when something else is wrong, to say that in it.
+    const bool parsed = parser.parse(arguments);
+    Outcome out;
+    if (parser.isSet(language))
+        out.language = languageOfCode(parser.value(language));
+    if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return wrongUse(
-                QStringLiteral("neznámá volba „%1“.").arg(asTyped(arguments, unknown.first())) +
-                more);
-        return wrongUse(QStringLiteral("chybně zapsané volby (%1).").arg(parser.errorText()) +
-                        more);
+                out,
+                Texts::tr("neznámá volba „%1“.").arg(asTyped(arguments, unknown.first())) + more);
+        return wrongUse(out,
+                        Texts::tr("chybně zapsané volby (%1).").arg(parser.errorText()) + more);
     }
-    Outcome out;
+    if (parser.isSet(language) && !out.language)
+        return wrongUse(
+            out, Texts::tr("neznámý jazyk „%1“: zadejte cs nebo sk.").arg(parser.value(language)) +
+                     more);
     if (parser.isSet(help)) {
         out.run = false;
         out.output = helpText();
@@ -88,23 +110,24 @@ Outcome parse(const QStringList &arguments, const QString &version)
     }
     const QStringList books = parser.positionalArguments();
     if (books.size() > 1)
-        return wrongUse(
-            QStringLiteral("zadejte nejvýš jednu složku knihy, ne %1.").arg(books.size()) + more);
+        return wrongUse(out, Texts::tr("zadejte nejvýš jednu složku knihy, ne %n.", nullptr,
+                                       int(books.size())) +
+                                 more);
     if (books.isEmpty())
         return out;
 
     const QString book = books.first();
     const QFileInfo info(book);
     if (!info.exists())
-        return wrongUse(QStringLiteral("složka knihy „%1“ neexistuje.").arg(book));
+        return wrongUse(out, Texts::tr("složka knihy „%1“ neexistuje.").arg(book));
     if (!info.isDir())
-        return wrongUse(QStringLiteral("„%1“ není složka knihy, je to soubor.").arg(book));
+        return wrongUse(out, Texts::tr("„%1“ není složka knihy, je to soubor.").arg(book));
     NameLookup lookup;
     const QString catalogue = lookup.resolve(QDir(book).filePath(ContentTree::CatalogueFile));
     if (!QFileInfo(catalogue).isFile())
-        return wrongUse(QStringLiteral("ve složce „%1“ chybí seznam básniček %2; "
+        return wrongUse(out, Texts::tr("ve složce „%1“ chybí seznam básniček %2; "
                                        "co v ní chybí, vypíše: pimpoly-check \"%1\"")
-                            .arg(book, ContentTree::CatalogueFile));
+                                 .arg(book, ContentTree::CatalogueFile));
     out.book = book;
     return out;
 }
@@ -113,7 +136,8 @@ QString enterBook(const QString &book)
 {
     if (book.isEmpty() || QDir::setCurrent(book))
         return {};
-    return Program + QStringLiteral(": do složky knihy „%1“ nelze vstoupit.\n").arg(book);
+    return Program + QStringLiteral(": ") +
+           Texts::tr("do složky knihy „%1“ nelze vstoupit.").arg(book) + QLatin1Char('\n');
 }
 
 QString message(const QString &errorLine)

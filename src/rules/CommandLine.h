@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/Language.h"
+
+#include <optional>
+
 // The command line: `pimpoly [volby] [KNIHA]`. The book folder becomes the working directory,
 // from which everything is read; without one the program reads the folder it was started in.
 namespace CommandLine {
@@ -14,6 +18,7 @@ struct Outcome
     QString output;     // for standard output
     QString error;      // one line for standard error
     QString book;       // the book folder given, empty for none
+    std::optional<Language> language; // --language, when given and known
 };
 
 // Reads the arguments (the program's name first). Nothing is changed yet: a book folder given is

@@ -1,26 +1,35 @@
 #include "rules/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+// The words the user reads, in the translations' context "FileErrors".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileErrors)
+};
+} // namespace
 
 QString describeFileProblem(const QString &path, QFileDevice::FileError error,
                             const QString &systemText)
 {
     const QFileInfo info(path);
     if (!info.exists() && error != QFileDevice::WriteError)
-        return QStringLiteral("soubor neexistuje");
+        return Texts::tr("soubor neexistuje");
     if (info.isDir())
-        return QStringLiteral("je to složka, ne soubor");
+        return Texts::tr("je to složka, ne soubor");
     switch (error) {
     case QFileDevice::PermissionsError:
-        return QStringLiteral("chybí oprávnění");
+        return Texts::tr("chybí oprávnění");
     case QFileDevice::ReadError:
-        return QStringLiteral("soubor nelze přečíst");
+        return Texts::tr("soubor nelze přečíst");
     case QFileDevice::WriteError:
-        return QStringLiteral("soubor nelze zapsat");
+        return Texts::tr("soubor nelze zapsat");
     default:
         break;
     }
     if (!info.isReadable())
-        return QStringLiteral("chybí oprávnění ke čtení");
-    return systemText.isEmpty() ? QStringLiteral("neznámá chyba") : systemText;
+        return Texts::tr("chybí oprávnění ke čtení");
+    return systemText.isEmpty() ? Texts::tr("neznámá chyba") : systemText;
 }

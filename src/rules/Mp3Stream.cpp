@@ -3,6 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <QCoreApplication>
+
+namespace {
+// The words the user reads, in the translations' context "Mp3Stream".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Mp3Stream)
+};
+} // namespace
 
 namespace Mp3Stream {
 namespace {
@@ -117,11 +126,11 @@ QString describe(Verdict verdict)
     case Verdict::Playable:
         return {};
     case Verdict::Empty:
-        return QStringLiteral("soubor je prázdný");
+        return Texts::tr("soubor je prázdný");
     case Verdict::NotAudio:
-        return QStringLiteral("soubor není zvuková nahrávka MP3");
+        return Texts::tr("soubor není zvuková nahrávka MP3");
     case Verdict::Truncated:
-        return QStringLiteral("soubor je neúplný, jeho konec chybí");
+        return Texts::tr("soubor je neúplný, jeho konec chybí");
     }
     return {};
 }

@@ -13,6 +13,15 @@
 #include <optional>
 
 #include <algorithm>
+#include <QCoreApplication>
+
+namespace {
+// The words the user reads, in the translations' context "PlaylistFile".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PlaylistFile)
+};
+} // namespace
 
 namespace PlaylistFile {
 namespace {
@@ -53,7 +62,7 @@ Encoding detect(const QByteArray &bytes)
 
 [[noreturn]] void refuse(const QString &fileName, const QString &cause)
 {
-    throw ProgramError(QStringLiteral("Nelze načíst playlist „%1“: %2.").arg(fileName, cause));
+    throw ProgramError(Texts::tr("Nelze načíst playlist „%1“: %2.").arg(fileName, cause));
 }
 
 // The decoders keep a second mark right after the first as a character of the first item:
@@ -70,27 +79,27 @@ QString decode(const QByteArray &body, Encoding encoding, const QString &fileNam
         QStringDecoder decoder(QStringConverter::Utf8, DecoderFlags);
         QString text = decoder.decode(body);
         if (decoder.hasError())
-            refuse(fileName, QStringLiteral("text za značkou UTF-8 není platný text v UTF-8"));
+            refuse(fileName, Texts::tr("text za značkou UTF-8 není platný text v UTF-8"));
         return text;
     }
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
         if (body.size() % 2 != 0)
-            refuse(fileName, QStringLiteral("text v UTF-16 je poškozený (lichý počet bajtů)"));
+            refuse(fileName, Texts::tr("text v UTF-16 je poškozený (lichý počet bajtů)"));
         QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE
                                                              : QStringConverter::Utf16BE,
                                DecoderFlags);
         QString text = decoder.decode(body);
         // The UTF-16 decoder passes unpaired surrogates through without complaint.
         if (decoder.hasError() || !QStringView(text).isValidUtf16())
-            refuse(fileName, QStringLiteral("text v UTF-16 je poškozený (neúplný znak)"));
+            refuse(fileName, Texts::tr("text v UTF-16 je poškozený (neúplný znak)"));
         return text;
     }
     case Encoding::Ansi:
         break;
     }
     if (!CodePage1250::available())
-        refuse(fileName, QStringLiteral("kódování Windows-1250 není v systému k dispozici"));
+        refuse(fileName, Texts::tr("kódování Windows-1250 není v systému k dispozici"));
     return CodePage1250::decode(body);
 }
 
@@ -157,29 +166,29 @@ QString describeSaveProblem(const QString &path, QFileDevice::FileError error,
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (info.isDir())
-        return QStringLiteral("je to složka, ne soubor");
+        return Texts::tr("je to složka, ne soubor");
     if (!folder.exists())
-        return QStringLiteral("složka neexistuje");
+        return Texts::tr("složka neexistuje");
     if (!folder.isDir())
-        return QStringLiteral("v cestě je soubor místo složky");
+        return Texts::tr("v cestě je soubor místo složky");
     // A file that exists is rewritten in place when its folder takes no new files: then only
     // its own permission matters.
     if (info.exists() && !info.isWritable())
-        return QStringLiteral("soubor je jen pro čtení");
+        return Texts::tr("soubor je jen pro čtení");
     if (!folder.isWritable())
-        return QStringLiteral("chybí oprávnění k zápisu do složky");
+        return Texts::tr("chybí oprávnění k zápisu do složky");
     if (error == QFileDevice::PermissionsError)
-        return QStringLiteral("chybí oprávnění");
+        return Texts::tr("chybí oprávnění");
     if (error == QFileDevice::ResourceError)
-        return QStringLiteral("na disku není dost místa");
+        return Texts::tr("na disku není dost místa");
     if (systemText.isEmpty())
-        return QStringLiteral("soubor nelze zapsat");
-    return QStringLiteral("soubor nelze zapsat (%1)").arg(systemText);
+        return Texts::tr("soubor nelze zapsat");
+    return Texts::tr("soubor nelze zapsat (%1)").arg(systemText);
 }
 
 [[noreturn]] void refuseSave(const QString &path, const QString &cause)
 {
-    throw ProgramError(QStringLiteral("Nelze uložit playlist „%1“: %2.").arg(path, cause));
+    throw ProgramError(Texts::tr("Nelze uložit playlist „%1“: %2.").arg(path, cause));
 }
 
 [[noreturn]] void refuseSave(const QString &path, const QSaveFile &file)
@@ -195,9 +204,9 @@ Contents read(QIODevice &in, const QString &fileNameForMessages)
     const auto failed = [&] {
         const QString cause =
             file ? describeFileProblem(fileNameForMessages, file->error(), file->errorString())
-                 : QStringLiteral("soubor nelze přečíst");
+                 : Texts::tr("soubor nelze přečíst");
         return ProgramError(
-            QStringLiteral("Nelze přečíst playlist „%1“: %2.").arg(fileNameForMessages, cause));
+            Texts::tr("Nelze přečíst playlist „%1“: %2.").arg(fileNameForMessages, cause));
     };
     if (!in.isReadable())
         throw failed();
@@ -226,7 +235,7 @@ Contents load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ProgramError(
-            QStringLiteral("Nelze otevřít playlist „%1“: %2.")
+            Texts::tr("Nelze otevřít playlist „%1“: %2.")
                 .arg(path, describeFileProblem(path, file.error(), file.errorString())));
     return read(file, path);
 }
@@ -248,9 +257,9 @@ void save(const QString &path, const QStringList &items, Encoding encoding)
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         // The temporary file goes with `file`; the system's reason is lost by then.
         refuseSave(path, file.error() == QFileDevice::ResourceError
-                             ? QStringLiteral("na disku není dost místa")
-                             : QStringLiteral("soubor se nepodařilo zapsat celý (plný disk "
-                                              "nebo příliš velký soubor)"));
+                             ? Texts::tr("na disku není dost místa")
+                             : Texts::tr("soubor se nepodařilo zapsat celý (plný disk "
+                                         "nebo příliš velký soubor)"));
     }
     if (!file.commit())
         refuseSave(path, file);

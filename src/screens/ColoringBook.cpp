@@ -84,7 +84,7 @@ ColoringBook::ColoringBook(Book &book, Navigator &navigator, BuiltinArt::Cache &
     art.show(m_printButton, BuiltinArt::Name::Print);
     m_printButton->resize(57, 33);
     m_printButton->setCursor(Qt::PointingHandCursor);
-    m_printButton->setAccessibleName(QStringLiteral("Tisk"));
+    m_printButton->setAccessibleName(tr("Tisk"));
     m_printButton->hide();
     connect(m_printButton, &Picture::clicked, this, handler(this, &ColoringBook::printPage));
 
@@ -175,7 +175,7 @@ void ColoringBook::buildGrid()
         if (panel->palette().color(QPalette::Window) != toQColor(ThumbColour))
             setBackground(panel, ThumbColour);
         panel->move(Layout::thumbCell(n, columns));
-        const QString text = QStringLiteral("strana ") + PageName::label(file.fileName());
+        const QString text = tr("strana %1").arg(PageName::label(file.fileName()));
         panel->setAccessibleName(text);
         panel->pageLabel()->hide();
         panel->pagePicture()->clear();
@@ -258,8 +258,7 @@ void ColoringBook::choosePage(const QString &fileName)
     m_printButton->raise();
     if (!PageName::number(fileName))
         throw ProgramError(
-            QStringLiteral("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.")
-                .arg(fileName));
+            tr("Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.").arg(fileName));
     m_preview->loadFromFile(ContentTree::page(fileName));
     m_previewFile = fileName;
 }
@@ -336,5 +335,5 @@ void ColoringBook::layOut()
 void ColoringBook::printPage()
 {
     const QImage page = PictureFiles::read(book().names(), ContentTree::page(m_previewFile));
-    m_printer->printPage(page, QStringLiteral("Pimpoly - omalovánka"));
+    m_printer->printPage(page, tr("Pimpoly - omalovánka"));
 }

@@ -44,14 +44,13 @@ MagicBox::MagicBox(Book &book, Navigator &navigator, BuiltinArt::Cache &art, Med
                                      "ImgList2", {450, 362});
     m_playlistFrame->setStretch(true);
     m_addArrow = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ArrowRight,
-                                "ImgArrowRight", {105, 46}, QStringLiteral("Přidat do playlistu"));
-    m_removeArrow =
-        builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ArrowLeft, "ImgArrowLeft",
-                       {105, 49}, QStringLiteral("Odebrat z playlistu"));
+                                "ImgArrowRight", {105, 46}, tr("Přidat do playlistu"));
+    m_removeArrow = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ArrowLeft,
+                                   "ImgArrowLeft", {105, 49}, tr("Odebrat z playlistu"));
     m_saveButton = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::Save, "ImgSave",
-                                  {215, 89}, QStringLiteral("Uložit playlist"));
+                                  {215, 89}, tr("Uložit playlist"));
     m_loadButton = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::Load, "ImgLoad",
-                                  {215, 89}, QStringLiteral("Načíst playlist"));
+                                  {215, 89}, tr("Načíst playlist"));
     m_saveButton->setCursor(Qt::PointingHandCursor);
     m_loadButton->setCursor(Qt::PointingHandCursor);
 
@@ -248,8 +247,7 @@ void MagicBox::refuseBookFile(const QString &path)
     // The book is the working directory.
     if (const std::optional<QString> own =
             ContentTree::ownFile(QDir::currentPath(), path, book().names()))
-        throw ProgramError(
-            QStringLiteral("Playlist nelze uložit do „%1“: je to soubor knihy.").arg(*own));
+        throw ProgramError(tr("Playlist nelze uložit do „%1“: je to soubor knihy.").arg(*own));
 }
 
 void MagicBox::loadPlaylist()

@@ -41,7 +41,7 @@ AboutBox::AboutBox(QWidget *owner)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("O nás"));
+    setWindowTitle(tr("O nás"));
     setModal(false);
     setFixedSize(482, 468);
     QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -62,8 +62,7 @@ AboutBox::AboutBox(QWidget *owner)
                               true, titlePlace);
     m_titleLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The publisher.
-    m_publisherLine =
-        creditLabel(this, QStringLiteral("Nakladatelství Kapradina"), arial, 13, true, {160, 72});
+    m_publisherLine = creditLabel(this, tr("Nakladatelství Kapradina"), arial, 13, true, {160, 72});
     m_publisherName = creditLabel(this, QStringLiteral("Mgr. Kamila Pampeliškovská"), arial, 13,
                                   false, {152, 96});
     m_publisherAddress = creditLabel(this, QStringLiteral("Zvonková 12, 123 45 Pohádkov"), arial,
@@ -71,22 +70,21 @@ AboutBox::AboutBox(QWidget *owner)
     m_publisherWeb = creditLabel(this, QStringLiteral("www.kapradina-knihy.example"), arial, 13,
                                  false, {152, 128});
     // The art editor.
-    m_artHeading = creditLabel(this, QStringLiteral("Art editorka"), arial, 13, true, {200, 160});
+    m_artHeading = creditLabel(this, tr("Art editorka"), arial, 13, true, {200, 160});
     m_artEditor = creditLabel(this, QStringLiteral("akad. mal. Bára Pastelová"), arial, 13, false,
                               {160, 184});
     m_artEditorWeb = creditLabel(this, QStringLiteral("www.kresby-pastelova.example"), arial, 13,
                                  false, {144, 200});
     // The program.
-    m_programHeading =
-        creditLabel(this, QStringLiteral("Program k PC aplikaci"), arial, 13, true, {168, 232});
-    m_programmer = creditLabel(this, QStringLiteral("Programátorská dílna Cvrček"), arial, 13,
-                               false, {152, 256});
+    m_programHeading = creditLabel(this, tr("Program k PC aplikaci"), arial, 13, true, {168, 232});
+    m_programmer =
+        creditLabel(this, tr("Programátorská dílna Cvrček"), arial, 13, false, {152, 256});
     m_programmerName =
         creditLabel(this, QStringLiteral("Petr Cvrček"), arial, 13, false, {200, 272});
     m_programmerWeb =
         creditLabel(this, QStringLiteral("www.cvrcek.example"), arial, 13, false, {176, 288});
 
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton = new QPushButton(tr("Ok"), this);
     m_okButton->setGeometry(208, 424, 75, 25);
     m_okButton->setDefault(true);
     m_okButton->setFocus();

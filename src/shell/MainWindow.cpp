@@ -72,29 +72,28 @@ MainWindow::MainWindow(Program &program)
                    Qt::WindowCloseButtonHint);
 
     m_menuBar = menuBar();
-    m_appMenu = m_menuBar->addMenu(QStringLiteral("&Aplikace"));
-    m_aboutAction = m_menuBar->addAction(QStringLiteral("O nás"));
+    m_appMenu = m_menuBar->addMenu(tr("&Aplikace"));
+    m_aboutAction = m_menuBar->addAction(tr("O nás"));
     m_hostPanel = new HostPanel(this);
     setCentralWidget(m_hostPanel);
 
-    m_wholeYearAction = m_appMenu->addAction(QStringLiteral("&Celý rok"), this,
-                                             handler(this, &MainWindow::openWholeYear));
+    m_wholeYearAction =
+        m_appMenu->addAction(tr("&Celý rok"), this, handler(this, &MainWindow::openWholeYear));
     m_springAction =
-        m_appMenu->addAction(QStringLiteral("&Jaro"), this, handler(this, &MainWindow::openSpring));
+        m_appMenu->addAction(tr("&Jaro"), this, handler(this, &MainWindow::openSpring));
     m_summerAction =
-        m_appMenu->addAction(QStringLiteral("&Léto"), this, handler(this, &MainWindow::openSummer));
-    m_autumnAction = m_appMenu->addAction(QStringLiteral("&Podzim"), this,
-                                          handler(this, &MainWindow::openAutumn));
+        m_appMenu->addAction(tr("&Léto"), this, handler(this, &MainWindow::openSummer));
+    m_autumnAction =
+        m_appMenu->addAction(tr("&Podzim"), this, handler(this, &MainWindow::openAutumn));
     m_winterAction =
-        m_appMenu->addAction(QStringLiteral("&Zima"), this, handler(this, &MainWindow::openWinter));
+        m_appMenu->addAction(tr("&Zima"), this, handler(this, &MainWindow::openWinter));
     m_appMenu->addSeparator();
-    m_magicBoxAction = m_appMenu->addAction(QStringLiteral("&Kouzelná krabička"), this,
+    m_magicBoxAction = m_appMenu->addAction(tr("&Kouzelná krabička"), this,
                                             handler(this, &MainWindow::openMagicBox));
-    m_coloringBookAction = m_appMenu->addAction(QStringLiteral("&Omalovánky"), this,
-                                                handler(this, &MainWindow::openColoringBook));
+    m_coloringBookAction =
+        m_appMenu->addAction(tr("&Omalovánky"), this, handler(this, &MainWindow::openColoringBook));
     m_appMenu->addSeparator();
-    m_quitAction =
-        m_appMenu->addAction(QStringLiteral("&Ukončit"), this, handler(this, &MainWindow::quit));
+    m_quitAction = m_appMenu->addAction(tr("&Ukončit"), this, handler(this, &MainWindow::quit));
     connect(m_aboutAction, &QAction::triggered, this, handler(this, &MainWindow::showAbout));
     // Where the window manager puts the window when it is restored; it starts maximised.
     resize(restoredSize());

@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
-Program::Program() : m_navigator(m_book.names()), m_mainWindow(std::make_unique<MainWindow>(*this))
+Program::Program(Language language)
+    : m_navigator(m_book.names()), m_art(language),
+      m_mainWindow(std::make_unique<MainWindow>(*this))
 {
     HostPanel *host = m_mainWindow->hostPanel();
     m_menu = new PictureMenu(m_navigator, m_art, host, *this);

@@ -3,6 +3,7 @@
 #include "art/BuiltinArt.h"
 #include "frame/Navigator.h"
 #include "rules/Book.h"
+#include "rules/Language.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
@@ -20,7 +21,9 @@
 class Program
 {
 public:
-    Program();
+    // The program in `language`: its words come from the translations installed on the
+    // application object; its pictures with words are drawn in the same language.
+    explicit Program(Language language = Language::Czech);
     // The windows go first, as they read the book, navigate and draw built-in art.
     ~Program();
     Program(const Program &) = delete;

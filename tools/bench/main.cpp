@@ -23,6 +23,7 @@
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
+#include "platform/Translations.h"
 #include "rules/ContentTree.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
@@ -102,7 +103,7 @@ int startPimpoly(int argc, char **argv)
 {
     Steps steps;
     Application app(argc, argv);
-    app.loadCzechQtTexts();
+    const Translations words(Language::Czech, Translations::QtTexts::Included);
     steps.done("application");
     Program program;
     steps.done("windows");
@@ -368,7 +369,7 @@ int measureScreen(int argc, char **argv, int runs)
 int memoryPimpoly(int argc, char **argv)
 {
     Application app(argc, argv);
-    app.loadCzechQtTexts();
+    const Translations words(Language::Czech, Translations::QtTexts::Included);
     const long before = residentKiB();
     Program program;
     {
@@ -432,7 +433,7 @@ int soundPimpoly(int argc, char **argv)
 {
     Speaker speaker;
     Application app(argc, argv);
-    app.loadCzechQtTexts();
+    const Translations words(Language::Czech, Translations::QtTexts::Included);
     Program program;
     program.showMainWindow();
     idle(300);
