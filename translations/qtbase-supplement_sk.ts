@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- Qt's own words that Qt's Slovak translation (qtbase_sk) lacks: the standard buttons of its
-     dialogs and message boxes, and two texts of its file dialog. Installed after Qt's, for Qt's
+     dialogs and message boxes, and the kinds of file and a few texts of its file dialog. Installed after Qt's, for Qt's
      contexts; kept by hand, as lupdate finds none of these in our sources. -->
 <TS version="2.1" language="sk" sourcelanguage="en">
 <context>
@@ -77,6 +77,36 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Obnoviť predvolené</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Disková jednotka</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Priečinok súborov</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznámy</translation>
     </message>
 </context>
 <context>
