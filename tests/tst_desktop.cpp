@@ -211,6 +211,54 @@ private Q_SLOTS:
         QVERIFY2(metainfoCheck.exitCode == 0, qPrintable(metainfoCheck.out));
     }
 
+    // A Czech or Slovak desktop shows the menu entry and the software centre's page in its own
+    // language: the entry has the language's keys, and the metainfo gives each of its texts (the
+    // summary, every paragraph and list item) in the language right after the English one.
+    void translatedTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("keys"); // of the entry, each with [language]
+        QTest::addRow("Czech") << "cs" << QStringList{"GenericName", "Comment", "Keywords"};
+        QTest::addRow("Slovak") << "sk"
+                                << QStringList{"Name", "GenericName", "Comment", "Keywords"};
+    }
+    void translatedTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, keys);
+        const QMap<QString, QString> entry = desktopEntry(installedEntry());
+        for (const QString &key : keys) {
+            const QString localized = key + QLatin1Char('[') + language + QLatin1Char(']');
+            QVERIFY2(!entry.value(localized).trimmed().isEmpty(), qPrintable(localized));
+        }
+
+        QString error;
+        const QList<XmlElement> metainfo =
+            xmlElements(installedPrefix() + QStringLiteral("/share/metainfo/") + appId +
+                            QStringLiteral(".metainfo.xml"),
+                        &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // Each English text with the languages of the texts that follow it, up to the next one.
+        QList<QPair<QString, QStringList>> texts;
+        for (const XmlElement &e : metainfo) {
+            if (e.name != QLatin1String("summary") && e.name != QLatin1String("p") &&
+                e.name != QLatin1String("li"))
+                continue;
+            const QString lang = e.attributes.value(QStringLiteral("xml:lang")).toString();
+            if (lang.isEmpty()) {
+                texts.append({e.text.simplified(), {}});
+                continue;
+            }
+            QVERIFY2(!texts.isEmpty(), qPrintable(lang + QStringLiteral(": ") + e.text));
+            QVERIFY2(!e.text.trimmed().isEmpty(),
+                     qPrintable(lang + QStringLiteral(" after ") + texts.last().first));
+            texts.last().second.append(lang);
+        }
+        QVERIFY(!texts.isEmpty());
+        for (const auto &[english, languages] : texts)
+            QVERIFY2(languages.count(language) == 1, qPrintable(english));
+    }
+
     // The installed program starts in the entry's folder and stays up without a word.
     void installedProgramStarts()
     {

@@ -4,7 +4,7 @@
 #   *.dll                            what they load: Qt's and mingw-w64's, followed from their
 #                                    imports (deploy.cmake)
 #   plugins/                         the Qt plugins they load by name
-#   translations/                    Qt's Czech texts
+#   translations/                    Qt's Czech and Slovak texts
 #   fonts/                           the faces of the built-in pictures' letters, where they
 #                                    are drawn at run time
 #   qt.conf                          where Qt finds the plugins and the texts
@@ -29,9 +29,12 @@ foreach(plugin ${pimpoly_plugins})
   list(APPEND pimpoly_plugin_files ${pimpoly_windows_qt}/plugins/${plugin}.dll)
 endforeach()
 
-# Qt's own texts in Czech (the same files on every system): qt_cs.qm names the modules' files.
-foreach(texts qt qtbase qtmultimedia)
-  install(FILES /usr/share/qt6/translations/${texts}_cs.qm DESTINATION translations)
+# Qt's own texts in Czech and in Slovak (the same files on every system): qt_<language>.qm names
+# the modules' files.
+foreach(language cs sk)
+  foreach(texts qt qtbase qtmultimedia)
+    install(FILES /usr/share/qt6/translations/${texts}_${language}.qm DESTINATION translations)
+  endforeach()
 endforeach()
 
 # The built-in pictures drawn at run time name these faces, which Windows does not have; drawn

@@ -1,8 +1,9 @@
-; The Windows installer: Pimpoly-<version>-setup.exe, in Czech. It installs the tree that
-; `cmake --install` stages (STAGE) into Program Files\Pimpoly, with the sample book in book\ and
-; Uninstall.exe beside the program; a Start-menu shortcut "Pimpoly" that opens the installed
-; book; "Otevřít v programu Pimpoly" on folders; and an entry in "Apps and Features" whose
-; uninstaller removes everything the installer put there.
+; The Windows installer: Pimpoly-<version>-setup.exe, in Slovak on a Slovak Windows and in Czech
+; everywhere else, and so is its uninstaller. It installs the tree that `cmake --install` stages
+; (STAGE) into Program Files\Pimpoly, with the sample book in book\ and Uninstall.exe beside the
+; program; a Start-menu shortcut "Pimpoly" that opens the installed book; "Otevřít v programu
+; Pimpoly" (in Slovak "Otvoriť v programe Pimpoly") on folders; and an entry in "Apps and
+; Features" whose uninstaller removes everything the installer put there.
 ;
 ; makensis -DVERSION=1.0.0 -DSTAGE=<staged tree> -DOUTFILE=<setup.exe> pimpoly.nsi
 ; A 64-bit installer for the 64-bit program (it also runs where Windows, or Wine, has no 32-bit
@@ -21,11 +22,6 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=0 "ProductName" "${APP}"
-VIAddVersionKey /LANG=0 "FileDescription" "${APP} - instalace"
-VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "Pimpoly developers"
 
 !define MUI_ICON "${STAGE}\..\pimpoly.ico"
 !define MUI_UNICON "${STAGE}\..\pimpoly.ico"
@@ -33,7 +29,25 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Pimpoly developers"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The languages. Started, the installer speaks the one of the user's Windows, or the first one
+; where that is neither: Czech.
 !insertmacro MUI_LANGUAGE "Czech"
+!insertmacro MUI_LANGUAGE "Slovak"
+
+; The texts of our own, in both languages.
+LangString FOLDER_VERB_TEXT ${LANG_CZECH} "Otevřít v programu ${APP}"
+LangString FOLDER_VERB_TEXT ${LANG_SLOVAK} "Otvoriť v programe ${APP}"
+
+; The file's properties, in both languages too.
+!macro VERSION_INFO LANG DESCRIPTION
+  VIAddVersionKey /LANG=${LANG} "ProductName" "${APP}"
+  VIAddVersionKey /LANG=${LANG} "FileDescription" "${DESCRIPTION}"
+  VIAddVersionKey /LANG=${LANG} "FileVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANG} "ProductVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANG} "LegalCopyright" "Pimpoly developers"
+!macroend
+!insertmacro VERSION_INFO ${LANG_CZECH} "${APP} - instalace"
+!insertmacro VERSION_INFO ${LANG_SLOVAK} "${APP} - inštalácia"
 
 Section "Pimpoly"
   SetRegView 64
@@ -48,7 +62,7 @@ Section "Pimpoly"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\pimpoly.exe" "" "$INSTDIR\pimpoly.exe" 0
 
   ; A folder opened with Pimpoly is the book to show.
-  WriteRegStr HKLM "Software\Classes\${FOLDER_VERB}" "" "Otevřít v programu Pimpoly"
+  WriteRegStr HKLM "Software\Classes\${FOLDER_VERB}" "" "$(FOLDER_VERB_TEXT)"
   WriteRegStr HKLM "Software\Classes\${FOLDER_VERB}" "Icon" "$INSTDIR\pimpoly.exe,0"
   WriteRegStr HKLM "Software\Classes\${FOLDER_VERB}\command" "" '"$INSTDIR\pimpoly.exe" "%1"'
 
