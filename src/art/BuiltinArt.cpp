@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 #include "rules/ProgramError.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #ifndef PIMPOLY_PRERENDERED_ART
@@ -11,7 +12,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <QCoreApplication>
 
 namespace BuiltinArt {
 namespace {

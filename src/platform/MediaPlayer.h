@@ -100,8 +100,8 @@ private:
     bool loading() const;
     // Carries out what waited for the last recording to be read.
     void loaded();
-    // Why the recording cannot be played, in Czech; empty when it can. Read once for each
-    // recording.
+    // Why the recording cannot be played, in the program's language; empty when it can. Read
+    // once for each recording.
     QString problem();
     QString problemMessage(const QString &why) const;
     void followQtState(int state);

@@ -16,8 +16,8 @@ public:
     virtual ~PagePrinter();
 
     // Prints `page` on the system's default printer: landscape, job title `title`, the picture
-    // stretched into printRect(page width in device pixels). Throws ProgramError (Czech) when
-    // there is no default printer or the job cannot be started; a drawing failure after the
+    // stretched into printRect(page width in device pixels). Throws ProgramError when there
+    // is no default printer or the job cannot be started; a drawing failure after the
     // document began aborts the job.
     //
     // On CUPS, Qt collects the page in a temporary PDF and hands it to the scheduler when the

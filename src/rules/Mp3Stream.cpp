@@ -1,9 +1,10 @@
 #include "rules/Mp3Stream.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <QCoreApplication>
 
 namespace {
 // The words the user reads, in the translations' context "Mp3Stream".

@@ -28,7 +28,7 @@ struct Report
 
 Report examine(const QByteArray &data);
 
-// The Czech words for what is wrong, to follow "the recording … cannot be played: "; empty
+// The words for what is wrong (translated), to follow "the recording … cannot be played: "; empty
 // for a playable one.
 QString describe(Verdict verdict);
 

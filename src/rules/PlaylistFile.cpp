@@ -4,6 +4,7 @@
 #include "rules/FileErrors.h"
 #include "rules/ProgramError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,7 +14,6 @@
 #include <optional>
 
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace {
 // The words the user reads, in the translations' context "PlaylistFile".

@@ -6,7 +6,7 @@
 
 // The one error the user sees: raised wherever the program cannot go on with what it was
 // asked to do, caught by the application's error handler and shown in a message box.
-// The message is Czech and names the file or the cause.
+// The message is in the program's language and names the file or the cause.
 class ProgramError : public std::exception
 {
 public:

@@ -32,7 +32,7 @@ private:
     QList<QPointer<QObject>> m_arrivals;
 };
 
-// The main window: the Czech main menu and the host panel in which every screen is shown.
+// The main window: the main menu and the host panel in which every screen is shown.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
