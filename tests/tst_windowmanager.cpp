@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "XSession.h"
 
 #include "shell/AboutBox.h"
 #include "shell/MainWindow.h"
@@ -9,92 +10,14 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
-
-#include <csignal>
-#include <cstdlib>
-#include <string>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // What a window manager does to the program's windows, on a real X server (Xvfb) with a real
 // window manager (openbox), driven by xdotool as a user's mouse and keyboard would, and the
 // error box of the real program started as from the desktop. Skipped where one of them is
 // missing.
 namespace {
-
-// An X server of its own on a free display, with openbox on it; ended with the test.
-class XSession
-{
-public:
-    QString why; // empty when the session runs
-    QTemporaryDir home;
-
-    XSession()
-    {
-        for (const char *tool : {"Xvfb", "openbox", "xdotool"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
-                why = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
-                return;
-            }
-        // The server picks a free display and writes its number to the pipe.
-        int fds[2];
-        if (pipe(fds) != 0) {
-            why = QStringLiteral("no pipe");
-            return;
-        }
-        m_server = fork();
-        if (m_server == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
-                   "-nolisten", "tcp", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string display;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            display += c;
-        close(fds[0]);
-        if (display.empty()) {
-            why = QStringLiteral("Xvfb did not start");
-            return;
-        }
-        display = ":" + display;
-        setenv("DISPLAY", display.c_str(), 1);
-        // Openbox with its default settings, and a sign that it has started.
-        const std::string config = home.path().toStdString();
-        const std::string ready = config + "/ready";
-        m_manager = fork();
-        if (m_manager == 0) {
-            setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-            const std::string startup = "touch " + ready;
-            execlp("openbox", "openbox", "--sm-disable", "--startup", startup.c_str(),
-                   static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && access(ready.c_str(), F_OK) != 0; ++i)
-            usleep(50000);
-        if (access(ready.c_str(), F_OK) != 0)
-            why = QStringLiteral("openbox did not start");
-    }
-    ~XSession()
-    {
-        for (pid_t pid : {m_manager, m_server})
-            if (pid > 0) {
-                kill(pid, SIGTERM);
-                waitpid(pid, nullptr, 0);
-            }
-    }
-
-private:
-    pid_t m_server = -1;
-    pid_t m_manager = -1;
-};
 
 XSession *session = nullptr;
 
