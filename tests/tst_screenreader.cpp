@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 #include "XSession.h"
 
+#include "platform/Translations.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,11 +10,9 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -596,13 +596,12 @@ private Q_SLOTS:
         QFETCH(QStringList, windows);
         QFETCH(Ending, ending);
 
-        QTranslator qtTexts;
-        QVERIFY(qtTexts.load(QStringLiteral("qtbase_") + qtLanguage,
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        // Qt shows its own words where its translation has none.
-        const auto qtWords = [&](const QtText &t) {
-            const QString translated = qtTexts.translate(t.context, t.source);
-            return withoutShortcut(translated.isEmpty() ? QString::fromUtf8(t.source) : translated);
+        // Qt's words as the program gets them (Qt's translation and what the program adds to
+        // it); Qt shows its own words where neither has any.
+        const Translations words(*languageOfCode(qtLanguage), Translations::QtTexts::Included);
+        QVERIFY(words.complete());
+        const auto qtWords = [](const QtText &t) {
+            return withoutShortcut(QCoreApplication::translate(t.context, t.source));
         };
         for (const QtText &t : qt)
             names << qtWords(t);
