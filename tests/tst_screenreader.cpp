@@ -302,6 +302,7 @@ QString withoutShortcut(const QString &text)
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(QtText)
 Q_DECLARE_METATYPE(Ending)
+Q_DECLARE_METATYPE(Language)
 
 class TestScreenReader : public QObject
 {
@@ -553,7 +554,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("language"); // LANGUAGE; null for none
-        QTest::addColumn<QString>("qtLanguage");  // the language of Qt's own texts
+        QTest::addColumn<Language>("expected");   // the language the program speaks
         QTest::addColumn<QString>("book");
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QStringList>("names");
@@ -565,22 +566,24 @@ private Q_SLOTS:
             const char *name;
             QStringList arguments;
             QByteArray language;
-            bool slovak;
+            Language expected;
         };
         const QList<Setting> settings = {
-            {"LANGUAGE=cs_CZ", {}, "cs_CZ", false},
-            {"LANGUAGE=sk", {}, "sk", true},
-            {"--language sk", {QStringLiteral("--language"), QStringLiteral("sk")}, {}, true},
+            {"LANGUAGE=cs_CZ", {}, "cs_CZ", Language::Czech},
+            {"LANGUAGE=sk", {}, "sk", Language::Slovak},
+            {"--language sk",
+             {QStringLiteral("--language"), QStringLiteral("sk")},
+             {},
+             Language::Slovak},
             {"--language cs, LANGUAGE=sk",
              {QStringLiteral("--language"), QStringLiteral("cs")},
              "sk",
-             false},
+             Language::Czech},
         };
         for (const Setting &setting : settings)
-            for (const Screen &screen : setting.slovak ? slovak() : czech())
+            for (const Screen &screen : setting.expected == Language::Slovak ? slovak() : czech())
                 QTest::addRow("%s: %s", setting.name, screen.name)
-                    << setting.arguments << setting.language
-                    << QString::fromLatin1(setting.slovak ? "sk" : "cs")
+                    << setting.arguments << setting.language << setting.expected
                     << (screen.book.isEmpty() ? sampleBook() : screen.book) << screen.steps
                     << screen.names << screen.qt << screen.windows << screen.ending;
     }
@@ -588,7 +591,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, language);
-        QFETCH(QString, qtLanguage);
+        QFETCH(Language, expected);
         QFETCH(QString, book);
         QFETCH(QList<Step>, steps);
         QFETCH(QStringList, names);
@@ -598,7 +601,7 @@ private Q_SLOTS:
 
         // Qt's words as the program gets them (Qt's translation and what the program adds to
         // it); Qt shows its own words where neither has any.
-        const Translations words(*languageOfCode(qtLanguage), Translations::QtTexts::Included);
+        const Translations words(expected, Translations::QtTexts::Included);
         QVERIFY(words.complete());
         const auto qtWords = [](const QtText &t) {
             return withoutShortcut(QCoreApplication::translate(t.context, t.source));

@@ -9,14 +9,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
+
 // The words the user reads, in the translations' context "PictureFiles".
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(PictureFiles)
 };
-} // namespace
-
-namespace {
 
 QImage decode(NameLookup &names, const QString &path)
 {

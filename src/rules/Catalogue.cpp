@@ -8,16 +8,14 @@
 #include <QFile>
 #include <QStringDecoder>
 
+namespace Catalogue {
 namespace {
+
 // The words the user reads, in the translations' context "Catalogue".
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(Catalogue)
 };
-} // namespace
-
-namespace Catalogue {
-namespace {
 
 // substring(t, start, count) with 1-based positions: a start below 1 counts as 1, a start
 // past the end or a count of 0 or less gives nothing, the count is cut at the end.

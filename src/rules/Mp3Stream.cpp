@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <optional>
 
+namespace Mp3Stream {
 namespace {
+
 // The words the user reads, in the translations' context "Mp3Stream".
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(Mp3Stream)
 };
-} // namespace
-
-namespace Mp3Stream {
-namespace {
 
 struct Frame
 {

@@ -15,16 +15,14 @@
 
 #include <algorithm>
 
+namespace PlaylistFile {
 namespace {
+
 // The words the user reads, in the translations' context "PlaylistFile".
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(PlaylistFile)
 };
-} // namespace
-
-namespace PlaylistFile {
-namespace {
 
 QByteArray markOf(Encoding encoding)
 {
