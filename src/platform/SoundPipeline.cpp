@@ -10,6 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <objbase.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcSound, "pimpoly.sound", QtWarningMsg)
 
 namespace {
@@ -144,6 +148,18 @@ SoundPipeline::~SoundPipeline()
         sink->stop();
         delete sink;
     }
+#ifdef Q_OS_WIN
+    if (m_comReady)
+        CoUninitialize();
+#endif
+}
+
+void SoundPipeline::threadStarted()
+{
+#ifdef Q_OS_WIN
+    // Qt's Windows sink talks to the audio engine through COM on the thread that makes it.
+    m_comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+#endif
 }
 
 void SoundPipeline::abandon()
