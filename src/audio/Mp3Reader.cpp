@@ -165,14 +165,17 @@ bool Mp3Reader::setFormat(const Format &format)
 {
     if (!m_decoder || !format.isValid() || format.channels > 2)
         return false;
-    if (!start(format))
-        return false;
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(m_decoder->handle, &rate, &channels, &encoding) != MPG123_OK ||
-        rate != format.rate || channels != format.channels)
+    if (!start(format) ||
+        mpg123_getformat(m_decoder->handle, &rate, &channels, &encoding) != MPG123_OK ||
+        rate != format.rate || channels != format.channels) {
+        // Still as it was, from the first sample.
+        if (m_format.isValid())
+            start(m_format);
         return false;
+    }
     m_format = format;
     return true;
 }

@@ -46,6 +46,7 @@ SoundPipeline *AudioPlayer::pipeline()
     m_thread->setObjectName(QStringLiteral("sound"));
     m_pipeline = new SoundPipeline;
     m_pipeline->moveToThread(m_thread);
+    connect(m_thread, &QThread::started, m_pipeline, &SoundPipeline::threadStarted);
     connect(m_thread, &QThread::finished, m_pipeline, &QObject::deleteLater);
     connect(m_pipeline, &SoundPipeline::reported, this, &AudioPlayer::follow);
     connect(m_pipeline, &SoundPipeline::commandDone, this, &AudioPlayer::commandDone);

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <objbase.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcSound, "pimpoly.sound", QtWarningMsg)
 
 namespace {
@@ -144,6 +148,18 @@ SoundPipeline::~SoundPipeline()
         sink->stop();
         delete sink;
     }
+#ifdef Q_OS_WIN
+    if (m_comReady)
+        CoUninitialize();
+#endif
+}
+
+void SoundPipeline::threadStarted()
+{
+#ifdef Q_OS_WIN
+    // Qt's Windows sink talks to the audio engine through COM on the thread that makes it.
+    m_comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+#endif
 }
 
 void SoundPipeline::abandon()
@@ -161,12 +177,11 @@ void SoundPipeline::load(const QString &path, const QString &shownAs)
         report(Event::Stopped);
     m_shownAs = shownAs;
     m_problem = m_reader.open(path);
-    if (!m_problem) {
-        // Decoded ready for the device in the format it took last.
-        if (m_deviceFormat.isValid() && m_deviceFormat != m_reader.nativeFormat())
-            m_reader.setFormat(m_deviceFormat);
-        m_samples.refill();
-    }
+    // Decoded ready for the device in the format it took last (nothing where it cannot be
+    // played).
+    if (!m_problem && m_deviceFormat.isValid() && m_deviceFormat != m_reader.nativeFormat())
+        m_reader.setFormat(m_deviceFormat);
+    m_samples.refill();
     Q_EMIT reported(Event::Loaded, m_problem ? Failure::Recording : Failure::None,
                     m_problem.describe(shownAs), false);
 }

@@ -96,6 +96,9 @@ public:
     // Called from any thread: the pipeline plays no more, whatever it is blocked in now. For a
     // pipeline the player has given up on.
     void abandon();
+    // Called on the pipeline's thread when it starts: the system's sound interfaces are made
+    // ready for the thread (COM on Windows, undone in the destructor).
+    void threadStarted();
 
 Q_SIGNALS:
     // The command numbered `number` has been carried out.
@@ -143,4 +146,5 @@ private:
     // Since the end of the recording was handed out, until the device has played it.
     QElapsedTimer m_draining;
     std::atomic<bool> m_abandoned{false};
+    bool m_comReady = false;
 };
