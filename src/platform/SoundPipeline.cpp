@@ -140,15 +140,20 @@ SoundPipeline::SoundPipeline(QObject *parent)
 
 SoundPipeline::~SoundPipeline()
 {
-    // The thread's loop has ended: commands still posted are not carried out, not even from
-    // inside the sink's destructor, which runs the thread's events.
+    // The thread's loop has ended: commands still posted are not carried out, and no timer
+    // fires, not even from inside the sink's destructor, which runs the thread's events.
     QCoreApplication::removePostedEvents(this);
+    m_abandoned = true;
+    m_retry.stop();
+    m_feed.stop();
+    m_watch.stop();
+    m_output = nullptr;
     if (QAudioSink *sink = std::exchange(m_sink, nullptr)) {
         disconnect(sink, nullptr, this, nullptr);
         sink->stop();
         delete sink;
     }
-    delete m_ready;
+    delete std::exchange(m_ready, nullptr);
 #ifdef Q_OS_WIN
     if (m_comReady)
         CoUninitialize();
@@ -407,7 +412,7 @@ void SoundPipeline::setLoop(bool on)
 
 void SoundPipeline::feed()
 {
-    if (m_abandoned || !m_output || m_wanted != Wanted::Playing)
+    if (m_abandoned || !m_sink || !m_output || m_wanted != Wanted::Playing)
         return;
     qint64 room = m_sink->bytesFree();
     while (room > 0) {
