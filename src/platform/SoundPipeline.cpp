@@ -183,10 +183,14 @@ void SoundPipeline::load(const QString &path, const QString &shownAs)
         report(Event::Stopped);
     m_shownAs = shownAs;
     m_problem = m_reader.open(path);
-    // Decoded ready for the device in the format it took last (nothing where it cannot be
-    // played).
-    if (!m_problem && m_deviceFormat.isValid() && m_deviceFormat != m_reader.nativeFormat())
-        m_reader.setFormat(m_deviceFormat);
+    // Decoded ready for the device in the format it is offered first (nothing where the
+    // recording cannot be played).
+    if (!m_problem) {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        const QList<Mp3Reader::Format> formats = formatsToTry(device);
+        if (!device.isNull() && formats.first() != m_reader.format())
+            m_reader.setFormat(formats.first());
+    }
     m_samples.refill();
     prepareSink();
     Q_EMIT reported(Event::Loaded, m_problem ? Failure::Recording : Failure::None,
@@ -248,16 +252,24 @@ QList<Mp3Reader::Format> SoundPipeline::formatsToTry(const QAudioDevice &device)
     };
     // The format the device took last, else the recording's own: the sound server converts.
     // Some systems take only what they mix in (float, stereo, at their own rate): those are
-    // tried in turn, with the decoder converting.
+    // tried in turn, with the decoder converting. Qt 6.4's Windows sink converts through a
+    // resampler that fails under Wine and names 16-bit 44.1 kHz as preferred whatever the
+    // device mixes in: there the mixing formats come first, so the first play wastes no time.
     add(m_deviceFormat);
+    const auto addMixing = [&add] {
+        for (const int rate : {48000, 44100})
+            add({rate, 2, Sample::Float});
+    };
+#ifdef Q_OS_WIN
+    addMixing();
+#endif
     add(m_reader.nativeFormat());
     const QAudioFormat preferred = device.preferredFormat();
     add({preferred.sampleRate(), std::min(preferred.channelCount(), 2),
          preferred.sampleFormat() == QAudioFormat::Float ? Sample::Float : Sample::Int16});
-    for (const int rate : {48000, 44100}) {
-        add({rate, 2, Sample::Float});
+    addMixing();
+    for (const int rate : {48000, 44100})
         add({rate, 2, Sample::Int16});
-    }
     return formats;
 }
 
