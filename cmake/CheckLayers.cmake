@@ -1,9 +1,9 @@
 # Checks that no include runs upward through the layers of src/, from the bottom:
-#   rules (Qt Core only) < platform < art < frame < screens < shell < app
+#   rules (Qt Core only) < audio (Qt Core and libmpg123) < platform < art < frame < screens < shell < app
 # A file of one folder may include headers of its own folder and of the folders below it; the
 # rules include no Qt header outside Qt Core. Run by the build (cmake -P) with SOURCE_DIR set
 # to src/ and STAMP to the file it touches when all is well.
-set(layers rules platform art frame screens shell app)
+set(layers rules audio platform art frame screens shell app)
 set(problems)
 foreach(folder IN LISTS layers)
   list(FIND layers ${folder} rank)
@@ -17,9 +17,9 @@ foreach(folder IN LISTS layers)
           list(APPEND problems "${file}: ${line}: ${folder}/ may not include ${CMAKE_MATCH_1}/")
         endif()
       endif()
-      if(folder STREQUAL "rules")
+      if(folder STREQUAL "rules" OR folder STREQUAL "audio")
         if(line MATCHES "<(Qt[A-Za-z]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "QtCore")
-          list(APPEND problems "${file}: ${line}: the rules use Qt Core only")
+          list(APPEND problems "${file}: ${line}: ${folder}/ uses Qt Core only")
         endif()
       endif()
     endforeach()

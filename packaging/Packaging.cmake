@@ -142,14 +142,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PIMPOLY_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links (the Qt 6 libraries, libqt6multimedia6 among them, which holds
-# Qt Multimedia's GStreamer backend) come from dpkg-shlibdeps. What the program needs at run time
-# in other ways is listed here: the GStreamer elements that read, decode and play the mp3
-# recordings, Qt's Czech texts, the letters of the built-in pictures and of the picture menu's title
-# (DejaVu) and the About box's faces.
+# The libraries the program links (the Qt 6 libraries, libqt6multimedia6 among them, whose audio
+# sink plays through PulseAudio, and libmpg123, which decodes the recordings) come from
+# dpkg-shlibdeps. What the program needs at run time in other ways is listed here: Qt's Czech
+# texts, the letters of the built-in pictures and of the picture menu's title (DejaVu) and the
+# About box's faces.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, \
-fonts-dejavu-core, fonts-liberation, fonts-inter")
+    "qt6-translations-l10n, fonts-dejavu-core, fonts-liberation, fonts-inter")
 
 include(CPack)

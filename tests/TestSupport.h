@@ -43,9 +43,6 @@ public:
     QString url;
     bool loopMode = false;
     bool failPlay = false;
-    // Whether there is no player to play with, and how often that was asked.
-    bool unavailable = false;
-    int availabilityChecks = 0;
 
     void setSource(const QString &path) override
     {
@@ -71,12 +68,6 @@ public:
     {
         calls << QStringLiteral("close");
         url.clear();
-    }
-    void checkAvailable() override
-    {
-        ++availabilityChecks;
-        if (unavailable)
-            throw ProgramError(QStringLiteral("Přehrávač chybí."));
     }
     void report(State state) { Q_EMIT stateChanged(state); }
 };

@@ -143,7 +143,7 @@ private Q_SLOTS:
                  qPrintable(fields.out));
         for (const char *dependency :
              {"libqt6widgets6", "libqt6multimedia6", "libqt6printsupport6", "fonts-dejavu-core",
-              "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good", "qt6-translations-l10n"})
+              "libmpg123-0", "qt6-translations-l10n"})
             QVERIFY2(fields.out.contains(QLatin1String(dependency)), dependency);
 
         // Debian's own check of the package finds neither an error nor a warning; its notes

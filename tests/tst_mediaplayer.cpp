@@ -1,25 +1,20 @@
 #include "TestSupport.h"
 
+#include "platform/AudioPlayer.h"
 #include "rules/Book.h"
 
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWidget>
+
+#ifdef PIMPOLY_SOUND_SERVER
+#include "Listening.h"
+#endif
 
 #include <type_traits>
 
-class PaintRecorder : public QWidget
-{
-public:
-    bool painted = false;
-
-protected:
-    void paintEvent(QPaintEvent *) override { painted = true; }
-};
-
-// The player seam on the real Qt Multimedia player with a short generated recording. No sound
-// card is needed: the player reports its states all the same.
+// The program's player on a real sound output (a sound server of the test's own with a silent
+// speaker) with a short generated recording: the states it reports and the messages it gives.
+// What is heard is tst_listening's.
 class TestMediaPlayer : public QObject
 {
     Q_OBJECT
@@ -33,13 +28,31 @@ class TestMediaPlayer : public QObject
             states << arguments.first().value<State>();
         return states;
     }
+    static bool playedAndStopped(const QSignalSpy &spy)
+    {
+        const QList<State> states = reported(spy);
+        return states.contains(State::Playing) && states.last() == State::Stopped;
+    }
 
+#ifdef PIMPOLY_SOUND_SERVER
+    Listening::SoundServer server;
+    // Someone listening: a null sink nobody records runs in blocks of up to two seconds.
+    std::unique_ptr<Listening::Recorder> speaker;
+#endif
     QTemporaryDir dir;
     QString clip; // half a second of a tone
 
 private Q_SLOTS:
     void initTestCase()
     {
+#ifdef PIMPOLY_SOUND_SERVER
+        if (!server.start())
+            QSKIP(qPrintable(QStringLiteral("no sound output: ") + server.error()));
+        speaker = std::make_unique<Listening::Recorder>(server);
+        QVERIFY2(speaker->start(), qPrintable(speaker->error()));
+#else
+        QSKIP("no sound server of the test's own on this system");
+#endif
         const QString wav = dir.filePath(QStringLiteral("tone.wav"));
         clip = dir.filePath(QStringLiteral("tone.mp3"));
         const ProcessRun sox =
@@ -49,227 +62,148 @@ private Q_SLOTS:
         const ProcessRun lame =
             runProcess(QStringLiteral("lame"), {"--quiet", "-b", "64", wav, clip});
         QVERIFY2(lame.exitCode == 0, qPrintable(lame.err));
+        QVERIFY(QFile::copy(clip, dir.filePath(QStringLiteral("tone2.mp3"))));
         QDir::setCurrent(dir.path());
     }
 
     void loadedAndSilent()
     {
         Book book;
-        QtMediaPlayer player(book.names());
+        AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
         QTest::qWait(300);
-        QCOMPARE(player.player()->playbackState(), QMediaPlayer::StoppedState);
         QVERIFY(!reported(states).contains(State::Playing));
         QCOMPARE(player.source(), QStringLiteral("tone.mp3"));
     }
 
-    // A screen that asks for a recording while it is shown paints first: the media framework
-    // reads the file only after the paint that was already asked for.
-    void opensAfterThePaintAskedFor()
+    // A child running through the list: each choice loads and stops; play then plays the last
+    // one chosen, whole, however fast the choices came.
+    void manyChoicesThenPlay()
     {
-        PaintRecorder screen;
-        screen.resize(200, 100);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
         Book book;
-        QtMediaPlayer player(book.names());
-        player.player();
-        bool paintedFirst = false;
-        connect(player.player(), &QMediaPlayer::sourceChanged, this,
-                [&] { paintedFirst = screen.painted; });
-        screen.painted = false;
-        screen.update();
-        player.setSource(QStringLiteral("tone.mp3"));
-        QTRY_VERIFY(!player.player()->source().isEmpty());
-        QVERIFY(paintedFirst);
-    }
-
-    // A recording asked for while the player still reads the last one waits until it has
-    // been read (the media framework can lock up otherwise), and what the buttons asked for
-    // meanwhile applies to it. A child running through the list does this many times over.
-    void newRecordingWaitsForTheLast()
-    {
-        QVERIFY(QFile::copy(clip, dir.filePath(QStringLiteral("tone2.mp3"))));
-        Book book;
-        QtMediaPlayer player(book.names());
+        AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
-        const auto opened = [&player] { return player.player()->source().fileName(); };
-        player.setSource(QStringLiteral("tone.mp3"));
-        player.pause();
-        // GStreamer's backend takes a moment to read a recording; FFmpeg's reads it at once,
-        // and nothing has to wait.
-        const bool reading = player.player()->mediaStatus() == QMediaPlayer::LoadingMedia;
-        player.setSource(QStringLiteral("tone2.mp3"));
-        player.stop();
-        player.play();
-        if (reading)
-            QCOMPARE(opened(), QStringLiteral("tone.mp3"));
-        QTRY_COMPARE(opened(), QStringLiteral("tone2.mp3"));
-        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
-
         for (int i = 0; i < 60; ++i) {
             player.setSource(i % 2 ? QStringLiteral("tone.mp3") : QStringLiteral("tone2.mp3"));
             player.stop();
-            QCoreApplication::processEvents();
+            if (i % 10 == 0)
+                QCoreApplication::processEvents();
         }
-        QTRY_COMPARE(opened(), QStringLiteral("tone.mp3"));
-        QTRY_VERIFY(player.player()->mediaStatus() != QMediaPlayer::LoadingMedia);
-        QCOMPARE(player.player()->playbackState(), QMediaPlayer::StoppedState);
-    }
-
-    void playsToTheEnd()
-    {
-        Book book;
-        QtMediaPlayer player(book.names());
-        QSignalSpy states(&player, &MediaPlayer::stateChanged);
-        player.setSource(QStringLiteral("tone.mp3"));
-        player.stop();
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(playedAndStopped(states), 5000);
+        QCOMPARE(player.source(), QStringLiteral("tone.mp3"));
+        QCOMPARE(reported(states).count(State::Playing), 1);
     }
 
     void pauseAndResume()
     {
         Book book;
-        QtMediaPlayer player(book.names());
+        AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(QStringLiteral("tone.mp3"));
         player.setMode(MediaPlayer::Mode::Loop, true);
         player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(player.player()->playbackState(), QMediaPlayer::PlayingState,
-                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 5000);
         player.pause();
-        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Paused, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Paused, 5000);
         player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Playing, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Playing, 5000);
+        player.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 5000);
     }
 
-    // Repeat stays on across a change of recording and keeps the clip playing past its end.
+    // Repeat stays on across a change of recording and keeps the clip playing past its end;
+    // off again, the clip ends.
     void loopKeepsPlaying()
     {
         Book book;
-        QtMediaPlayer player(book.names());
+        AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
+        player.setSource(QStringLiteral("tone2.mp3"));
         player.setSource(QStringLiteral("tone.mp3"));
         player.stop();
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
-        const qsizetype before = states.size();
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 5000);
         QTest::qWait(1600); // more than three times the clip's length
-        QCOMPARE(player.player()->playbackState(), QMediaPlayer::PlayingState);
-        for (qsizetype i = before; i < states.size(); ++i)
-            QVERIFY(reported(states).at(i) != State::Stopped);
+        QCOMPARE(reported(states).last(), State::Playing);
         player.setMode(MediaPlayer::Mode::Loop, false);
-        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 5000);
     }
 
     void closeEndsPlayback()
     {
         Book book;
-        QtMediaPlayer player(book.names());
+        AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
         player.setSource(QStringLiteral("tone.mp3"));
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 5000);
         player.close();
-        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported(states).last(), State::Stopped, 5000);
         QVERIFY(player.source().isEmpty());
-        QVERIFY(player.player()->source().isEmpty());
     }
 
-    // A recording that is missing or broken says so when play is pressed, naming the file and
-    // why, and the player reports itself stopped; the next good recording plays.
+    // A recording that is missing or broken says so, naming the file and why, and the player
+    // reports itself stopped; the next good recording plays. Play pressed once the recording
+    // has been read raises the error; pressed before, the error comes as a message.
     void unplayableRecordings_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("why");
-        QTest::addRow("missing") << "missing.mp3"
-                                 << "soubor neexistuje";
-        QTest::addRow("zero bytes") << "empty.mp3"
-                                    << "soubor je prázdný";
-        QTest::addRow("not audio") << "text.mp3"
-                                   << "soubor není zvuková nahrávka MP3";
-        QTest::addRow("cut off") << "cut.mp3"
-                                 << "soubor je neúplný, jeho konec chybí";
+        QTest::addColumn<bool>("atOnce");
+        for (const bool atOnce : {false, true}) {
+            const char *when = atOnce ? "play at once" : "play after reading";
+            QTest::addRow("missing, %s", when) << "missing.mp3"
+                                               << "soubor neexistuje" << atOnce;
+            QTest::addRow("zero bytes, %s", when) << "empty.mp3"
+                                                  << "soubor je prázdný" << atOnce;
+            QTest::addRow("not audio, %s", when) << "text.mp3"
+                                                 << "soubor není zvuková nahrávka MP3" << atOnce;
+            QTest::addRow("cut off, %s", when) << "cut.mp3"
+                                               << "soubor je neúplný, jeho konec chybí" << atOnce;
+        }
     }
     void unplayableRecordings()
     {
         QFETCH(QString, file);
         QFETCH(QString, why);
+        QFETCH(bool, atOnce);
         QVERIFY(writeFile(QStringLiteral("empty.mp3")));
         QVERIFY(writeFile(QStringLiteral("text.mp3"), "this is not a recording\n"));
         QFile whole(clip);
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(QStringLiteral("cut.mp3"), whole.readAll().chopped(100)));
         Book book;
-        QtMediaPlayer player(book.names());
+        AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
+        QSignalSpy messages(&player, &MediaPlayer::errorOccurred);
+        const QString message = QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(file, why);
         player.setSource(file);
         player.stop();
-        QTest::qWait(300);
-        try {
+        if (atOnce) {
             player.play();
-            QFAIL("played");
-        } catch (const ProgramError &e) {
-            QCOMPARE(e.message(),
-                     QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(file, why));
+            QTRY_COMPARE(messages.size(), 1);
+            QCOMPARE(messages.first().first().toString(), message);
+        } else {
+            QTest::qWait(300);
+            try {
+                player.play();
+                QFAIL("played");
+            } catch (const ProgramError &e) {
+                QCOMPARE(e.message(), message);
+            }
+            QVERIFY(messages.isEmpty());
         }
-        QCOMPARE(reported(states).last(), State::Stopped);
-        QCOMPARE(player.player()->source(), QUrl());
+        QTRY_COMPARE(reported(states).last(), State::Stopped);
+        QVERIFY(!reported(states).contains(State::Playing));
         player.setSource(QStringLiteral("tone.mp3"));
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(reported(states).contains(State::Playing), 10000);
-    }
-
-    // Without a backend to load, no Qt Multimedia player is made (Qt would end the program):
-    // the player keeps what it is told and says, when asked to play, that it cannot.
-    void withoutBackend_data()
-    {
-        QTest::addColumn<QByteArray>("backend"); // QT_MEDIA_BACKEND
-        QTest::addColumn<bool>("present");
-        QTest::addRow("none") << QByteArray("none") << false;
-        QTest::addRow("a name no plugin offers") << QByteArray("nonesuch") << false;
-        QTest::addRow("this system's own, any case") << QByteArray("GStreamer") << true;
-        QTest::addRow("any") << QByteArray() << true;
-    }
-    void withoutBackend()
-    {
-        QFETCH(QByteArray, backend);
-        QFETCH(bool, present);
-        const ScopedEnvironment chosen("QT_MEDIA_BACKEND", backend);
-        QCOMPARE(QtMediaPlayer::backendPresent(), present);
-
-        Book book;
-        QtMediaPlayer player(book.names());
-        QSignalSpy states(&player, &MediaPlayer::stateChanged);
-        player.setMode(MediaPlayer::Mode::Loop, true);
-        player.setSource(QStringLiteral("tone.mp3"));
-        player.stop();
-        QCOMPARE(player.source(), QStringLiteral("tone.mp3"));
-        if (present) {
-            player.checkAvailable();
-            QVERIFY(player.player());
-            return;
-        }
-        QVERIFY(!player.player());
-        for (const auto &call :
-             {&MediaPlayer::checkAvailable, &MediaPlayer::play, &MediaPlayer::pause}) {
-            try {
-                (player.*call)();
-                QFAIL("no error raised");
-            } catch (const ProgramError &e) {
-                QVERIFY2(e.message().startsWith(QStringLiteral("Přehrávač zvuku není k dispozici")),
-                         qPrintable(e.message()));
-            }
-        }
-        player.close();
-        QVERIFY(player.source().isEmpty());
-        QVERIFY(states.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(playedAndStopped(states), 5000);
+        QCOMPARE(messages.size(), atOnce ? 1 : 0);
     }
 
     // A mode is named by its type: no other name (a string, a number) can be passed for it.

@@ -15,8 +15,6 @@ class TestPlaybackState : public QObject
 
     std::unique_ptr<Playback> playback;
     RecordingPlayer *player = nullptr;
-    // What happened after an availability check was asked for, in order.
-    QStringList order;
 
     // Takes the state the player reports; the calls made so far are forgotten.
     void reach(std::optional<State> state)
@@ -173,49 +171,6 @@ private Q_SLOTS:
         playback->play();
         QCOMPARE(playback->activeButton(), Active::Play);
         QCOMPARE(changed.size(), 1);
-    }
-
-    // The player is looked for after what was already asked of the event loop (the screen's
-    // paint), once however often it was asked for meanwhile; a missing one becomes a message.
-    void availability_data()
-    {
-        QTest::addColumn<bool>("unavailable");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addRow("there") << false << QStringList{};
-        QTest::addRow("missing") << true << QStringList{QStringLiteral("Přehrávač chybí.")};
-    }
-    void availability()
-    {
-        QFETCH(bool, unavailable);
-        player->unavailable = unavailable;
-        // Stands for the paint the opened screen asked for before the check.
-        QObject window;
-        window.installEventFilter(this);
-        QCoreApplication::postEvent(&window, new QEvent(QEvent::UpdateRequest),
-                                    Qt::LowEventPriority);
-        order.clear();
-        QSignalSpy messages(playback.get(), &Playback::errorOccurred);
-        connect(playback.get(), &Playback::errorOccurred, this,
-                [this] { order << QStringLiteral("message"); });
-        playback->checkAvailableAfterPaint();
-        playback->checkAvailableAfterPaint();
-        QCOMPARE(player->availabilityChecks, 0);
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(player->availabilityChecks, 1);
-        QStringList told;
-        for (const QList<QVariant> &signal : std::as_const(messages))
-            told << signal.first().toString();
-        QTEST(told, "messages");
-        QCOMPARE(order.value(0), QStringLiteral("paint"));
-        QCOMPARE(order.size(), unavailable ? 2 : 1);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (e->type() == QEvent::UpdateRequest)
-            order << QStringLiteral("paint");
-        return QObject::eventFilter(watched, e);
     }
 };
 

@@ -1,17 +1,16 @@
 #include "TestFiles.h"
 
 #include "art/BuiltinArt.h"
+#include "audio/Mp3Reader.h"
 #include "rules/Catalogue.h"
 #include "rules/Layout.h"
 #include "rules/Season.h"
 
-#include <QAudioOutput>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QMediaPlayer>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,10 +57,17 @@ class TestSampleBook : public QObject
         MissingPage
     };
 
-    // A small complete tree (recordings and fonts are stand-ins: a recording is one silent
-    // MPEG frame, the fonts are not registered) with one fault put in.
-    static void makeTree(const QString &root, Fault fault)
+    // A small complete tree (the fonts are stand-ins, not registered; every recording is the
+    // same short one of the sample book's) with one fault put in.
+    void makeTree(const QString &root, Fault fault)
     {
+        const QDir mp3(book + QStringLiteral("/MP3"));
+        const QStringList bySize =
+            mp3.entryList({QStringLiteral("*.mp3")}, QDir::Files, QDir::Size | QDir::Reversed);
+        QVERIFY(!bySize.isEmpty());
+        QFile shortest(mp3.filePath(bySize.first()));
+        QVERIFY(shortest.open(QIODevice::ReadOnly));
+        const QByteArray recording = shortest.readAll();
         QByteArray list;
         for (int n = 1; n <= 95; ++n) {
             // Line 5's name ends in "?": its recording is named without it.
@@ -76,17 +82,16 @@ class TestSampleBook : public QObject
             else
                 list += line.toUtf8();
             list += "\r\n";
-            QString recording = *Catalogue::audioPath(n, english);
+            QString file = *Catalogue::audioPath(n, english);
             if (fault == WindowsLetterCase && n == 9)
-                recording.replace(QStringLiteral(".mp3"), QStringLiteral(".MP3"));
-            // MPEG-1 layer III, 128 kbit/s, 44.1 kHz: a frame of 417 bytes.
-            QByteArray frame = QByteArray("\xFF\xFB\x90\x64") + QByteArray(413, '\0');
+                file.replace(QStringLiteral(".mp3"), QStringLiteral(".MP3"));
+            QByteArray bytes = recording;
             if (fault == TextRecording && n == 8)
-                frame = "<html><body>404 Not Found</body></html>\n";
+                bytes = "<html><body>404 Not Found</body></html>\n";
             if (fault == CutRecording && n == 8)
-                frame = frame + frame.left(300);
+                bytes.chop(300);
             if (!(fault == MissingRecording && n == 7))
-                QVERIFY(writeFile(root + QLatin1Char('/') + recording, frame));
+                QVERIFY(writeFile(root + QLatin1Char('/') + file, bytes));
         }
         if (fault == AnsiCatalogue)
             list = QStringEncoder("windows-1250").encode(QString::fromUtf8(list));
@@ -319,9 +324,8 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, problem ? 1 : 0);
     }
 
-    // A recording whose English name ends in "?" plays to its end in the real player and
-    // lasts more than a second. There is no sound card here: the player reports its states
-    // all the same.
+    // A recording whose English name ends in "?" (a file name some systems refuse) decodes to
+    // its end and lasts more than a second.
     void recordingPlaysToItsEnd()
     {
         QFile f(book + QStringLiteral("/MP3/list.txt"));
@@ -338,17 +342,15 @@ private Q_SLOTS:
         QVERIFY(path);
         QVERIFY(QFileInfo::exists(book + QLatin1Char('/') + *path));
 
-        QMediaPlayer player;
-        QAudioOutput output;
-        output.setVolume(0.5);
-        player.setAudioOutput(&output);
-        player.setSource(QUrl::fromLocalFile(book + QLatin1Char('/') + *path));
-        player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(player.playbackState(), QMediaPlayer::PlayingState, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 1000, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(player.mediaStatus(), QMediaPlayer::EndOfMedia, 30000);
-        QCOMPARE(player.playbackState(), QMediaPlayer::StoppedState);
-        QCOMPARE(player.error(), QMediaPlayer::NoError);
+        // Decoded to its end by the player's reader, more than a second of sound.
+        Mp3Reader reader;
+        QVERIFY(!reader.open(book + QLatin1Char('/') + *path));
+        char buffer[16384];
+        qint64 bytes = 0;
+        for (qint64 n; (n = reader.read(buffer, sizeof buffer)) != 0; bytes += n)
+            QVERIFY(n > 0);
+        const Mp3Reader::Format format = reader.format();
+        QVERIFY(double(bytes) / format.bytesPerFrame() / format.rate > 1.0);
     }
 };
 

@@ -15,8 +15,12 @@
 #include "shell/PictureMenu.h"
 
 #include <QLabel>
-#include <QMediaPlayer>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#ifdef PIMPOLY_SOUND_SERVER
+#include "Listening.h"
+#endif
 
 using namespace ListGestures;
 
@@ -45,11 +49,6 @@ class TestSeasonPlayer : public QObject, ProgramWindows
     }
     QColor bandColour() { return seasonPlayer->topBand()->palette().color(QPalette::Window); }
 
-    QMediaPlayer *mediaPlayer()
-    {
-        auto *player = qobject_cast<QtMediaPlayer *>(seasonPlayer->playback()->player());
-        return player ? player->player() : nullptr;
-    }
     // The file of the recording of the poem at a list position of the entry shown.
     QUrl recordingOf(SeasonEntry entry, int position) const
     {
@@ -75,12 +74,18 @@ class TestSeasonPlayer : public QObject, ProgramWindows
             QCOMPARE(list->toolTip(), list->item(p)->text());
         QCOMPARE(QDir::current().absoluteFilePath(seasonPlayer->playback()->player()->source()),
                  recordingOf(entry, p).toLocalFile());
-        QTRY_COMPARE(mediaPlayer()->source(), recordingOf(entry, p));
     }
 
-    // Why the media framework cannot open the book's recordings here, or empty where it can
-    // (under Wine, Media Foundation opens no MP3).
-    QString cannotOpenRecordings;
+    // The sound output the program plays into: a sound server of the test's own with a silent
+    // speaker, where one can be started; why the recordings cannot be heard otherwise.
+#ifdef PIMPOLY_SOUND_SERVER
+    Listening::SoundServer server;
+    // Someone listening: a null sink nobody records runs in blocks of up to two seconds.
+    std::unique_ptr<Listening::Recorder> speaker;
+#endif
+    QString cannotPlay;
+    // Set in the test's second run of itself, which has no sound output at all.
+    const bool withoutSound = !qEnvironmentVariableIsEmpty("PIMPOLY_TEST_NO_SOUND");
 
 private Q_SLOTS:
     void initTestCase()
@@ -89,17 +94,19 @@ private Q_SLOTS:
         const QStringList recordings =
             QDir(sampleBook() + QStringLiteral("/MP3")).entryList({QStringLiteral("*.mp3")});
         QVERIFY(!recordings.isEmpty());
-        QMediaPlayer probe;
-        probe.setSource(
-            QUrl::fromLocalFile(sampleBook() + QStringLiteral("/MP3/") + recordings.first()));
-        QTRY_VERIFY_WITH_TIMEOUT(probe.mediaStatus() == QMediaPlayer::LoadedMedia ||
-                                     probe.error() != QMediaPlayer::NoError,
-                                 10000);
-        if (probe.error() != QMediaPlayer::NoError)
-            cannotOpenRecordings =
-                QStringLiteral("the media framework cannot open the book's MP3 recordings "
-                               "here (%1)")
-                    .arg(probe.errorString());
+        if (withoutSound)
+            return;
+#ifdef PIMPOLY_SOUND_SERVER
+        if (!server.start()) {
+            cannotPlay = QStringLiteral("no sound output: ") + server.error();
+            return;
+        }
+        speaker = std::make_unique<Listening::Recorder>(server);
+        if (!speaker->start())
+            cannotPlay = QStringLiteral("the speaker cannot be listened to: ") + speaker->error();
+#else
+        cannotPlay = QStringLiteral("no sound server of the test's own on this system");
+#endif
     }
     void init()
     {
@@ -295,8 +302,6 @@ private Q_SLOTS:
 
     void listGestures()
     {
-        if (!cannotOpenRecordings.isEmpty())
-            QSKIP(qPrintable(cannotOpenRecordings));
         QFETCH(QString, gesture);
         QFETCH(int, start);
         QFETCH(int, target);
@@ -308,10 +313,9 @@ private Q_SLOTS:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, start));
         agree(SeasonEntry::WholeYear, start > 0);
         seasonPlayer->playback()->toggleLoop();
-        QVERIFY(mediaPlayer());
-        QList<QUrl> opened;
-        connect(mediaPlayer(), &QMediaPlayer::sourceChanged, seasonPlayer,
-                [&](const QUrl &source) { opened << source; });
+        QStringList opened;
+        connect(seasonPlayer->playback()->player(), &MediaPlayer::sourceChanged, seasonPlayer,
+                [&](const QString &source) { opened << source; });
         const int shownLast = lastVisibleRow(list);
         int pressed = start;
 
@@ -354,10 +358,12 @@ private Q_SLOTS:
         agree(SeasonEntry::WholeYear);
         // The choice ran the screen's click: repeat is off again.
         QVERIFY(!seasonPlayer->playback()->loop());
-        for (const QUrl &source : std::as_const(opened))
-            QVERIFY2(source == recordingOf(SeasonEntry::WholeYear, p) ||
-                         source == recordingOf(SeasonEntry::WholeYear, pressed),
-                     qPrintable(source.toString()));
+        for (const QString &source : std::as_const(opened)) {
+            const QString file = QDir::current().absoluteFilePath(source);
+            QVERIFY2(file == recordingOf(SeasonEntry::WholeYear, p).toLocalFile() ||
+                         file == recordingOf(SeasonEntry::WholeYear, pressed).toLocalFile(),
+                     qPrintable(source));
+        }
     }
 
     // A double click on a poem, or Enter on the chosen one, plays it through the play button:
@@ -370,8 +376,8 @@ private Q_SLOTS:
     }
     void doubleClickOrEnterPlays()
     {
-        if (!cannotOpenRecordings.isEmpty())
-            QSKIP(qPrintable(cannotOpenRecordings));
+        if (!cannotPlay.isEmpty())
+            QSKIP(qPrintable(cannotPlay));
         QFETCH(bool, enter);
         open(SeasonEntry::Summer);
         ListBox *list = seasonPlayer->poemList();
@@ -390,11 +396,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(
             seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
             QStringLiteral("image/play_hover.jpg"), 10000);
-        QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
         // A single click afterwards chooses, loads and stops, as the screen says.
         press(list, 2, Qt::LeftButton);
         agree(SeasonEntry::Summer);
-        QCOMPARE(mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::Stop);
         QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
                  QStringLiteral("image/play.jpg"));
     }
@@ -432,6 +437,8 @@ private Q_SLOTS:
 
     void playsForReal()
     {
+        if (!cannotPlay.isEmpty())
+            QSKIP(qPrintable(cannotPlay));
         open(SeasonEntry::Summer);
         seasonPlayer->playback()->play();
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -446,26 +453,37 @@ private Q_SLOTS:
             QVERIFY(p->isHidden());
     }
 
-    // Where the system has no Qt Multimedia backend, the screen is built whole and says so each
-    // time it is opened; choosing poems shows their names and pages, play says it cannot play.
-    void withoutMediaBackend()
+    // Where the system has no sound output, the screen is built whole and choosing poems shows
+    // their names and pages; the first play says that there is no sound and what to do, once.
+    // Qt meets the sound system once in a process: the test runs itself again without one.
+    void withoutSoundOutput()
     {
-        const ScopedEnvironment noBackend("QT_MEDIA_BACKEND", "none");
-        // A program started now looks for its player afresh.
-        program.reset();
-        start();
+        if (!withoutSound) {
+#ifdef Q_OS_LINUX
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("PIMPOLY_TEST_NO_SOUND"), QStringLiteral("1"));
+            env.insert(QStringLiteral("PULSE_SERVER"), scratch.filePath(QStringLiteral("none")));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("withoutSoundOutput")});
+            QVERIFY(child.waitForFinished(60000));
+            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+            return;
+#else
+            QSKIP("a system without sound output is made here only on Linux");
+#endif
+        }
         ErrorRecorder errors;
-        const QString missing = QStringLiteral("Přehrávač zvuku není k dispozici");
         open(SeasonEntry::Spring);
-        QTRY_COMPARE(errors.messages.size(), 1);
-        QVERIFY2(errors.messages.first().startsWith(missing), qPrintable(errors.messages.first()));
+        QTest::qWait(300);
+        QCOMPARE(errors.messages.size(), 0);
         QCOMPARE(seasonPlayer->pageLabel()->text(),
                  book->season(SeasonEntry::Spring).poems[1].page);
         QVERIFY(!seasonPlayer->strip().isEmpty());
         for (Picture *p : seasonPlayer->strip())
             QVERIFY(p->isVisible());
-        QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
-                 QStringLiteral("image/play.jpg"));
 
         QListWidget *list = seasonPlayer->poemList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -478,21 +496,28 @@ private Q_SLOTS:
         QTest::mouseClick(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Loop),
                           Qt::LeftButton);
         QVERIFY(seasonPlayer->playback()->loop());
-        QCoreApplication::processEvents();
-        QCOMPARE(errors.messages.size(), 1);
 
-        QTest::mouseClick(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play),
-                          Qt::LeftButton);
-        QCOMPARE(errors.messages.size(), 2);
-        QVERIFY(errors.messages.last().startsWith(missing));
-        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
+        Picture *play = seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play);
+        QTest::mouseClick(play, Qt::LeftButton);
+        QTRY_COMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains(QStringLiteral("zvukový výstup")),
+                 qPrintable(errors.messages.first()));
+        QTRY_COMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::Stop);
+        // Said once: a child pressing again gets no second box.
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(play, Qt::LeftButton);
+        QTest::qWait(500);
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::Stop);
 
         QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         QVERIFY(menu->isVisible());
         open(SeasonEntry::Winter);
-        QTRY_COMPARE(errors.messages.size(), 3);
         QCOMPARE(seasonPlayer->englishLabel()->text(),
                  book->season(SeasonEntry::Winter).poems[1].english);
+        QTest::mouseClick(play, Qt::LeftButton);
+        QTest::qWait(300);
+        QCOMPARE(errors.messages.size(), 1);
     }
 
     // Showing and leaving the screen again and again does not pile up controls.

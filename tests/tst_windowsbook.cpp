@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
+#include "audio/Mp3Reader.h"
 #include "frame/PlaybackButtons.h"
 #include "platform/ListBox.h"
 #include "rules/Catalogue.h"
@@ -14,7 +15,6 @@
 
 #include <QFontDatabase>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -47,7 +47,7 @@ class TestWindowsBook : public QObject, ProgramWindows
         QApplication::processEvents();
     }
 
-    // The recording the player was pointed at is the poem's own, and Qt Multimedia reads it.
+    // The recording the player was pointed at is the poem's own, and the player's reader reads it.
     void checkRecording(MediaPlayer *player, int line)
     {
         const QString path = player->source();
@@ -59,12 +59,9 @@ class TestWindowsBook : public QObject, ProgramWindows
         if (line == 5)
             want = want.toUpper();
         QCOMPARE(found, QStringLiteral("Mp3/") + want + QStringLiteral(".MP3"));
-        auto *qt = qobject_cast<QtMediaPlayer *>(player);
-        QVERIFY(qt);
-        player->pause(); // opens the recording now
-        QTRY_VERIFY_WITH_TIMEOUT(qt->player()->duration() > 0, 10000);
-        QVERIFY(qt->player()->error() == QMediaPlayer::NoError);
-        player->stop();
+        // The player's reader opens and decodes it.
+        const Mp3Reader::Problem problem = Mp3Reader::check(found);
+        QVERIFY2(!problem, qPrintable(problem.describe(path)));
     }
 
 private Q_SLOTS:

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AudioPlayer</name>
+    <message>
+        <source>Zvuk přestal hrát: zvukový výstup přestal odpovídat. Zkontrolujte reproduktory nebo sluchátka a spusťte nahrávku znovu.</source>
+        <translation>Zvuk prestal hrať: zvukový výstup prestal odpovedať. Skontrolujte reproduktory alebo slúchadlá a spustite nahrávku znova.</translation>
+    </message>
+    <message>
+        <source>Nahrávku „%1“ nelze přehrát: %2.</source>
+        <translation>Nahrávku „%1“ nemožno prehrať: %2.</translation>
+    </message>
+</context>
+<context>
     <name>BuiltinArt</name>
     <message>
         <source>Vestavěný obrázek %1 v programu chybí nebo je poškozený.</source>
@@ -259,6 +270,13 @@ Knihu z disku alebo USB kľúča najprv skontrolujte príkazom: pimpoly-check KN
     </message>
 </context>
 <context>
+    <name>Mp3Reader</name>
+    <message>
+        <source>zvuk v souboru nelze dekódovat</source>
+        <translation>zvuk v súbore sa nedá dekódovať</translation>
+    </message>
+</context>
+<context>
     <name>Mp3Stream</name>
     <message>
         <source>soubor je prázdný</source>
@@ -453,18 +471,14 @@ Knihu z disku alebo USB kľúča najprv skontrolujte príkazom: pimpoly-check KN
     </message>
 </context>
 <context>
-    <name>QtMediaPlayer</name>
+    <name>SoundPipeline</name>
     <message>
-        <source>přehrávač ji neumí přehrát (%1)</source>
-        <translation>prehrávač ju nevie prehrať (%1)</translation>
+        <source>Nahrávky nelze přehrát: počítač nemá žádný zvukový výstup. Připojte reproduktory nebo sluchátka, zapněte zvuk a spusťte Pimpoly znovu.</source>
+        <translation>Nahrávky nemožno prehrať: počítač nemá žiadny zvukový výstup. Pripojte reproduktory alebo slúchadlá, zapnite zvuk a spustite Pimpoly znova.</translation>
     </message>
     <message>
-        <source>Nahrávku „%1“ nelze přehrát: %2.</source>
-        <translation>Nahrávku „%1“ nemožno prehrať: %2.</translation>
-    </message>
-    <message>
-        <source>Přehrávač zvuku není k dispozici: v systému chybí podpora přehrávání zvuku (Qt Multimedia). Nahrávky nelze přehrát, vše ostatní funguje.</source>
-        <translation>Prehrávač zvuku nie je k dispozícii: v systéme chýba podpora prehrávania zvuku (Qt Multimedia). Nahrávky sa nedajú prehrať, všetko ostatné funguje.</translation>
+        <source>Zvukový výstup se nepodařilo otevřít. Zkontrolujte, že je zvuk zapnutý a reproduktory nebo sluchátka připojené, a spusťte nahrávku znovu.</source>
+        <translation>Zvukový výstup sa nepodarilo otvoriť. Skontrolujte, či je zvuk zapnutý a reproduktory alebo slúchadlá pripojené, a spustite nahrávku znova.</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 # The Qt the program is built with: its prefix holds bin/, plugins/.
 get_filename_component(pimpoly_windows_qt "${Qt6Core_DIR}/../../.." ABSOLUTE)
 set(pimpoly_plugins
-    platforms/qwindows styles/qwindowsvistastyle multimedia/windowsmediaplugin imageformats/qjpeg)
+    platforms/qwindows styles/qwindowsvistastyle imageformats/qjpeg)
 if(NOT PIMPOLY_PRERENDERED_ART)
   list(APPEND pimpoly_plugins imageformats/qsvg iconengines/qsvgicon)
 endif()

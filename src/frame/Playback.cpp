@@ -1,7 +1,5 @@
 #include "frame/Playback.h"
 
-#include "rules/ProgramError.h"
-
 namespace {
 // The active button of a state the player reports; nothing for a number the player does not
 // give its states.
@@ -80,11 +78,6 @@ void Playback::closePlayer()
     m_player->close();
 }
 
-void Playback::checkAvailableAfterPaint()
-{
-    m_availabilityCheck.request();
-}
-
 void Playback::setActiveButton(ActiveButton activeButton)
 {
     if (activeButton == m_activeButton)
@@ -111,13 +104,4 @@ void Playback::followPlayer(MediaPlayer::State state)
         return;
     m_activeButton = *active;
     Q_EMIT playerStateChanged(*active);
-}
-
-void Playback::checkAvailable()
-{
-    try {
-        m_player->checkAvailable();
-    } catch (const ProgramError &e) {
-        Q_EMIT errorOccurred(e.message());
-    }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/AfterPaint.h"
 #include "platform/MediaPlayer.h"
 
 #include <QObject>
@@ -56,11 +55,6 @@ public:
     void resetLoop();
     void closePlayer();
 
-    // Checks that there is a player to play with, once the paints already asked for are done,
-    // so that the user first sees the screen the word is about. Asked for each time the
-    // screen is opened; a missing player is reported by errorOccurred.
-    void checkAvailableAfterPaint();
-
 Q_SIGNALS:
     // An intent made another button the active one. The pictures stay until the player
     // reports the state it is in.
@@ -69,19 +63,17 @@ Q_SIGNALS:
     // already or not: the buttons show it.
     void playerStateChanged(Playback::ActiveButton activeButton);
     void loopChanged(bool loop);
-    // A message for the user, from work no handler of the user's waits for: the player's
-    // check, or a recording that failed while it played.
+    // A message for the user, from work no handler of the user's waits for: a recording that
+    // failed once play was pressed, or a sound output missing or lost.
     void errorOccurred(const QString &message);
 
 private:
     void setActiveButton(ActiveButton activeButton);
     void setLoop(bool on);
     void followPlayer(MediaPlayer::State state);
-    void checkAvailable();
 
     MediaPlayer *m_player;
     ActiveButton m_activeButton = ActiveButton::None;
     bool m_loop = false;
     std::function<bool()> m_playAllowed;
-    AfterPaint m_availabilityCheck{[this] { checkAvailable(); }};
 };

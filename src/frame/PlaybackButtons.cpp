@@ -59,7 +59,6 @@ void PlaybackButtons::setPlayback(Playback *playback)
     connect(this, &PlaybackButtons::pause, playback, handler(playback, &Playback::pause));
     connect(this, &PlaybackButtons::stop, playback, handler(playback, &Playback::stop));
     connect(this, &PlaybackButtons::toggleLoop, playback, handler(playback, &Playback::toggleLoop));
-    connect(this, &PlaybackButtons::opened, playback, &Playback::checkAvailableAfterPaint);
     connect(playback, &Playback::activeButtonChanged, this, &PlaybackButtons::setActiveButton);
     connect(playback, &Playback::playerStateChanged, this,
             handler(this, &PlaybackButtons::showPlayerState));
@@ -78,7 +77,6 @@ void PlaybackButtons::showEvent(QShowEvent *e)
         for (Button b : AllButtons)
             files << hoverPicture(b);
         m_shelf.stock(files);
-        Q_EMIT opened();
     }
 }
 

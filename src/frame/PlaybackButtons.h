@@ -85,8 +85,6 @@ Q_SIGNALS:
     void pause();
     void stop();
     void toggleLoop();
-    // The buttons' screen was opened; a window manager's restore does not count.
-    void opened();
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -3,9 +3,9 @@
 #include "art/BuiltinArt.h"
 #include "frame/PlaybackButtons.h"
 #include "platform/Application.h"
+#include "platform/AudioPlayer.h"
 #include "platform/FileDialogs.h"
 #include "platform/ListBox.h"
-#include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 #include "rules/Catalogue.h"
 #include "rules/ContentTree.h"
@@ -58,7 +58,7 @@ MagicBox::MagicBox(Book &book, Navigator &navigator, BuiltinArt::Cache &art, Med
     m_poemList->setObjectName(QStringLiteral("ListBox1"));
     m_playlist = new ListBox(m_clientPanel);
     m_playlist->setObjectName(QStringLiteral("ListBox2"));
-    m_playback = new Playback(player ? player : new QtMediaPlayer(names), this);
+    m_playback = new Playback(player ? player : new AudioPlayer(names), this);
     m_playback->setPlayAllowed(
         [this] { return m_poemList->selectedRow() >= 0 || m_playlist->selectedRow() >= 0; });
     m_playbackButtons = new PlaybackButtons(PlaybackKind::MagicBox, m_clientPanel, names, art);

@@ -2,9 +2,9 @@
 
 #include "frame/PlaybackButtons.h"
 #include "platform/Application.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
-#include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
 #include "platform/PictureFiles.h"
 #include "rules/Catalogue.h"
@@ -57,7 +57,7 @@ SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, BuiltinArt::Cache &
     connect(m_poemList, &ListBox::userSelected, this, handler(this, &SeasonPlayer::poemChosen));
     connect(m_poemList, &ListBox::userActivated, this, handler(this, &SeasonPlayer::poemActivated));
 
-    m_playback = new Playback(player ? player : new QtMediaPlayer(book.names()), this);
+    m_playback = new Playback(player ? player : new AudioPlayer(book.names()), this);
     m_playbackButtons =
         new PlaybackButtons(PlaybackKind::SeasonPlayer, m_clientPanel, book.names(), art);
     m_playbackButtons->setPlayback(m_playback);

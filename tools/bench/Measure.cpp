@@ -9,6 +9,15 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <psapi.h>
+#endif
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -17,11 +26,18 @@ double median(QList<double> values)
 
 long residentKiB()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return long(counters.WorkingSetSize / 1024);
+#else
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * 4 : -1;
+#endif
 }
 
 double timeMs(const std::function<void()> &f)
@@ -76,28 +92,68 @@ double PaintWait::wait()
     return m_ms;
 }
 
-Speaker::Speaker()
+Speaker::Speaker(Use use)
 {
+#ifdef Q_OS_WIN
+    if (use == Use::PlayOnly)
+        return;
+    m_recorder.emplace();
+    if (!m_recorder->start()) {
+        m_error = QString::fromStdString(m_recorder->error());
+        return;
+    }
+#else
     if (!m_server.start()) {
         m_error = m_server.error();
         return;
     }
+    if (use == Use::PlayOnly)
+        return;
     m_recorder.emplace(m_server);
     if (!m_recorder->start()) {
         m_error = m_recorder->error();
         return;
     }
     m_recorder->measureLag();
+#endif
     m_listening = true;
 }
+
+#ifdef Q_OS_WIN
+double Speaker::onsetAfter(Clock::time_point click, Clock::time_point until) const
+{
+    return m_recorder->onsetAfter(click, until);
+}
+#else
+double Speaker::onsetAfter(Clock::time_point click, Clock::time_point until) const
+{
+    // The recorder judges whole windows from the click on: the window it first hears sound in
+    // is slid back from 20 ms before it, a sample at a time, to the first place it holds
+    // audible sound.
+    const double coarse = m_recorder->onsetAfter(click, until);
+    if (coarse < 0)
+        return coarse;
+    const double window = Listening::Envelope::window;
+    const int samples = int(window * Listening::Recorder::rate);
+    for (int i = -2 * samples; i <= 0; ++i) {
+        const double start = coarse + double(i) / Listening::Recorder::rate;
+        if (start < -window)
+            continue;
+        const Listening::Envelope e = m_recorder->heard(Listening::after(click, start), 2 * window);
+        if (!e.rms.empty() && Listening::audible(e.rms.front()))
+            return std::max(0.0, start + window);
+    }
+    return coarse + window;
+}
+#endif
 
 double Speaker::timeToSound(const std::function<void()> &clickPlay)
 {
     using namespace std::chrono_literals;
     if (!m_listening)
         return -1;
-    const Listening::Clock::time_point click = Listening::Clock::now();
-    const Listening::Clock::time_point until = click + 4s;
+    const Clock::time_point click = Clock::now();
+    const Clock::time_point until = click + 4s;
     clickPlay();
     // The player needs the event loop; the recorder is asked as it goes what it has heard so far.
     double onset = -1;
@@ -105,8 +161,8 @@ double Speaker::timeToSound(const std::function<void()> &clickPlay)
     QTimer tick;
     tick.setInterval(5);
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        const Listening::Clock::time_point now = Listening::Clock::now();
-        onset = m_recorder->onsetAfter(click, std::min(now, until));
+        const Clock::time_point now = Clock::now();
+        onset = onsetAfter(click, std::min(now, until));
         if (onset >= 0 || now >= until)
             loop.quit();
     });
@@ -115,7 +171,7 @@ double Speaker::timeToSound(const std::function<void()> &clickPlay)
     if (onset < 0) {
         // The recorder hands over the last moments a little late.
         m_recorder->waitFor(until);
-        onset = m_recorder->onsetAfter(click, until);
+        onset = onsetAfter(click, until);
     }
     return onset;
 }

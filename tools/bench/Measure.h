@@ -8,8 +8,13 @@
 #include <QObject>
 #include <QPointer>
 
+#ifdef Q_OS_WIN
+#include "Loopback.h"
+#else
 #include "Listening.h"
+#endif
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -46,24 +51,43 @@ private:
     double m_ms = -1;
 };
 
-// The speaker a child plays into and listens at: a sound server of its own with a null sink,
-// and a recorder of that sink whose lag is measured once. Made before the application object,
-// so that Qt Multimedia meets this server and no other.
+// The speaker a child plays into and listens at. On Linux, a sound server of its own with a
+// null sink, and a recorder of that sink whose lag is measured once; made before the
+// application object, so that Qt Multimedia meets this server and no other. On Windows, the
+// default audio output, heard from its loopback: whatever else plays there is heard too.
 class Speaker
 {
 public:
-    Speaker();
+    using Clock = std::chrono::steady_clock;
+    enum class Use
+    {
+        Listen,
+        // A speaker to play into and no recorder (on Windows the default output, as it is).
+        PlayOnly
+    };
+
+    explicit Speaker(Use use = Use::Listen);
     // Whether the speaker can be listened at; error() says why not.
     bool listening() const { return m_listening; }
     QString error() const { return m_error; }
 
     // Time to sound: seconds from the click on play to the first audible sample at the speaker,
-    // running the event loop meanwhile; negative when nothing was heard within 4 s.
+    // running the event loop meanwhile; negative when nothing was heard within 4 s. The sound
+    // counts as audible at the end of the first 10 ms whose level is audible (about -60 dBFS,
+    // as the listening tests judge it), those 10 ms slid over what was heard a sample at a time.
     double timeToSound(const std::function<void()> &clickPlay);
 
 private:
+    // The end of the first audible 10 ms before `until`, in seconds after `click`; negative
+    // when there is none.
+    double onsetAfter(Clock::time_point click, Clock::time_point until) const;
+
+#ifdef Q_OS_WIN
+    std::optional<Loopback> m_recorder;
+#else
     Listening::SoundServer m_server;
     std::optional<Listening::Recorder> m_recorder;
+#endif
     bool m_listening = false;
     QString m_error;
 };

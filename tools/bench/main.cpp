@@ -6,13 +6,17 @@
 //   start to the painted picture menu  vs  a maximised plain window with the menu's seven pictures
 //   each screen's showing              vs  a plain Qt page showing the same (PlainPage.h), and the
 //                                          decoding of its pictures alone beneath both
-//   time to sound, first and later     vs  a plain QMediaPlayer program choosing and playing the
-//                                          same recordings, with FFmpeg and with GStreamer; both
-//                                          heard at a speaker of their own (tools/listening)
+//   time to sound, first and later     vs  a bare QAudioSink playing the same recordings,
+//                                          decoded in full by libmpg123 before the click; and
+//                                          (not on Windows) a plain QMediaPlayer program with
+//                                          FFmpeg and with GStreamer; all heard at a speaker of
+//                                          their own (tools/listening; on Windows the default
+//                                          output's loopback)
 //   resident memory after start, after 100 and 1,000 showings, beside a plain Qt program that
-//   plays one recording
+//   plays one recording through a bare QAudioSink
 // Every time is the median of several runs; each start and each first play is a new process.
 
+#include "DecodedMp3.h"
 #include "Measure.h"
 #include "PlainPage.h"
 
@@ -33,23 +37,30 @@
 #include "shell/Program.h"
 
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
+
+#ifndef PIMPOLY_PRERENDERED_ART
+#include <QSvgRenderer>
+#endif
 
 namespace {
 
@@ -113,8 +124,25 @@ int startPimpoly(int argc, char **argv)
     return app.exec();
 }
 
-// Any Qt program: a maximised window with the menu's seven pictures, drawn from the SVG
-// sources the program keeps them as.
+// A menu picture drawn at its design size from the source the program keeps it as: SVG, or a
+// drawing made at build time where Qt has no SVG module.
+QImage menuPicture(Name name)
+{
+#ifdef PIMPOLY_PRERENDERED_ART
+    return QImage(BuiltinArt::path(name))
+        .scaled(BuiltinArt::designSize(name), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+#else
+    QSvgRenderer svg(BuiltinArt::path(name));
+    QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+#endif
+}
+
+// Any Qt program: a maximised window with the menu's seven pictures, drawn from the sources the
+// program keeps them as.
 int startPlain(int argc, char **argv)
 {
     Steps steps;
@@ -124,13 +152,7 @@ int startPlain(int argc, char **argv)
     int x = 0;
     for (Name name : menuPictures) {
         auto *label = new QLabel(&window);
-        QSvgRenderer svg(BuiltinArt::path(name));
-        QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-        painter.end();
-        label->setPixmap(QPixmap::fromImage(image));
+        label->setPixmap(QPixmap::fromImage(menuPicture(name)));
         label->setGeometry(QRect(QPoint(x, 100), label->pixmap().size()));
         x += label->width();
     }
@@ -365,9 +387,11 @@ int measureScreen(int argc, char **argv, int runs)
     return 0;
 }
 
-// Resident memory of Pimpoly after start and after many showings.
+// Resident memory of Pimpoly after start and after many showings, with a sound server to play
+// into as on a desktop.
 int memoryPimpoly(int argc, char **argv)
 {
+    Speaker speaker(Speaker::Use::PlayOnly);
     Application app(argc, argv);
     const Translations words(Language::Czech, Translations::QtTexts::Included);
     const long before = residentKiB();
@@ -399,23 +423,83 @@ int memoryPimpoly(int argc, char **argv)
     return 0;
 }
 
-// Resident memory of a plain Qt program that plays one recording.
+// The bare way to play a recording with Qt: its samples decoded in full beforehand, and a
+// QAudioSink on the default output, in the recording's format at Pimpoly's volume, that plays
+// them from a QBuffer. Playing is nothing but the sink's start.
+class BareSink
+{
+public:
+    // Makes ready to play `recording` from its beginning, stopping what plays.
+    void choose(const DecodedMp3 &recording)
+    {
+        if (m_sink)
+            m_sink->stop();
+        m_buffer.close();
+        if (!m_sink || m_sink->format() != recording.format) {
+            m_sink =
+                std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), recording.format);
+            m_sink->setVolume(0.5);
+        }
+        m_buffer.setData(recording.samples);
+        m_buffer.open(QIODevice::ReadOnly);
+    }
+    void play() { m_sink->start(&m_buffer); }
+    // Stops and lets go of the samples; the sink stays.
+    void release()
+    {
+        if (m_sink)
+            m_sink->stop();
+        m_buffer.close();
+        m_buffer.setData(QByteArray());
+    }
+
+private:
+    QBuffer m_buffer;
+    std::unique_ptr<QAudioSink> m_sink;
+};
+
+// Decodes each recording, or says on the standard error which one cannot be.
+std::optional<QList<DecodedMp3>> decodeAll(const QStringList &recordings)
+{
+    QList<DecodedMp3> decoded;
+    for (const QString &file : recordings) {
+        decoded << decodeMp3(file);
+        if (!decoded.last().error.isEmpty()) {
+            std::fprintf(stderr, "pimpoly-bench: cannot decode %s: %s\n", qPrintable(file),
+                         qPrintable(decoded.last().error));
+            return std::nullopt;
+        }
+    }
+    return decoded;
+}
+
+// Resident memory of a plain Qt program that plays one recording the bare way: with its
+// window; while playing, with the recording's samples in memory; and once it has stopped and let
+// go of them, its sink kept.
 int memoryPlain(int argc, char **argv, const QString &recording)
 {
+    Speaker speaker(Speaker::Use::PlayOnly);
     QApplication app(argc, argv);
     QWidget window;
     window.showMaximized();
     idle(200);
     const long started = residentKiB();
-    QMediaPlayer player;
-    QAudioOutput output;
-    player.setAudioOutput(&output);
-    player.setSource(QUrl::fromLocalFile(recording));
-    player.play();
-    idle(1500);
-    player.stop();
+    BareSink sink;
+    long playing = 0;
+    double samplesMB = 0;
+    {
+        const std::optional<QList<DecodedMp3>> decoded = decodeAll({recording});
+        if (!decoded)
+            return 1;
+        samplesMB = decoded->first().samples.size() / 1048576.0;
+        sink.choose(decoded->first());
+        sink.play();
+        idle(1500);
+        playing = residentKiB();
+        sink.release();
+    }
     idle(200);
-    std::printf("memory %ld %ld\n", started, residentKiB());
+    std::printf("memory %ld %ld %ld\nsamples %.3f\n", started, playing, residentKiB(), samplesMB);
     return 0;
 }
 
@@ -460,11 +544,11 @@ int soundPimpoly(int argc, char **argv)
     const QString laterFile = player->source();
     const double later = speaker.timeToSound(
         [&] { form.playbackButtons()->button(PlaybackButtons::Button::Play)->click(); });
-    std::printf("later-recording %s\nsound %.3f %.3f\n", qPrintable(laterFile), first, later);
+    std::printf("later-recording %s\nsound %.6f %.6f\n", qPrintable(laterFile), first, later);
     return 0;
 }
 
-// The same in plain Qt, heard the same way: a list of the recordings, a play button, a
+// Plain Qt's media player, heard the same way: a list of the recordings, a play button, a
 // QMediaPlayer with a QAudioOutput at Pimpoly's volume; choosing a line opens its recording.
 // The backend is the one QT_MEDIA_BACKEND names.
 int soundPlain(int argc, char **argv, const QStringList &recordings)
@@ -498,7 +582,44 @@ int soundPlain(int argc, char **argv, const QStringList &recordings)
     list->setCurrentRow(1);
     idle(1000);
     const double later = speaker.timeToSound([play] { play->click(); });
-    std::printf("sound %.3f %.3f\n", first, later);
+    std::printf("sound %.6f %.6f\n", first, later);
+    return 0;
+}
+
+// The floor, heard the same way: the same list and button, the recordings decoded in full by
+// libmpg123 before anything is clicked, and a play that is nothing but a QAudioSink starting on
+// the chosen recording's samples in memory (BareSink).
+int soundSink(int argc, char **argv, const QStringList &recordings)
+{
+    Speaker speaker;
+    if (!speaker.listening())
+        return notListening(speaker);
+    QApplication app(argc, argv);
+    const std::optional<QList<DecodedMp3>> decoded = decodeAll(recordings);
+    if (!decoded)
+        return 1;
+    QWidget window;
+    auto *list = new QListWidget(&window);
+    list->addItems(recordings);
+    list->setGeometry(0, 0, 600, 400);
+    auto *play = new QPushButton(QStringLiteral("Play"), &window);
+    play->setGeometry(620, 0, 100, 100);
+    BareSink sink;
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [&sink, &decoded](int row) {
+        if (row >= 0)
+            sink.choose(decoded->at(row));
+    });
+    QObject::connect(play, &QPushButton::clicked, play, [&sink] { sink.play(); });
+    window.showMaximized();
+    idle(300);
+    list->setCurrentRow(0);
+    idle(1000);
+    const double first = speaker.timeToSound([play] { play->click(); });
+    idle(300);
+    list->setCurrentRow(1);
+    idle(1000);
+    const double later = speaker.timeToSound([play] { play->click(); });
+    std::printf("sound %.6f %.6f\n", first, later);
     return 0;
 }
 
@@ -559,37 +680,80 @@ QString soundCell(const QList<double> &seconds)
         return QString();
     if (heard.isEmpty())
         return QStringLiteral("silent");
-    QString cell = QString::asprintf("%.2f s", median(heard));
+    QString cell = QString::asprintf("%.1f ms", median(heard) * 1000);
     if (heard.size() < seconds.size())
         cell += QString::asprintf(" (%d of %d silent)", int(seconds.size() - heard.size()),
                                   int(seconds.size()));
     return cell;
 }
 
-// A row of the time to sound: Pimpoly, the plain program with FFmpeg and with GStreamer, and
-// Pimpoly's time over the best plain one. The recorder hears in windows of 10 ms: a best plain
-// time below one window makes the ratio "more than" Pimpoly's time over one window.
-void soundRow(const char *what, const QList<double> (&seconds)[3])
+// The median time to sound of the runs in which something was heard.
+std::optional<double> heardMedian(const QList<double> &seconds)
 {
-    std::optional<double> best;
-    for (int i = 1; i < 3; ++i) {
-        const QList<double> heard = heardOf(seconds[i]);
-        if (!heard.isEmpty() && (!best || median(heard) < *best))
-            best = median(heard);
-    }
-    const QList<double> pimpoly = heardOf(seconds[0]);
-    const double window = Listening::Envelope::window;
-    QString ratio;
-    if (!pimpoly.isEmpty() && best) {
-        if (*best >= window)
-            ratio = QString::asprintf("%.2f", median(pimpoly) / *best);
-        else if (median(pimpoly) >= window)
-            ratio = QString::asprintf("> %.0f", median(pimpoly) / window);
-    }
-    std::printf("| %-46s | %-22s | %-22s | %-22s | %-20s |\n", what,
-                qPrintable(soundCell(seconds[0])), qPrintable(soundCell(seconds[1])),
-                qPrintable(soundCell(seconds[2])), qPrintable(ratio));
+    const QList<double> heard = heardOf(seconds);
+    return heard.isEmpty() ? std::nullopt : std::optional<double>(median(heard));
+}
+
+// Pimpoly's time over a reference's, where both were heard (none over a reference that sounded
+// within a millisecond, which the bench does not tell from nothing).
+QString soundRatio(std::optional<double> pimpoly, std::optional<double> reference)
+{
+    if (!pimpoly || !reference || *reference < 0.001)
+        return QString();
+    return QString::asprintf("%.2f", *pimpoly / *reference);
+}
+
+// What time to sound is set beside: the bare sink, and plain Qt's media player with each
+// backend that Qt has on Linux. A reference is a child mode and the media backend it runs with.
+struct SoundReference
+{
+    const char *title;
+    const char *mode;
+    const char *backend;
+};
+
+const QList<SoundReference> &soundReferences()
+{
+    static const QList<SoundReference> references = {
+        {"bare QAudioSink", "--sound-sink", nullptr},
+#ifndef Q_OS_WIN
+        {"QMediaPlayer (FFmpeg)", "--sound-plain", "ffmpeg"},
+        {"QMediaPlayer (GStreamer)", "--sound-plain", "gstreamer"},
+#endif
+    };
+    return references;
+}
+
+// One line of a table of columns of the given widths, left-aligned.
+void tableLine(const QStringList &cells, const QList<int> &widths)
+{
+    QString line = QStringLiteral("|");
+    for (int i = 0; i < cells.size(); ++i)
+        line += QLatin1Char(' ') + cells[i].leftJustified(widths[i]) + QStringLiteral(" |");
+    std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
+}
+
+// A row of the time to sound: Pimpoly, then each reference (soundReferences()), then Pimpoly's
+// time over the bare sink's and, where there are media player references, over the better of
+// them.
+QStringList soundRow(const char *what, const QList<QList<double>> &seconds)
+{
+    QStringList cells = {QString::fromLatin1(what)};
+    for (const QList<double> &s : seconds)
+        cells << soundCell(s);
+    const std::optional<double> pimpoly = heardMedian(seconds[0]);
+    cells << soundRatio(pimpoly, heardMedian(seconds[1]));
+    if (seconds.size() > 2) {
+        std::optional<double> best;
+        for (int i = 2; i < seconds.size(); ++i) {
+            const std::optional<double> m = heardMedian(seconds[i]);
+            if (m && (!best || *m < *best))
+                best = m;
+        }
+        cells << soundRatio(pimpoly, best);
+    }
+    return cells;
 }
 
 } // namespace
@@ -612,6 +776,9 @@ int main(int argc, char **argv)
     if (mode == "--sound-plain")
         return soundPlain(argc, argv,
                           {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])});
+    if (mode == "--sound-sink")
+        return soundSink(argc, argv,
+                         {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])});
 
     QCoreApplication app(argc, argv);
     int runs = 7;
@@ -672,19 +839,18 @@ int main(int argc, char **argv)
         memory << numbers(runChild({QStringLiteral("--memory-pimpoly")}, env), "memory");
     }
 
-    // Time to sound, heard at the speaker, each first play in a new process. Pimpoly plays with
-    // the backend it chooses itself; the plain program once with each backend Debian ships.
+    // Time to sound, heard at the speaker, each first play in a new process.
     const QProcessEnvironment env = environmentFor(sizes.first());
-    QProcessEnvironment pimpolyEnv = env;
-    pimpolyEnv.remove(QStringLiteral("QT_MEDIA_BACKEND"));
-    const char *const backends[] = {"ffmpeg", "gstreamer"};
-    // Seconds to sound of Pimpoly, then of the plain program with each backend: of the first
-    // plays and of the later ones, negative where nothing was heard.
-    QList<double> first[3], later[3];
+    QProcessEnvironment soundEnv = env;
+    soundEnv.remove(QStringLiteral("QT_MEDIA_BACKEND"));
+    const QList<SoundReference> &references = soundReferences();
+    // Seconds to sound of Pimpoly, then of each reference: of the first plays and of the later
+    // ones, negative where nothing was heard.
+    QList<QList<double>> first(references.size() + 1), later(references.size() + 1);
     QList<double> firstShowing;
     QString notHeard;
     for (int i = 0; i < runs; ++i) {
-        const QByteArray out = runChild({QStringLiteral("--sound-pimpoly")}, pimpolyEnv);
+        const QByteArray out = runChild({QStringLiteral("--sound-pimpoly")}, soundEnv);
         const QList<double> shown = numbers(out, "first-showing");
         if (shown.size() != 1) {
             std::fprintf(stderr, "pimpoly-bench: the sound child of Pimpoly failed\n");
@@ -703,33 +869,44 @@ int main(int argc, char **argv)
         }
         first[0] << pimpoly[0];
         later[0] << pimpoly[1];
-        for (int b = 0; b < 2; ++b) {
-            QProcessEnvironment plainEnv = env;
-            plainEnv.insert(QStringLiteral("QT_MEDIA_BACKEND"), QString::fromLatin1(backends[b]));
-            const QList<double> plain =
-                numbers(runChild({QStringLiteral("--sound-plain"),
+        for (int r = 0; r < references.size(); ++r) {
+            QProcessEnvironment referenceEnv = soundEnv;
+            if (references[r].backend)
+                referenceEnv.insert(QStringLiteral("QT_MEDIA_BACKEND"),
+                                    QString::fromLatin1(references[r].backend));
+            const QList<double> heard =
+                numbers(runChild({QString::fromLatin1(references[r].mode),
                                   QDir::current().absoluteFilePath(recordings[0]),
                                   QDir::current().absoluteFilePath(recordings[1])},
-                                 plainEnv),
+                                 referenceEnv),
                         "sound");
-            if (plain.size() == 2) {
-                first[b + 1] << plain[0];
-                later[b + 1] << plain[1];
+            if (heard.size() == 2) {
+                first[r + 1] << heard[0];
+                later[r + 1] << heard[1];
             }
         }
     }
     if (!notHeard.isNull()) {
         std::printf("\nTime to sound was not measured: %s\n", qPrintable(notHeard));
     } else {
+        QStringList header = {QStringLiteral("what"), QStringLiteral("Pimpoly")};
+        for (const SoundReference &r : references)
+            header << QString::fromLatin1(r.title);
+        header << QStringLiteral("Pimpoly / bare sink");
+        if (references.size() > 1)
+            header << QStringLiteral("Pimpoly / best QMediaPlayer");
+        QList<int> widths = {46};
+        for (int c = 1; c < header.size(); ++c)
+            widths << std::max(22, int(header[c].size()));
         std::printf("\nTime to sound, from the click on play to the first sound heard at the "
-                    "speaker\n\n| %-46s | %-22s | %-22s | %-22s | %-20s |\n",
-                    "what", "Pimpoly", "plain Qt (FFmpeg)", "plain Qt (GStreamer)",
-                    "Pimpoly / best plain");
-        std::printf("|%s|%s|%s|%s|%s|\n", "------------------------------------------------",
-                    "------------------------", "------------------------",
-                    "------------------------", "----------------------");
-        soundRow("first play after start", first);
-        soundRow("a later play of another recording", later);
+                    "speaker\n\n");
+        tableLine(header, widths);
+        QStringList rule;
+        for (int w : widths)
+            rule << QString(w, QLatin1Char('-'));
+        tableLine(rule, widths);
+        tableLine(soundRow("first play after start", first), widths);
+        tableLine(soundRow("a later play of another recording", later), widths);
     }
     std::printf("\nThe first showing after start (spring, %d x %d): %.2f ms\n",
                 sizes.first().width(), sizes.first().height(), median(firstShowing));
@@ -737,13 +914,14 @@ int main(int argc, char **argv)
     // Memory.
     const QStringList recordings =
         QDir(QStringLiteral("MP3")).entryList({QStringLiteral("*.mp3")}, QDir::Files, QDir::Name);
-    const QList<double> plainMemory =
-        recordings.isEmpty() ? QList<double>()
-                             : numbers(runChild({QStringLiteral("--memory-plain"),
-                                                 QDir::current().absoluteFilePath(
-                                                     QStringLiteral("MP3/") + recordings.first())},
-                                                env),
-                                       "memory");
+    const QByteArray plainMemoryOut =
+        recordings.isEmpty()
+            ? QByteArray()
+            : runChild(
+                  {QStringLiteral("--memory-plain"),
+                   QDir::current().absoluteFilePath(QStringLiteral("MP3/") + recordings.first())},
+                  soundEnv);
+    const QList<double> plainMemory = numbers(plainMemoryOut, "memory");
     std::printf("\nResident memory, MB\n\n| %-46s |", "what");
     for (const QSize size : sizes)
         std::printf(" %11s |",
@@ -764,10 +942,13 @@ int main(int argc, char **argv)
     for (const QList<double> &m : memory)
         std::printf(" %11.2f |", m.size() == 4 && m[1] > 0 ? m[3] / m[1] : 0.0);
     std::printf("\n");
-    if (plainMemory.size() == 2)
-        std::printf("\nA plain Qt program (%d x %d): %.1f MB with its window, %.1f MB after "
-                    "playing one recording (+%.1f MB)\n",
+    const QList<double> samples = numbers(plainMemoryOut, "samples");
+    if (plainMemory.size() == 3 && samples.size() == 1)
+        std::printf("\nA plain Qt program playing one recording through a bare QAudioSink "
+                    "(%d x %d): %.1f MB with its window, +%.1f MB while playing with its %.1f MB "
+                    "of decoded samples, +%.1f MB once it has let go of them\n",
                     sizes.first().width(), sizes.first().height(), plainMemory[0] / 1024,
-                    plainMemory[1] / 1024, (plainMemory[1] - plainMemory[0]) / 1024);
+                    (plainMemory[1] - plainMemory[0]) / 1024, samples[0],
+                    (plainMemory[2] - plainMemory[0]) / 1024);
     return 0;
 }

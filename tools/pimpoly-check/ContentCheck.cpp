@@ -1,5 +1,6 @@
 #include "ContentCheck.h"
 
+#include "audio/Mp3Reader.h"
 #include "rules/Catalogue.h"
 #include "rules/ContentTree.h"
 #include "rules/Mp3Stream.h"
@@ -234,13 +235,27 @@ void Checker::catalogueLine(int number, const QByteArray &line)
 void Checker::recordingPlays(const QString &list, int number, const QString &audio,
                              const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read and decoded through the player's own reader: what fails here fails there.
+    const Mp3Reader::Problem problem = Mp3Reader::check(path);
+    switch (problem.kind) {
+    case Mp3Reader::Problem::Kind::None:
+        return;
+    case Mp3Reader::Problem::Kind::Unreadable: {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
         report(list, number,
                QStringLiteral("unreadable recording \"%1\": %2").arg(audio, file.errorString()));
         return;
     }
-    switch (Mp3Stream::examine(file.readAll()).verdict) {
+    case Mp3Reader::Problem::Kind::Undecodable:
+        report(
+            list, number,
+            QStringLiteral("recording \"%1\" cannot be decoded: it cannot be played").arg(audio));
+        return;
+    case Mp3Reader::Problem::Kind::Frames:
+        break;
+    }
+    switch (problem.verdict) {
     case Mp3Stream::Verdict::Playable:
         break;
     case Mp3Stream::Verdict::Empty:
