@@ -472,12 +472,12 @@ QString Hearing::describe() const
 {
     if (onset < 0)
         return QStringLiteral("nothing heard");
-    return QStringLiteral("heard %1 s after the click (%2 s late), from %3 s to %4 s of the "
-                          "recording, agreeing on %5 % of the windows, %6 % of its sound")
+    return QStringLiteral("heard %1 s after the click (%2 s late), from %3 s of the recording "
+                          "for %4 s, agreeing on %5 % of the windows, %6 % of its sound")
         .arg(onset, 0, 'f', 2)
         .arg(late, 0, 'f', 2)
         .arg(offset, 0, 'f', 2)
-        .arg(end, 0, 'f', 2)
+        .arg(lasted, 0, 'f', 2)
         .arg(agreement * 100, 0, 'f', 0)
         .arg(share * 100, 0, 'f', 0);
 }
@@ -503,8 +503,9 @@ Hearing hear(const Recorder &recorder, const Envelope &recording, Clock::time_po
     for (std::size_t i = std::size_t(offset); i < f.size() && i < offset + got.size(); ++i)
         due += f[i];
     h.share = due ? double(std::count(got.begin(), got.end(), true)) / due : 0;
-    h.end = (offset + double(got.rend() - std::find(got.rbegin(), got.rend(), true))) *
-            Envelope::window;
+    const auto first = std::find(got.begin(), got.end(), true);
+    const auto last = std::find(got.rbegin(), got.rend(), true).base();
+    h.lasted = first < last ? double(last - first) * Envelope::window : 0;
     return h;
 }
 

@@ -156,8 +156,10 @@ struct Hearing
     // The share of the recording's sound, from `offset` over as long as was listened to, that
     // was heard: above 1 where a loop played it again.
     double share = 0;
-    // Where in the recording the last sound heard ends, in seconds from its beginning.
-    double end = 0;
+    // How long the heard sound lasted, from its first window of sound to its last: where
+    // nothing of it was lost, as long as the recording's from `offset` to the end of its last
+    // sound, and longer where a gap was put in.
+    double lasted = 0;
     QString describe() const;
 };
 
