@@ -253,7 +253,7 @@ class TestListening : public QObject, ProgramWindows
     void enterTestBook(bool accented = false)
     {
         const QString folder = testBook(accented);
-        QVERIFY(!folder.isEmpty());
+        QVERIFY2(!folder.isEmpty(), "the test book cannot be made (lame encodes its recordings)");
         if (programFolder != folder)
             startProgram(folder);
     }
@@ -725,7 +725,8 @@ private Q_SLOTS:
 
     // The sound server hangs for 40 s while a rhyme plays, longer than its clients wait for an
     // answer: the window answers all the while, also to a child who clicks stop, play, another
-    // rhyme, home and a season meanwhile; and once the server goes on, the next play is heard.
+    // rhyme, home and a season meanwhile, and is told once at most; and once the server goes
+    // on, the next play is heard.
     // In a process of its own, as are the rows that follow.
     void soundServerHangs()
     {
@@ -774,8 +775,10 @@ private Q_SLOTS:
         playAndListen(deck, reconnect + 1.5, 0, "after it went on", 0.8, reconnect);
         stopAndHush(deck);
         answeredThroughout();
+        // Said once at most, however often the child clicked meanwhile.
         qInfo("%d message(s): %s", int(errors->messages.size()),
               qPrintable(errors->messages.join(QStringLiteral(" | "))));
+        QVERIFY(errors->messages.size() <= 1);
         errors->clear();
     }
 
