@@ -1,5 +1,6 @@
 #include "frame/PlaybackButtons.h"
 #include "ProgramWindows.h"
+#include "SoundOutput.h"
 #include "TestSupport.h"
 
 #include "platform/ListBox.h"
@@ -26,6 +27,8 @@ class TestDamaged : public QObject, ProgramWindows
     Q_OBJECT
 
     QString oldDir;
+    SoundOutput sound;
+    QString cannotPlay;
 
     // Opens every screen from the picture menu and leaves it again.
     void visitEveryScreen()
@@ -58,7 +61,11 @@ class TestDamaged : public QObject, ProgramWindows
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
+    void initTestCase()
+    {
+        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+        cannotPlay = sound.start();
+    }
     void cleanup() { QDir::setCurrent(oldDir); }
 
     // A recording that is missing or broken: play gives one message naming the file and the
@@ -75,6 +82,8 @@ private Q_SLOTS:
     }
     void brokenRecording()
     {
+        if (!cannotPlay.isEmpty())
+            QSKIP(qPrintable(cannotPlay));
         QFETCH(QByteArray, bytes);
         QFETCH(QString, why);
         QTemporaryDir dir;
@@ -94,10 +103,12 @@ private Q_SLOTS:
         QTest::mouseClick(menu->springTile(), Qt::LeftButton);
         QCOMPARE(seasonPlayer->playback()->player()->source(), name);
         PlaybackButtons *buttons = seasonPlayer->playbackButtons();
+        // Pressed at once: the recording may still be being read.
         QTest::mouseClick(buttons->button(PlaybackButtons::Button::Play), Qt::LeftButton);
-        QCOMPARE(errors.messages,
-                 QStringList(QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(name, why)));
-        QCOMPARE(buttons->activeButton(), Playback::ActiveButton::Stop);
+        QTRY_COMPARE(
+            errors.messages,
+            QStringList(QStringLiteral("Nahrávku „%1“ nelze přehrát: %2.").arg(name, why)));
+        QTRY_COMPARE(buttons->activeButton(), Playback::ActiveButton::Stop);
 
         seasonPlayer->poemList()->setSelectedRow(1);
         asHandler([this] { seasonPlayer->poemChosen(); });

@@ -3,12 +3,10 @@
 #include "platform/AudioPlayer.h"
 #include "rules/Book.h"
 
+#include "SoundOutput.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#ifdef PIMPOLY_SOUND_SERVER
-#include "Listening.h"
-#endif
 
 #include <type_traits>
 
@@ -34,25 +32,15 @@ class TestMediaPlayer : public QObject
         return states.contains(State::Playing) && states.last() == State::Stopped;
     }
 
-#ifdef PIMPOLY_SOUND_SERVER
-    Listening::SoundServer server;
-    // Someone listening: a null sink nobody records runs in blocks of up to two seconds.
-    std::unique_ptr<Listening::Recorder> speaker;
-#endif
+    SoundOutput sound;
     QTemporaryDir dir;
     QString clip; // half a second of a tone
 
 private Q_SLOTS:
     void initTestCase()
     {
-#ifdef PIMPOLY_SOUND_SERVER
-        if (!server.start())
-            QSKIP(qPrintable(QStringLiteral("no sound output: ") + server.error()));
-        speaker = std::make_unique<Listening::Recorder>(server);
-        QVERIFY2(speaker->start(), qPrintable(speaker->error()));
-#else
-        QSKIP("no sound server of the test's own on this system");
-#endif
+        if (const QString cannotPlay = sound.start(); !cannotPlay.isEmpty())
+            QSKIP(qPrintable(cannotPlay));
         const QString wav = dir.filePath(QStringLiteral("tone.wav"));
         clip = dir.filePath(QStringLiteral("tone.mp3"));
         const ProcessRun sox =

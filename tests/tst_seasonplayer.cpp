@@ -1,6 +1,7 @@
 #include "ListGestures.h"
 #include "platform/Colour.h"
 #include "ProgramWindows.h"
+#include "SoundOutput.h"
 #include "TestSupport.h"
 
 #include "frame/PlaybackButtons.h"
@@ -17,10 +18,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#ifdef PIMPOLY_SOUND_SERVER
-#include "Listening.h"
-#endif
 
 using namespace ListGestures;
 
@@ -78,11 +75,7 @@ class TestSeasonPlayer : public QObject, ProgramWindows
 
     // The sound output the program plays into: a sound server of the test's own with a silent
     // speaker, where one can be started; why the recordings cannot be heard otherwise.
-#ifdef PIMPOLY_SOUND_SERVER
-    Listening::SoundServer server;
-    // Someone listening: a null sink nobody records runs in blocks of up to two seconds.
-    std::unique_ptr<Listening::Recorder> speaker;
-#endif
+    SoundOutput sound;
     QString cannotPlay;
     // Set in the test's second run of itself, which has no sound output at all.
     const bool withoutSound = !qEnvironmentVariableIsEmpty("PIMPOLY_TEST_NO_SOUND");
@@ -96,17 +89,7 @@ private Q_SLOTS:
         QVERIFY(!recordings.isEmpty());
         if (withoutSound)
             return;
-#ifdef PIMPOLY_SOUND_SERVER
-        if (!server.start()) {
-            cannotPlay = QStringLiteral("no sound output: ") + server.error();
-            return;
-        }
-        speaker = std::make_unique<Listening::Recorder>(server);
-        if (!speaker->start())
-            cannotPlay = QStringLiteral("the speaker cannot be listened to: ") + speaker->error();
-#else
-        cannotPlay = QStringLiteral("no sound server of the test's own on this system");
-#endif
+        cannotPlay = sound.start();
     }
     void init()
     {

@@ -148,6 +148,7 @@ SoundPipeline::~SoundPipeline()
         sink->stop();
         delete sink;
     }
+    delete m_ready;
 #ifdef Q_OS_WIN
     if (m_comReady)
         CoUninitialize();
@@ -182,6 +183,7 @@ void SoundPipeline::load(const QString &path, const QString &shownAs)
     if (!m_problem && m_deviceFormat.isValid() && m_deviceFormat != m_reader.nativeFormat())
         m_reader.setFormat(m_deviceFormat);
     m_samples.refill();
+    prepareSink();
     Q_EMIT reported(Event::Loaded, m_problem ? Failure::Recording : Failure::None,
                     m_problem.describe(shownAs), false);
 }
@@ -197,6 +199,7 @@ void SoundPipeline::unload()
     m_reader.close();
     m_problem = {};
     m_samples.refill();
+    prepareSink();
 }
 
 void SoundPipeline::play()
@@ -278,11 +281,9 @@ void SoundPipeline::startSink()
                     continue;
                 m_samples.refill();
             }
-            // No parent: Qt's PulseAudio sink runs the thread's events in its destructor, and a
-            // parent deleted meanwhile would delete it a second time.
-            auto *sink = new QAudioSink(device, qtFormat(format));
-            sink->setVolume(0.5);
-            sink->setBufferSize(bytesFor(format, sinkBufferUs));
+            QAudioSink *sink = m_ready && format == m_readyFormat && device == m_readyDevice
+                                   ? std::exchange(m_ready, nullptr)
+                                   : makeSink(device, format);
             QIODevice *output = sink->start();
             if (m_abandoned) {
                 sink->stop();
@@ -340,6 +341,32 @@ void SoundPipeline::rewind()
     m_reader.rewind();
     m_samples.refill();
     m_draining.invalidate();
+    prepareSink();
+}
+
+QAudioSink *SoundPipeline::makeSink(const QAudioDevice &device, const Mp3Reader::Format &format)
+{
+    // No parent: Qt's PulseAudio sink runs the thread's events in its destructor, and a parent
+    // deleted meanwhile would delete it a second time.
+    auto *sink = new QAudioSink(device, qtFormat(format));
+    sink->setVolume(0.5);
+    sink->setBufferSize(bytesFor(format, sinkBufferUs));
+    return sink;
+}
+
+void SoundPipeline::prepareSink()
+{
+    const QAudioDevice device =
+        m_reader.isOpen() ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+    if (m_ready &&
+        (device.isNull() || device != m_readyDevice || m_reader.format() != m_readyFormat)) {
+        std::exchange(m_ready, nullptr)->deleteLater();
+    }
+    if (m_ready || device.isNull())
+        return;
+    m_readyDevice = device;
+    m_readyFormat = m_reader.format();
+    m_ready = makeSink(device, m_readyFormat);
 }
 
 void SoundPipeline::pause()

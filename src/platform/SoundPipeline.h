@@ -109,6 +109,10 @@ Q_SIGNALS:
 private:
     void startSink();
     void closeSink();
+    QAudioSink *makeSink(const QAudioDevice &device, const Mp3Reader::Format &format);
+    // Makes the sink play will start, for the recording as it is decoded now: play then only
+    // opens the device's stream.
+    void prepareSink();
     // Hands the device what it has room for.
     void feed();
     void sinkStateChanged();
@@ -123,6 +127,9 @@ private:
     DecodedSamples m_samples{m_reader};
     QAudioSink *m_sink = nullptr;
     QIODevice *m_output = nullptr; // the sink's own, written to
+    QAudioSink *m_ready = nullptr; // made ahead by prepareSink(), not started
+    QAudioDevice m_readyDevice;
+    Mp3Reader::Format m_readyFormat;
     // Since the device last took samples while there were samples to take.
     QElapsedTimer m_sinceTaken;
     QString m_shownAs;

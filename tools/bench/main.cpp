@@ -38,7 +38,6 @@
 
 #include <QAudioOutput>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QImageReader>
@@ -424,38 +423,63 @@ int memoryPimpoly(int argc, char **argv)
 }
 
 // The bare way to play a recording with Qt: its samples decoded in full beforehand, and a
-// QAudioSink on the default output, in the recording's format at Pimpoly's volume, that plays
-// them from a QBuffer. Playing is nothing but the sink's start.
+// QAudioSink on the default output, in the recording's format at Pimpoly's volume, written to.
 class BareSink
 {
 public:
+    BareSink()
+    {
+        m_feed.setInterval(10);
+        QObject::connect(&m_feed, &QTimer::timeout, &m_feed, [this] { feed(); });
+    }
     // Makes ready to play `recording` from its beginning, stopping what plays.
     void choose(const DecodedMp3 &recording)
     {
-        if (m_sink)
-            m_sink->stop();
-        m_buffer.close();
+        release();
         if (!m_sink || m_sink->format() != recording.format) {
             m_sink =
                 std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), recording.format);
             m_sink->setVolume(0.5);
         }
-        m_buffer.setData(recording.samples);
-        m_buffer.open(QIODevice::ReadOnly);
+        m_samples = recording.samples;
     }
-    void play() { m_sink->start(&m_buffer); }
+    // Starts the sink and writes to it what it has room for, then as it makes room: the least
+    // a program can do with QAudioSink (started on a device to read, Qt 6.4's sink reads it only
+    // on its 20 ms timer).
+    void play()
+    {
+        m_at = 0;
+        m_output = m_sink->start();
+        feed();
+        m_feed.start();
+    }
     // Stops and lets go of the samples; the sink stays.
     void release()
     {
+        m_feed.stop();
         if (m_sink)
             m_sink->stop();
-        m_buffer.close();
-        m_buffer.setData(QByteArray());
+        m_output = nullptr;
+        m_samples = QByteArray();
     }
 
 private:
-    QBuffer m_buffer;
+    void feed()
+    {
+        if (!m_output)
+            return;
+        const qint64 n = std::min<qint64>(m_sink->bytesFree(), m_samples.size() - m_at);
+        const qint64 written = n > 0 ? m_output->write(m_samples.constData() + m_at, n) : 0;
+        m_at += std::max<qint64>(written, 0);
+        if (m_at >= m_samples.size())
+            m_feed.stop();
+    }
+
+    QByteArray m_samples;
+    qint64 m_at = 0;
     std::unique_ptr<QAudioSink> m_sink;
+    QIODevice *m_output = nullptr;
+    QTimer m_feed;
 };
 
 // Decodes each recording, or says on the standard error which one cannot be.
@@ -587,8 +611,8 @@ int soundPlain(int argc, char **argv, const QStringList &recordings)
 }
 
 // The floor, heard the same way: the same list and button, the recordings decoded in full by
-// libmpg123 before anything is clicked, and a play that is nothing but a QAudioSink starting on
-// the chosen recording's samples in memory (BareSink).
+// libmpg123 before anything is clicked, and a play that is nothing but a QAudioSink started and
+// written to from the chosen recording's samples in memory (BareSink).
 int soundSink(int argc, char **argv, const QStringList &recordings)
 {
     Speaker speaker;
