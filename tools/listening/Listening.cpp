@@ -5,7 +5,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <signal.h>
 #include <sys/prctl.h>
+#include <sys/types.h>
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -74,12 +76,49 @@ std::vector<bool> soundMask(const Envelope &e)
 
 SoundServer::~SoundServer()
 {
-    if (m_server.state() != QProcess::NotRunning) {
+    stop();
+}
+
+void SoundServer::stop(bool crash)
+{
+    // A stopped server takes its SIGTERM once it goes on.
+    resume();
+    if (!isRunning())
+        return;
+    if (crash)
+        m_server.kill();
+    else
         m_server.terminate();
-        if (!m_server.waitForFinished(3000)) {
-            m_server.kill();
-            m_server.waitForFinished(3000);
+    if (!m_server.waitForFinished(3000)) {
+        m_server.kill();
+        m_server.waitForFinished(3000);
+    }
+}
+
+void SoundServer::hang(double seconds)
+{
+    if (!isRunning())
+        return;
+    resume();
+    const auto pid = pid_t(m_server.processId());
+    ::kill(pid, SIGSTOP);
+    m_wakeNow = false;
+    m_waker = std::thread([this, pid, seconds] {
+        std::unique_lock<std::mutex> lock(m_wakeMutex);
+        m_wake.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_wakeNow; });
+        ::kill(pid, SIGCONT);
+    });
+}
+
+void SoundServer::resume()
+{
+    if (m_waker.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_wakeMutex);
+            m_wakeNow = true;
         }
+        m_wake.notify_all();
+        m_waker.join();
     }
 }
 
@@ -96,6 +135,8 @@ bool SoundServer::start()
     }
     const QString dir = m_dir.path();
     const QString socket = dir + QStringLiteral("/native");
+    // Started again: the socket a crashed server left behind would look like the new one's.
+    QFile::remove(socket);
     // Everything the server keeps lives in its own folder; it meets no session bus and no
     // other server.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -108,8 +149,9 @@ bool SoundServer::start()
     env.remove(QStringLiteral("PULSE_SERVER"));
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The server ends with whoever started it, also when that is killed at a time limit.
-    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // The server ends with whoever started it, also when that is killed at a time limit, and
+    // also while it hangs (a stopped process takes no SIGTERM).
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_server.start(pulseaudio,
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
@@ -242,6 +284,13 @@ double nextSound(const Envelope &recording, double from)
     return recording.seconds();
 }
 
+double lastSound(const Envelope &recording)
+{
+    const std::vector<bool> f = soundMask(recording);
+    const auto last = std::find(f.rbegin(), f.rend(), true);
+    return double(f.rend() - last) * Envelope::window;
+}
+
 // --- Recorder
 
 Recorder::Recorder(const SoundServer &server) : m_address(server.address()) {}
@@ -368,6 +417,12 @@ double Recorder::measureLag()
     return m_lag;
 }
 
+void Recorder::assumeLag(double seconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lag = seconds;
+}
+
 void Recorder::waitFor(Clock::time_point until) const
 {
     for (int i = 0; i < 1000; ++i) {
@@ -417,11 +472,12 @@ QString Hearing::describe() const
 {
     if (onset < 0)
         return QStringLiteral("nothing heard");
-    return QStringLiteral("heard %1 s after the click (%2 s late), from %3 s of the recording, "
-                          "agreeing on %4 % of the windows, %5 % of its sound")
+    return QStringLiteral("heard %1 s after the click (%2 s late), from %3 s of the recording "
+                          "for %4 s, agreeing on %5 % of the windows, %6 % of its sound")
         .arg(onset, 0, 'f', 2)
         .arg(late, 0, 'f', 2)
         .arg(offset, 0, 'f', 2)
+        .arg(lasted, 0, 'f', 2)
         .arg(agreement * 100, 0, 'f', 0)
         .arg(share * 100, 0, 'f', 0);
 }
@@ -447,6 +503,9 @@ Hearing hear(const Recorder &recorder, const Envelope &recording, Clock::time_po
     for (std::size_t i = std::size_t(offset); i < f.size() && i < offset + got.size(); ++i)
         due += f[i];
     h.share = due ? double(std::count(got.begin(), got.end(), true)) / due : 0;
+    const auto first = std::find(got.begin(), got.end(), true);
+    const auto last = std::find(got.rbegin(), got.rend(), true).base();
+    h.lasted = first < last ? double(last - first) * Envelope::window : 0;
     return h;
 }
 

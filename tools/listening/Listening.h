@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -49,9 +50,24 @@ public:
     // The environment that points a process at this server.
     void addTo(QStringList &environment) const;
 
+    // Ends the server: told to quit (SIGTERM), or at once as a crash ends it (SIGKILL). start()
+    // starts it again on the same address.
+    void stop(bool crash = false);
+    bool isRunning() const { return m_server.state() != QProcess::NotRunning; }
+    // Stops the server where it stands (SIGSTOP), as a server that hangs does, for `seconds`:
+    // then it goes on (SIGCONT), sent from a thread of its own whatever the caller's thread is
+    // doing, or sooner by resume().
+    void hang(double seconds);
+    void resume();
+
 private:
     QTemporaryDir m_dir;
     QProcess m_server;
+    // What lets a hung server go on.
+    std::thread m_waker;
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
+    bool m_wakeNow = false;
     QByteArray m_address;
     QString m_error;
 };
@@ -90,6 +106,8 @@ public:
     // playing a short tone through a stream of its own with a known latency. Call between
     // start() and the sounds to be judged.
     double measureLag();
+    // Takes the lag as measured before, by another recorder of the same server.
+    void assumeLag(double seconds);
 
     // The envelope of what the speaker played from `from` for `seconds` (the recorder's lag
     // allowed for); windows not recorded (yet) are silent.
@@ -138,6 +156,10 @@ struct Hearing
     // The share of the recording's sound, from `offset` over as long as was listened to, that
     // was heard: above 1 where a loop played it again.
     double share = 0;
+    // How long the heard sound lasted, from its first window of sound to its last: where
+    // nothing of it was lost, as long as the recording's from `offset` to the end of its last
+    // sound, and longer where a gap was put in.
+    double lasted = 0;
     QString describe() const;
 };
 
@@ -155,6 +177,8 @@ std::pair<int, double> bestOffset(const Envelope &heard, const Envelope &recordi
 
 // Seconds from the beginning of `recording` to its first sound at or after `from`.
 double nextSound(const Envelope &recording, double from = 0);
+// Seconds from the beginning of `recording` to the end of its last sound.
+double lastSound(const Envelope &recording);
 
 // Whether a window of an envelope is audible (above the null sink's silence and the codec's
 // noise).
