@@ -6,12 +6,16 @@
 #include "TestFiles.h"
 
 #include "platform/Application.h"
+#include "platform/AudioPlayer.h"
 #include "platform/MediaPlayer.h"
 #include "rules/ProgramError.h"
 
 #include <QImage>
 #include <QStringList>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 // Errors the application's handler would show, recorded instead of a message box.
 struct ErrorRecorder
@@ -94,5 +98,10 @@ template <typename F> void asHandler(F f)
         Application app(argc, argv);                                                               \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestClass tc;                                                                              \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        const int status = QTest::qExec(&tc, argc, argv);                                          \
+        if (AudioPlayer::soundThreadsHeld()) {                                                     \
+            std::fflush(nullptr);                                                                  \
+            std::_Exit(status);                                                                    \
+        }                                                                                          \
+        return status;                                                                             \
     }

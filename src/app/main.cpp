@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Translations.h"
 #include "rules/CommandLine.h"
 #include "rules/Language.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -59,5 +61,11 @@ int main(int argc, char **argv)
         return 1;
     }
     program->showMainWindow();
-    return app.exec();
+    const int status = app.exec();
+    program.reset();
+    if (AudioPlayer::soundThreadsHeld()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -8,9 +8,28 @@
 #include <QMediaDevices>
 #include <QThread>
 
+#include <atomic>
 #include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
+
+namespace {
+// Sound threads given up on whose run has not ended: threads are the process's, and so is this.
+std::atomic<int> threadsHeld{0};
+
+// Counts `thread` as held until it ends.
+void holdUntilFinished(QThread *thread)
+{
+    ++threadsHeld;
+    QObject::connect(
+        thread, &QThread::finished, thread, [] { --threadsHeld; }, Qt::DirectConnection);
+}
+} // namespace
+
+bool AudioPlayer::soundThreadsHeld()
+{
+    return threadsHeld > 0;
+}
 
 AudioPlayer::AudioPlayer(NameLookup &names, QObject *parent)
     : MediaPlayer(parent), m_names(names), m_watchdog(this),
@@ -29,7 +48,7 @@ AudioPlayer::~AudioPlayer()
         } else {
             // Blocked in the sound device: the system ends it with the program.
             m_pipeline->abandon();
-            m_givenUp.emplace_back(m_thread);
+            holdUntilFinished(m_thread);
         }
     }
     for (const QPointer<QThread> &thread : m_givenUp) {
@@ -100,6 +119,7 @@ void AudioPlayer::giveUpPipeline()
     m_pipeline->abandon();
     disconnect(m_pipeline, nullptr, this, nullptr);
     m_thread->quit();
+    holdUntilFinished(m_thread);
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_givenUp.emplace_back(std::exchange(m_thread, nullptr));
     m_pipeline = nullptr;

@@ -41,6 +41,11 @@ public:
     // it is given up.
     static constexpr int patienceMs = 1500;
 
+    // Whether a sound thread given up on is still held by the sound system (a sound server
+    // that hung and never answered it). Qt's clean-up of its sound connection at the process's
+    // end would then wait on it or abort: the program ends without running it (std::_Exit).
+    static bool soundThreadsHeld();
+
 private:
     SoundPipeline *pipeline();
     template <typename Command> void post(Command command);
