@@ -141,9 +141,8 @@ private Q_SLOTS:
                  qPrintable(fields.out));
         QVERIFY2(fields.out.contains(QStringLiteral("Section: education\n")),
                  qPrintable(fields.out));
-        for (const char *dependency :
-             {"libqt6widgets6", "libqt6multimedia6", "libqt6printsupport6", "fonts-dejavu-core",
-              "libmpg123-0", "qt6-translations-l10n"})
+        for (const char *dependency : {"libqt6widgets6", "libqt6multimedia6", "libqt6printsupport6",
+                                       "fonts-dejavu-core", "libmpg123-0", "qt6-translations-l10n"})
             QVERIFY2(fields.out.contains(QLatin1String(dependency)), dependency);
 
         // Debian's own check of the package finds neither an error nor a warning; its notes
