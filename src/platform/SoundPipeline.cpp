@@ -145,14 +145,7 @@ SoundPipeline::~SoundPipeline()
     QCoreApplication::removePostedEvents(this);
     m_abandoned = true;
     m_retry.stop();
-    m_feed.stop();
-    m_watch.stop();
-    m_output = nullptr;
-    if (QAudioSink *sink = std::exchange(m_sink, nullptr)) {
-        disconnect(sink, nullptr, this, nullptr);
-        sink->stop();
-        delete sink;
-    }
+    closeSink(Deletion::Now);
     delete std::exchange(m_ready, nullptr);
 #ifdef Q_OS_WIN
     if (m_comReady)
@@ -338,7 +331,7 @@ void SoundPipeline::startSink()
                    "reproduktory nebo sluchátka připojené, a spusťte nahrávku znovu."));
 }
 
-void SoundPipeline::closeSink()
+void SoundPipeline::closeSink(Deletion deletion)
 {
     m_watch.stop();
     m_feed.stop();
@@ -349,7 +342,10 @@ void SoundPipeline::closeSink()
         sink->stop();
         // Qt's PulseAudio sink runs the thread's events in its destructor: it goes once this
         // command is done, so that no later command runs in the middle of this one.
-        sink->deleteLater();
+        if (deletion == Deletion::Now)
+            delete sink;
+        else
+            sink->deleteLater();
     }
 }
 

@@ -108,7 +108,12 @@ Q_SIGNALS:
 
 private:
     void startSink();
-    void closeSink();
+    enum class Deletion
+    {
+        Later, // after the command that closes it
+        Now    // once the thread's loop has ended
+    };
+    void closeSink(Deletion deletion = Deletion::Later);
     QAudioSink *makeSink(const QAudioDevice &device, const Mp3Reader::Format &format);
     // Makes the sink play will start, for the recording as it is decoded now: play then only
     // opens the device's stream.

@@ -572,6 +572,37 @@ int soundPimpoly(int argc, char **argv)
     return 0;
 }
 
+// What the plain programs play from: a maximised window with a list of the recordings and a
+// play button, which the program connects to its player.
+struct PlainDeck
+{
+    QWidget window;
+    QListWidget *list = new QListWidget(&window);
+    QPushButton *play = new QPushButton(QStringLiteral("Play"), &window);
+
+    explicit PlainDeck(const QStringList &recordings)
+    {
+        list->addItems(recordings);
+        list->setGeometry(0, 0, 600, 400);
+        play->setGeometry(620, 0, 100, 100);
+    }
+    // Shows the window, chooses the first recording and plays it a second later; stops, chooses
+    // the second and plays it a second later; prints both times to sound.
+    void timeTwoPlays(Speaker &speaker)
+    {
+        window.showMaximized();
+        idle(300);
+        list->setCurrentRow(0);
+        idle(1000);
+        const double first = speaker.timeToSound([this] { play->click(); });
+        idle(300);
+        list->setCurrentRow(1);
+        idle(1000);
+        const double later = speaker.timeToSound([this] { play->click(); });
+        std::printf("sound %.6f %.6f\n", first, later);
+    }
+};
+
 // Plain Qt's media player, heard the same way: a list of the recordings, a play button, a
 // QMediaPlayer with a QAudioOutput at Pimpoly's volume; choosing a line opens its recording.
 // The backend is the one QT_MEDIA_BACKEND names.
@@ -581,32 +612,18 @@ int soundPlain(int argc, char **argv, const QStringList &recordings)
     if (!speaker.listening())
         return notListening(speaker);
     QApplication app(argc, argv);
-    QWidget window;
-    auto *list = new QListWidget(&window);
-    list->addItems(recordings);
-    list->setGeometry(0, 0, 600, 400);
-    auto *play = new QPushButton(QStringLiteral("Play"), &window);
-    play->setGeometry(620, 0, 100, 100);
+    PlainDeck deck(recordings);
     QMediaPlayer player;
     QAudioOutput output;
     output.setVolume(0.5f);
     player.setAudioOutput(&output);
-    QObject::connect(list, &QListWidget::currentTextChanged, &player,
+    QObject::connect(deck.list, &QListWidget::currentTextChanged, &player,
                      [&player](const QString &file) {
                          player.stop();
                          player.setSource(QUrl::fromLocalFile(file));
                      });
-    QObject::connect(play, &QPushButton::clicked, &player, &QMediaPlayer::play);
-    window.showMaximized();
-    idle(300);
-    list->setCurrentRow(0);
-    idle(1000);
-    const double first = speaker.timeToSound([play] { play->click(); });
-    idle(300);
-    list->setCurrentRow(1);
-    idle(1000);
-    const double later = speaker.timeToSound([play] { play->click(); });
-    std::printf("sound %.6f %.6f\n", first, later);
+    QObject::connect(deck.play, &QPushButton::clicked, &player, &QMediaPlayer::play);
+    deck.timeTwoPlays(speaker);
     return 0;
 }
 
@@ -622,28 +639,15 @@ int soundSink(int argc, char **argv, const QStringList &recordings)
     const std::optional<QList<DecodedMp3>> decoded = decodeAll(recordings);
     if (!decoded)
         return 1;
-    QWidget window;
-    auto *list = new QListWidget(&window);
-    list->addItems(recordings);
-    list->setGeometry(0, 0, 600, 400);
-    auto *play = new QPushButton(QStringLiteral("Play"), &window);
-    play->setGeometry(620, 0, 100, 100);
+    PlainDeck deck(recordings);
     BareSink sink;
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [&sink, &decoded](int row) {
-        if (row >= 0)
-            sink.choose(decoded->at(row));
-    });
-    QObject::connect(play, &QPushButton::clicked, play, [&sink] { sink.play(); });
-    window.showMaximized();
-    idle(300);
-    list->setCurrentRow(0);
-    idle(1000);
-    const double first = speaker.timeToSound([play] { play->click(); });
-    idle(300);
-    list->setCurrentRow(1);
-    idle(1000);
-    const double later = speaker.timeToSound([play] { play->click(); });
-    std::printf("sound %.6f %.6f\n", first, later);
+    QObject::connect(deck.list, &QListWidget::currentRowChanged, deck.list,
+                     [&sink, &decoded](int row) {
+                         if (row >= 0)
+                             sink.choose(decoded->at(row));
+                     });
+    QObject::connect(deck.play, &QPushButton::clicked, deck.play, [&sink] { sink.play(); });
+    deck.timeTwoPlays(speaker);
     return 0;
 }
 
