@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/AudioPlayer.h"
+#include "platform/Console.h"
 #include "platform/Translations.h"
 #include "rules/CommandLine.h"
 #include "rules/Language.h"
@@ -16,9 +17,7 @@
 
 int main(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = Console::arguments(argc, argv);
     const QString version = QStringLiteral(PIMPOLY_VERSION);
     // The language asked for on the command line, else the one the user's settings prefer.
     const Language language = CommandLine::parse(arguments, version)

@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <shellapi.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -31,6 +32,23 @@ bool hasDisplay()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("DISPLAY");
 #endif
+}
+
+QStringList arguments(int argc, char **argv)
+{
+    QStringList list;
+#ifdef _WIN32
+    int count = 0;
+    if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            list.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+        return list;
+    }
+#endif
+    for (int i = 0; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i]));
+    return list;
 }
 
 } // namespace Console
