@@ -170,10 +170,7 @@ void SoundPipeline::load(const QString &path, const QString &shownAs)
 {
     if (m_abandoned)
         return;
-    closeSink();
-    m_retry.stop();
-    if (std::exchange(m_wanted, Wanted::Stopped) != Wanted::Stopped)
-        report(Event::Stopped);
+    halt();
     m_shownAs = shownAs;
     m_problem = m_reader.open(path);
     // Decoded ready for the device in the format it is offered first (nothing where the
@@ -194,10 +191,7 @@ void SoundPipeline::unload()
 {
     if (m_abandoned)
         return;
-    closeSink();
-    m_retry.stop();
-    if (std::exchange(m_wanted, Wanted::Stopped) != Wanted::Stopped)
-        report(Event::Stopped);
+    halt();
     m_reader.close();
     m_problem = {};
     m_samples.refill();
@@ -403,10 +397,15 @@ void SoundPipeline::stop()
 {
     if (m_abandoned)
         return;
-    m_retry.stop();
-    closeSink();
+    halt();
     if (m_reader.isOpen())
         rewind();
+}
+
+void SoundPipeline::halt()
+{
+    m_retry.stop();
+    closeSink();
     // Reported where it changes, as the buttons expect of a player.
     if (std::exchange(m_wanted, Wanted::Stopped) != Wanted::Stopped)
         report(Event::Stopped);

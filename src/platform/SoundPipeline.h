@@ -108,6 +108,8 @@ Q_SIGNALS:
 
 private:
     void startSink();
+    // Stops what plays or waits to play.
+    void halt();
     enum class Deletion
     {
         Later, // after the command that closes it
