@@ -207,7 +207,12 @@ bool Mp3Reader::rewind()
 {
     // Opened afresh rather than sought back: the decoder's state after a seek differs in the
     // first samples, and the recording is in memory.
-    return isOpen() && start(m_format);
+    if (!isOpen())
+        return false;
+    if (start(m_format))
+        return true;
+    m_problem.kind = Problem::Kind::Undecodable;
+    return false;
 }
 
 Mp3Reader::Problem Mp3Reader::check(const QString &path)

@@ -124,8 +124,8 @@ void AudioPlayer::giveUpPipeline()
     m_givenUp.emplace_back(std::exchange(m_thread, nullptr));
     m_pipeline = nullptr;
     m_loadsUnanswered = 0;
-    const bool wasPlaying = std::exchange(m_playWanted, false) || std::exchange(m_playing, false);
-    m_playing = false;
+    const bool wasPlaying = m_playWanted || m_playing;
+    m_playWanted = m_playing = false;
     // The next command finds a pipeline ready with the recording.
     if (!m_url.isEmpty())
         setSource(m_url);

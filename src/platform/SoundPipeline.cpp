@@ -317,9 +317,7 @@ void SoundPipeline::startSink()
         m_retry.start();
         return;
     }
-    m_wanted = Wanted::Stopped;
-    m_watch.stop();
-    rewind();
+    settle();
     fail(Failure::Unreachable,
          Texts::tr("Zvukový výstup se nepodařilo otevřít. Zkontrolujte, že je zvuk zapnutý a "
                    "reproduktory nebo sluchátka připojené, a spusťte nahrávku znovu."));
@@ -411,6 +409,13 @@ void SoundPipeline::halt()
         report(Event::Stopped);
 }
 
+void SoundPipeline::settle()
+{
+    closeSink();
+    m_wanted = Wanted::Stopped;
+    rewind();
+}
+
 void SoundPipeline::setLoop(bool on)
 {
     m_loop = on;
@@ -449,9 +454,7 @@ void SoundPipeline::sinkStateChanged()
         return;
     // The sound server went away (Linux): the sink has closed itself.
     if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
-        closeSink();
-        rewind();
-        m_wanted = Wanted::Stopped;
+        settle();
         fail(Failure::Lost, QString());
     }
 }
@@ -466,17 +469,14 @@ void SoundPipeline::watch()
     Q_EMIT reported(Event::Alive, Failure::None, QString(), progress);
     if (m_wanted != Wanted::Playing || !m_sink)
         return;
-    qCDebug(lcSound) << "handed out (us)" << handedOut << "taken (ms ago)" << handedOut
-                     << m_sinceTaken.elapsed() << m_sink->state() << m_sink->error() << "room"
-                     << m_sink->bytesFree() << "played (us)" << m_sink->processedUSecs();
+    qCDebug(lcSound) << "handed out (us)" << handedOut << "taken (ms ago)" << m_sinceTaken.elapsed()
+                     << m_sink->state() << m_sink->error() << "room" << m_sink->bytesFree()
+                     << "played (us)" << m_sink->processedUSecs();
     if (m_samples.failed()) {
-        closeSink();
-        rewind();
-        m_wanted = Wanted::Stopped;
-        fail(Failure::Recording,
-             Mp3Reader::Problem{Mp3Reader::Problem::Kind::Undecodable, QFileDevice::NoError,
-                                Mp3Stream::Verdict::Playable}
-                 .describe(m_shownAs));
+        // The reader says why: what it read last could not be decoded.
+        const QString why = m_reader.problem().describe(m_shownAs);
+        settle();
+        fail(Failure::Recording, why);
         return;
     }
     if (m_samples.finished()) {
@@ -486,17 +486,13 @@ void SoundPipeline::watch()
         const qint64 held = handedOut - m_sink->processedUSecs();
         if ((m_sink->state() == QAudio::IdleState && held <= beatMs * 1000) ||
             m_draining.elapsed() > (sinkBufferUs / 1000) * 4) {
-            closeSink();
-            rewind();
-            m_wanted = Wanted::Stopped;
+            settle();
             report(Event::Ended);
         }
         return;
     }
     if (m_sinceTaken.elapsed() > lostAfterMs) {
-        closeSink();
-        rewind();
-        m_wanted = Wanted::Stopped;
+        settle();
         fail(Failure::Lost, QString());
     }
 }

@@ -110,6 +110,9 @@ private:
     void startSink();
     // Stops what plays or waits to play.
     void halt();
+    // Stops what plays and gets the first sample ready, reporting nothing: the caller says
+    // why it stopped.
+    void settle();
     enum class Deletion
     {
         Later, // after the command that closes it
