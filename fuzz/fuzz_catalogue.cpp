@@ -79,49 +79,44 @@ Catalogue::SplitLine checkSplitLine(const QByteArray &line, Catalogue::Encoding 
 }
 
 // `lines`: the catalogue's lines as splitLine took them apart.
-void checkRead(Season entry, const QString &path, const QList<Catalogue::SplitLine> &lines)
+void checkRead(const Season &entry, const QString &path, const QList<Catalogue::SplitLine> &lines)
 {
-    const Season before = entry;
-    QStringList entries;
+    Catalogue::Range range;
     NameLookup names;
     try {
-        entries = Catalogue::read(entry, names, path);
+        range = Catalogue::read(entry, names, path);
     } catch (const ProgramError &) {
         return; // the one error a reader may raise
     }
-    FUZZ_CHECK(entries.size() <= MaxPoems, QString::number(entries.size()));
+    const qsizetype count = range.poems.size();
+    FUZZ_CHECK(count <= MaxPoems, QString::number(count));
+    FUZZ_CHECK(range.firstLine == entry.firstPoem, QString::number(range.firstLine));
 
     qsizetype inRange = 0;
     for (qsizetype n = 1; n <= lines.size(); ++n) {
         if (entry.firstPoem <= n && n <= entry.lastPoem)
             ++inRange;
     }
-    FUZZ_CHECK(entries.size() == qMin<qsizetype>(inRange, MaxPoems),
-               QStringLiteral("%1 entries, %2 lines in %3..%4")
-                   .arg(entries.size())
+    FUZZ_CHECK(count == qMin<qsizetype>(inRange, MaxPoems),
+               QStringLiteral("%1 poems, %2 lines in %3..%4")
+                   .arg(count)
                    .arg(inRange)
                    .arg(entry.firstPoem)
                    .arg(entry.lastPoem));
 
-    // Poem number k is catalogue line firstPoem + k - 1; the rest of poems is left alone.
-    for (int k = 1; k <= MaxPoems; ++k) {
-        const Poem &got = entry.poems[k];
-        if (k <= entries.size()) {
-            const Catalogue::SplitLine &want = lines[qMax<int>(entry.firstPoem, 1) + k - 2];
-            FUZZ_CHECK(entries[k - 1] == want.listEntry, shown(entries[k - 1]));
-            FUZZ_CHECK(got.english == want.poem.english && got.slovak == want.poem.slovak &&
-                           got.czech == want.poem.czech && got.page == want.poem.page,
-                       QStringLiteral("poem %1").arg(k));
-        } else {
-            const Poem &old = before.poems[k];
-            FUZZ_CHECK(got.english == old.english && got.slovak == old.slovak &&
-                           got.czech == old.czech && got.page == old.page,
-                       QStringLiteral("poem %1 outside the range changed").arg(k));
-        }
+    // Item k is catalogue line max(firstPoem, 1) + k, with that line's names and recording.
+    for (qsizetype k = 0; k < count; ++k) {
+        const Catalogue::Item &got = range.poems[k];
+        const int line = qMax<int>(entry.firstPoem, 1) + int(k);
+        const Catalogue::SplitLine &want = lines[line - 1];
+        FUZZ_CHECK(got.line == line, QStringLiteral("item %1 is line %2").arg(k).arg(got.line));
+        FUZZ_CHECK(got.listEntry == want.listEntry, shown(got.listEntry));
+        FUZZ_CHECK(got.poem.english == want.poem.english && got.poem.slovak == want.poem.slovak &&
+                       got.poem.czech == want.poem.czech && got.poem.page == want.poem.page,
+                   QStringLiteral("poem %1").arg(k));
+        FUZZ_CHECK(got.recording == Catalogue::audioPath(line, want.poem.english),
+                   got.recording.value_or(QStringLiteral("-")));
     }
-    FUZZ_CHECK(entry.title == before.title && entry.picture == before.picture &&
-                   entry.firstPoem == before.firstPoem && entry.lastPoem == before.lastPoem,
-               entry.title);
 }
 
 } // namespace
@@ -158,12 +153,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 fuzzFail("cannot write the catalogue file", file.errorString());
         }
         for (int e = 0; e < SeasonEntryCount; ++e)
-            checkRead(seasonDefaults(SeasonEntry(e)), path, split);
+            checkRead(seasonTable(SeasonEntry(e)), path, split);
         // A range over every line the reader keeps: more than MaxPoems of them are cut.
-        Season all = seasonDefaults(SeasonEntry::WholeYear);
+        Season all = seasonTable(SeasonEntry::WholeYear);
         all.firstPoem = 1;
         all.lastPoem = 255;
-        all.poems[MaxPoems].english = QStringLiteral("kept when there are fewer lines");
         checkRead(all, path, split);
     } catch (const ProgramError &) {
         // the one error the program lets through to the user

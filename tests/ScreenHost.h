@@ -2,11 +2,12 @@
 
 // One content screen in a host panel of its own, with a book, a navigator and built-in art of its
 // own, without the rest of the program: for tests that put fakes in place of the player, the
-// dialogs or the printer.
+// dialogs or the printer. The book is the sample book unless another folder is given.
 
 #include "art/BuiltinArt.h"
 #include "frame/Navigator.h"
 #include "rules/Book.h"
+#include "TestFiles.h"
 
 #include <QWidget>
 
@@ -21,7 +22,8 @@ struct ScreenHost
     QWidget *panel = new QWidget(window.get());
     Screen *menu = new Screen(navigator);
 
-    explicit ScreenHost(QSize clientSize)
+    explicit ScreenHost(QSize clientSize, const QString &bookFolder = sampleBook())
+        : book(bookFolder)
     {
         window->resize(clientSize);
         panel->setGeometry(QRect(QPoint(0, 0), clientSize));
@@ -42,6 +44,7 @@ struct ScreenHost
     void open(Screen *screen, SeasonEntry entry)
     {
         screen->resize(panel->size());
-        navigator.showScreen(menu, screen, entry);
+        navigator.setScreen(entry, screen);
+        navigator.open(entry, menu);
     }
 };

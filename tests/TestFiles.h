@@ -21,15 +21,10 @@ inline QString sampleBook()
     return qEnvironmentVariable("PIMPOLY_TEST_BOOK");
 }
 
-// Makes the sample book the working directory, as the program is started in it. False when the
-// build has not made the book; `previous` receives the folder to go back to.
-inline bool enterSampleBook(QString *previous = nullptr)
+// Whether the build has made the sample book.
+inline bool haveSampleBook()
 {
-    if (!QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt")))
-        return false;
-    if (previous)
-        *previous = QDir::currentPath();
-    return QDir::setCurrent(sampleBook());
+    return QFileInfo::exists(sampleBook() + QStringLiteral("/MP3/list.txt"));
 }
 
 // Copies a content tree, e.g. the sample book into a temporary folder that a test may damage.

@@ -20,7 +20,6 @@ class TestAccessibility : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     std::unique_ptr<Program> program;
 
     static QAccessibleInterface *accessible(QWidget *w)
@@ -33,9 +32,9 @@ class TestAccessibility : public QObject, ProgramWindows
         return face ? face->text(QAccessible::Name) : QStringLiteral("(no interface)");
     }
 
-    void start()
+    void start(const QString &bookFolder = sampleBook())
     {
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(bookFolder);
         QVERIFY(showWindowsOf(*program));
     }
 
@@ -66,14 +65,9 @@ class TestAccessibility : public QObject, ProgramWindows
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void initTestCase() { QVERIFY2(haveSampleBook(), "the sample book is missing"); }
     void init() { start(); }
-    void cleanup()
-    {
-        program.reset();
-        QDir::setCurrent(sampleBook());
-    }
+    void cleanup() { program.reset(); }
 
     void names_data()
     {
@@ -187,8 +181,7 @@ private Q_SLOTS:
         QTemporaryDir tree;
         copyTree(sampleBook(), tree.path());
         QFile::remove(tree.filePath(QStringLiteral("image/jaroobr.jpg")));
-        QDir::setCurrent(tree.path());
-        start();
+        start(tree.path());
         ErrorRecorder errors;
         press(menu->springTile());
         QTRY_COMPARE(errors.messages.size(), 1);
@@ -207,8 +200,7 @@ private Q_SLOTS:
         QVERIFY(table->selectRow(3));
         QCOMPARE(poems->selectedRow(), 3);
         QCOMPARE(poems->selectedItems().size(), 1);
-        QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 book->season(SeasonEntry::Spring).poems[4].english);
+        QCOMPARE(seasonPlayer->englishLabel()->text(), seasonPlayer->poems().poems[3].poem.english);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/05 ")));
 
         open(QStringLiteral("magic box"));

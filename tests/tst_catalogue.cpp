@@ -1,6 +1,5 @@
 #include "TestFiles.h"
 
-#include "rules/Book.h"
 #include "rules/Catalogue.h"
 #include "rules/ProgramError.h"
 
@@ -19,6 +18,13 @@ class TestCatalogue : public QObject
     {
         const QString path = dir.filePath(QStringLiteral("list.txt"));
         return writeFile(path, bytes) ? path : QString();
+    }
+
+    // The poems of `entry`'s range in a catalogue of `bytes`.
+    Catalogue::Range read(SeasonEntry entry, const QByteArray &bytes)
+    {
+        NameLookup names;
+        return Catalogue::read(seasonTable(entry), names, writeCatalogue(bytes));
     }
 
     static QByteArray numberedLines(int count, const char *eol)
@@ -102,44 +108,42 @@ private Q_SLOTS:
     void springFromFullCatalogue()
     {
         QFETCH(QByteArray, eol);
-        Book book;
-        Season &spring = book.season(SeasonEntry::Spring);
-        const QStringList entries = Catalogue::read(
-            spring, book.names(), writeCatalogue(numberedLines(95, eol.constData())));
+        const Catalogue::Range spring =
+            read(SeasonEntry::Spring, numberedLines(95, eol.constData()));
+        QCOMPARE(spring.firstLine, 2);
+        const QStringList entries = spring.listEntries();
         QCOMPARE(entries.size(), 24);
         QCOMPARE(entries.first(), QStringLiteral("Poem 2 / Sk2 / Cz2"));
         QCOMPARE(entries.last(), QStringLiteral("Poem 25 / Sk25 / Cz25"));
-        QCOMPARE(spring.poems[1].english, QStringLiteral("Poem 2"));
-        QCOMPARE(spring.poems[24].page, QStringLiteral("25"));
-        QVERIFY(Catalogue::audioPath(1 + spring.firstPoem - 1, spring.poems[1].english)
-                    ->startsWith(QStringLiteral("MP3/02 ")));
+        // Item n of the list is the poem of line firstLine + n, with its recording.
+        const Catalogue::Item &first = spring.poems.first();
+        QCOMPARE(first.line, 2);
+        QCOMPARE(first.poem.english, QStringLiteral("Poem 2"));
+        QCOMPARE(first.recording.value_or(QString()), QStringLiteral("MP3/02 Poem 2.mp3"));
+        QCOMPARE(spring.poems[23].line, 25);
+        QCOMPARE(spring.poems[23].poem.page, QStringLiteral("25"));
     }
 
     // Every line counts, blank ones outside the ranges too.
     void blankLineShiftsNumbering()
     {
-        QByteArray bytes = "\r\n" + numberedLines(95, "\r\n");
-        Book book;
-        Season &year = book.season(SeasonEntry::WholeYear);
-        const QStringList entries = Catalogue::read(year, book.names(), writeCatalogue(bytes));
-        QCOMPARE(entries.size(), 95);
-        QCOMPARE(entries.at(0), QString());
-        QCOMPARE(year.poems[2].english, QStringLiteral("Poem 1"));
-        Season &winter = book.season(SeasonEntry::Winter);
-        QCOMPARE(Catalogue::read(winter, book.names(), writeCatalogue(bytes)).first(),
+        const QByteArray bytes = "\r\n" + numberedLines(95, "\r\n");
+        const Catalogue::Range year = read(SeasonEntry::WholeYear, bytes);
+        QCOMPARE(year.poems.size(), 95);
+        QCOMPARE(year.poems[0].listEntry, QString());
+        QCOMPARE(year.poems[1].poem.english, QStringLiteral("Poem 1"));
+        QCOMPARE(year.poems[1].recording.value_or(QString()), QStringLiteral("MP3/02 Poem 1.mp3"));
+        QCOMPARE(read(SeasonEntry::Winter, bytes).poems.first().listEntry,
                  QStringLiteral("Poem 74 / Sk74 / Cz74"));
     }
 
     // A byte-order mark would otherwise become part of the first poem's name.
     void byteOrderMarkSkipped()
     {
-        Book book;
-        Season &year = book.season(SeasonEntry::WholeYear);
-        Catalogue::read(year, book.names(),
-                        writeCatalogue("\xEF\xBB\xBF" + numberedLines(3, "\r\n")));
-        QCOMPARE(year.poems[1].english, QStringLiteral("Poem 1"));
-        QCOMPARE(*Catalogue::audioPath(1, year.poems[1].english),
-                 QStringLiteral("MP3/01 Poem 1.mp3"));
+        const Catalogue::Range year =
+            read(SeasonEntry::WholeYear, "\xEF\xBB\xBF" + numberedLines(3, "\r\n"));
+        QCOMPARE(year.poems[0].poem.english, QStringLiteral("Poem 1"));
+        QCOMPARE(year.poems[0].recording.value_or(QString()), QStringLiteral("MP3/01 Poem 1.mp3"));
     }
 
     // Each line is read on its own: a line that is valid UTF-8 as UTF-8, any other as
@@ -191,54 +195,55 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<QStringList>, poems);
-        Book book;
-        Season &year = book.season(SeasonEntry::WholeYear);
-        const QStringList entries = Catalogue::read(year, book.names(), writeCatalogue(bytes));
-        QCOMPARE(entries.size(), poems.size());
+        const Catalogue::Range year = read(SeasonEntry::WholeYear, bytes);
+        QCOMPARE(year.poems.size(), poems.size());
         for (int i = 0; i < poems.size(); ++i) {
-            QCOMPARE(entries[i], poems[i][0]);
-            const Poem &p = year.poems[i + 1];
+            const Catalogue::Item &item = year.poems[i];
+            QCOMPARE(item.listEntry, poems[i][0]);
+            const Poem &p = item.poem;
             QCOMPARE(QStringList({p.english, p.slovak, p.czech, p.page}), poems[i].mid(1));
         }
 
         // The recording, named in Unicode as the book's files are, is found by the English name.
-        const QString path = *Catalogue::audioPath(1, year.poems[1].english);
-        QCOMPARE(path, QStringLiteral("MP3/01 %1.mp3").arg(poems[0][1]));
+        QCOMPARE(year.poems[0].recording.value_or(QString()),
+                 QStringLiteral("MP3/01 %1.mp3").arg(poems[0][1]));
     }
 
-    // Only lines 1 to 255 are read: later lines never fall into a range again.
+    // Only lines 1 to 255 are read: later lines never fall into a range again. A range lists at
+    // most 100 poems.
     void linesAfter255Ignored()
     {
-        Book book;
-        Season &spring = book.season(SeasonEntry::Spring);
-        QCOMPARE(
-            Catalogue::read(spring, book.names(), writeCatalogue(numberedLines(300, "\n"))).size(),
-            24);
-        QCOMPARE(spring.poems[24].english, QStringLiteral("Poem 25"));
+        const QByteArray bytes = numberedLines(300, "\n");
+        const Catalogue::Range spring = read(SeasonEntry::Spring, bytes);
+        QCOMPARE(spring.poems.size(), 24);
+        QCOMPARE(spring.poems.last().poem.english, QStringLiteral("Poem 25"));
+
+        NameLookup names;
+        Season wide = seasonTable(SeasonEntry::WholeYear);
+        wide.firstPoem = 150;
+        wide.lastPoem = 255;
+        const Catalogue::Range cut = Catalogue::read(wide, names, writeCatalogue(bytes));
+        QCOMPARE(cut.poems.size(), MaxPoems);
+        QCOMPARE(cut.poems.last().line, 249);
     }
 
     // A catalogue shorter than the range's first line gives nothing to select or load.
     void emptyRange()
     {
-        Book book;
-        Season &winter = book.season(SeasonEntry::Winter);
-        QVERIFY(Catalogue::read(winter, book.names(), writeCatalogue(numberedLines(10, "\n")))
-                    .isEmpty());
+        QVERIFY(read(SeasonEntry::Winter, numberedLines(10, "\n")).poems.isEmpty());
     }
 
-    void missingCatalogueChangesNothing()
+    void missingCatalogue()
     {
-        Book book;
-        Season &spring = book.season(SeasonEntry::Spring);
-        spring.poems[1].english = QStringLiteral("kept");
+        NameLookup names;
         try {
-            Catalogue::read(spring, book.names(), dir.filePath(QStringLiteral("missing.txt")));
+            Catalogue::read(seasonTable(SeasonEntry::Spring), names,
+                            dir.filePath(QStringLiteral("missing.txt")));
             QFAIL("no error raised");
         } catch (const ProgramError &e) {
             QVERIFY(e.message().contains(QStringLiteral("missing.txt")));
             QVERIFY(e.message().contains(QStringLiteral("neexistuje")));
         }
-        QCOMPARE(spring.poems[1].english, QStringLiteral("kept"));
     }
 
     void audioPath_data()

@@ -37,7 +37,6 @@ class TestColoringBook : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     std::unique_ptr<QTemporaryDir> tree;
     std::unique_ptr<ScreenHost> host;
     ColoringBook *form = nullptr;
@@ -60,27 +59,20 @@ class TestColoringBook : public QObject, ProgramWindows
     }
 
 private Q_SLOTS:
-    void initTestCase() { oldDir = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
     void init()
     {
         tree = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(tree->path());
         addPage(QStringLiteral("01#1.png"), Qt::red);
         addPage(QStringLiteral("02#2-3.png"), Qt::green);
         addPage(QStringLiteral("03#4.png"), Qt::blue);
         host = std::make_unique<ScreenHost>(
-            QSize(ScreenMetrics::width(), ScreenMetrics::height() - 80));
+            QSize(ScreenMetrics::width(), ScreenMetrics::height() - 80), tree->path());
         auto fake = std::make_unique<RecordingPrinter>();
         printer = fake.get();
         form = new ColoringBook(host->book, host->navigator, host->art, std::move(fake));
         form->setParent(host->window.get());
     }
-    void cleanup()
-    {
-        host.reset();
-        QDir::setCurrent(oldDir);
-    }
+    void cleanup() { host.reset(); }
 
     void gridAndPlacements()
     {
@@ -138,7 +130,7 @@ private Q_SLOTS:
             QStringList{"01#1.png", "02#2-3.png", "03#4.png"} + numberedPages(4, 40, 1);
         for (const QString &name : names) {
             addPage(name);
-            QVERIFY(halves.save(QStringLiteral("coloringbook/preview/") + name));
+            QVERIFY(halves.save(tree->filePath(QStringLiteral("coloringbook/preview/") + name)));
         }
         open();
         QCoreApplication::processEvents();
@@ -230,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(labels().last(), QStringLiteral("strana 50"));
         const qsizetype children = form->findChildren<QObject *>().size();
         leave();
-        QFile::remove(QStringLiteral("coloringbook/preview/41#50.png"));
+        QFile::remove(tree->filePath(QStringLiteral("coloringbook/preview/41#50.png")));
         open();
         QCOMPARE(form->thumbnails().size(), 40);
         QCOMPARE(form->findChildren<QObject *>().size(), children);
@@ -273,7 +265,7 @@ private Q_SLOTS:
             leave();
         }
         for (const QString &name : broken)
-            QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/") + name));
+            QVERIFY(writeJunk(tree->filePath(QStringLiteral("coloringbook/preview/") + name)));
         ErrorRecorder errors;
         open();
         if (leaveAtOnce)
@@ -304,7 +296,7 @@ private Q_SLOTS:
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(third, &enter);
         leave();
-        QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/03#4.png")));
+        QVERIFY(writeJunk(tree->filePath(QStringLiteral("coloringbook/preview/03#4.png"))));
         ErrorRecorder errors;
         open();
         QCOMPARE(errors.messages.size(), 1);
@@ -321,8 +313,9 @@ private Q_SLOTS:
     void hiddenFilesAndFoldersSkipped()
     {
         for (const char *added : {".DS_Store", "._01#1.png", "Thumbs.db", "desktop.ini"})
-            QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/") + QLatin1String(added)));
-        QDir().mkpath(QStringLiteral("coloringbook/preview/old"));
+            QVERIFY(writeJunk(
+                tree->filePath(QStringLiteral("coloringbook/preview/") + QLatin1String(added))));
+        QDir().mkpath(tree->filePath(QStringLiteral("coloringbook/preview/old")));
         ErrorRecorder errors;
         open();
         QCOMPARE(form->thumbnails().size(), 3);
@@ -334,7 +327,7 @@ private Q_SLOTS:
     // A file the loader cannot read ends the grid there, with the error shown.
     void unreadablePreview()
     {
-        QVERIFY(writeJunk(QStringLiteral("coloringbook/preview/02#x.txt")));
+        QVERIFY(writeJunk(tree->filePath(QStringLiteral("coloringbook/preview/02#x.txt"))));
         ErrorRecorder errors;
         open();
         QCOMPARE(errors.messages.size(), 1);
@@ -382,7 +375,7 @@ private Q_SLOTS:
                                                 {"04#5.png", Qt::yellow}};
         QStringList shown = {"01#1.png", "02#2-3.png", "03#4.png", "04#5.png"};
         shown.removeOne(missing);
-        QVERIFY(QFile::remove(QStringLiteral("coloringbook/preview/") + missing));
+        QVERIFY(QFile::remove(tree->filePath(QStringLiteral("coloringbook/preview/") + missing)));
         ErrorRecorder errors;
         open();
         QCOMPARE(form->thumbnails().size(), 3);
@@ -404,7 +397,7 @@ private Q_SLOTS:
 
     void noPreviewFolder()
     {
-        QDir(QStringLiteral("coloringbook")).removeRecursively();
+        QDir(tree->filePath(QStringLiteral("coloringbook"))).removeRecursively();
         ErrorRecorder errors;
         open();
         QVERIFY(errors.messages.isEmpty());
@@ -478,9 +471,9 @@ private Q_SLOTS:
     // which needs no sound, works as ever and reports nothing.
     void needsNoSound()
     {
-        QVERIFY2(enterSampleBook(), "the sample book is missing");
+        QVERIFY2(haveSampleBook(), "the sample book is missing");
         ErrorRecorder errors;
-        Program program;
+        Program program(sampleBook());
         QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
         QVERIFY(coloringBook->isVisible());
@@ -496,7 +489,7 @@ private Q_SLOTS:
     // A thumbnail whose page is missing: the print button shows, printing reports the error.
     void printWithoutPage()
     {
-        QFile::remove(QStringLiteral("coloringbook/01#1.png"));
+        QFile::remove(tree->filePath(QStringLiteral("coloringbook/01#1.png")));
         ErrorRecorder errors;
         open();
         QTest::mouseClick(form->thumbnails()[0], Qt::LeftButton);

@@ -59,19 +59,18 @@ private Q_SLOTS:
         makeTree(dir.path(), tree);
         const QString root = dir.path() + QLatin1Char('/');
 
-        // Absolute, and relative to the working directory as the program asks.
+        // Absolute, and relative to the book's folder as the program asks: the same file.
         NameLookup lookup;
         const NameLookup::Found absolute = lookup.find(root + asked);
         QCOMPARE(absolute.exists, !found.isEmpty());
         QCOMPARE(absolute.path, found.isEmpty() ? root + asked : root + found);
         QCOMPARE(absolute.caseOnly, caseOnly);
 
-        const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        NameLookup relative;
-        const QString resolved = relative.resolve(asked);
-        QDir::setCurrent(before);
-        QCOMPARE(resolved, found.isEmpty() ? asked : found);
+        NameLookup inBook(dir.path());
+        const NameLookup::Found relative = inBook.find(asked);
+        QCOMPARE(relative.path, absolute.path);
+        QCOMPARE(relative.exists, absolute.exists);
+        QCOMPARE(relative.caseOnly, absolute.caseOnly);
     }
 
     // The choice does not depend on the order in which a folder is listed.
@@ -172,14 +171,12 @@ private Q_SLOTS:
                 .value_or(QString()),
             own);
 
-        // The book as the working directory, as the program has it, and the path relative to it.
-        const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("book"))));
-        NameLookup relative;
-        const std::optional<QString> fromInside =
-            ContentTree::ownFile(QStringLiteral("."), QStringLiteral("../") + path, relative);
-        QDir::setCurrent(before);
-        QCOMPARE(fromInside.value_or(QString()), own);
+        // The book's own lookup, as the program has it, and the path reached through the book.
+        const QString book = dir.filePath(QStringLiteral("book"));
+        NameLookup inBook(book);
+        QCOMPARE(ContentTree::ownFile(book, book + QStringLiteral("/../") + path, inBook)
+                     .value_or(QString()),
+                 own);
     }
 
     // Files that desktops add to folders are not content; the rest is, whatever it holds.

@@ -26,7 +26,6 @@ class TestDamaged : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     SoundOutput sound;
     QString cannotPlay;
 
@@ -63,10 +62,9 @@ class TestDamaged : public QObject, ProgramWindows
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+        QVERIFY2(haveSampleBook(), "the sample book is missing");
         cannotPlay = sound.start();
     }
-    void cleanup() { QDir::setCurrent(oldDir); }
 
     // A recording that is missing or broken: play gives one message naming the file and the
     // buttons show stopped; the next rhyme plays.
@@ -96,9 +94,8 @@ private Q_SLOTS:
             QVERIFY(writeFile(file, readFile(file).chopped(200)));
         else
             QVERIFY(writeFile(file, bytes));
-        QDir::setCurrent(dir.path());
         ErrorRecorder errors;
-        Program program;
+        Program program(dir.path());
         QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->springTile(), Qt::LeftButton);
         QCOMPARE(seasonPlayer->playback()->player()->source(), name);
@@ -123,7 +120,7 @@ private Q_SLOTS:
     // and the rest of the screen is there all the same; its first rhyme plays.
     void missingSeasonPicture_data()
     {
-        const Season spring = seasonDefaults(SeasonEntry::Spring);
+        const Season spring = seasonTable(SeasonEntry::Spring);
         const QString picture = QStringLiteral("image/") + spring.picture;
         const QString motif = QStringLiteral("image/") + spring.strip.file;
         QTest::addColumn<QStringList>("missing");
@@ -142,21 +139,22 @@ private Q_SLOTS:
         copyTree(sampleBook(), dir.path());
         for (const QString &file : missing)
             QVERIFY(QFile::remove(dir.filePath(file)));
-        QDir::setCurrent(dir.path());
         ErrorRecorder errors;
-        Program program;
+        Program program(dir.path());
         QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->springTile(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages.first().contains(QStringLiteral("„%1“").arg(named)),
                  qPrintable(errors.messages.first()));
 
-        const Season &spring = book->season(SeasonEntry::Spring);
+        const Season &spring = seasonTable(SeasonEntry::Spring);
         QCOMPARE(seasonPlayer->poemList()->count(), spring.lastPoem - spring.firstPoem + 1);
         QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
-        QCOMPARE(seasonPlayer->englishLabel()->text(), spring.poems[1].english);
-        QCOMPARE(seasonPlayer->playback()->player()->source(),
-                 Catalogue::audioPath(spring.firstPoem, spring.poems[1].english).value_or("-"));
+        NameLookup names(dir.path());
+        const Catalogue::Item first = Catalogue::read(spring, names).poems.first();
+        QCOMPARE(first.line, spring.firstPoem);
+        QCOMPARE(seasonPlayer->englishLabel()->text(), first.poem.english);
+        QCOMPARE(seasonPlayer->playback()->player()->source(), first.recording.value_or("-"));
         QCOMPARE(!seasonPlayer->strip().isEmpty() && seasonPlayer->strip().first()->isVisible(),
                  strip);
         PlaybackButtons *buttons = seasonPlayer->playbackButtons();
@@ -174,9 +172,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         copyTree(sampleBook(), dir.path());
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("coloringbook/preview/05#6.png"))));
-        QDir::setCurrent(dir.path());
         ErrorRecorder errors;
-        Program program;
+        Program program(dir.path());
         QVERIFY(showWindowsOf(program));
         QTest::mouseClick(menu->coloringBookTile(), Qt::LeftButton);
         const QList<Thumbnail *> &thumbnails = coloringBook->thumbnails();
@@ -260,10 +257,9 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
 
-        QDir::setCurrent(tree);
         ErrorRecorder errors;
         {
-            Program program;
+            Program program(tree);
             QVERIFY(showWindowsOf(program));
             visitEveryScreen();
             if (QTest::currentTestFailed())

@@ -18,7 +18,6 @@ class TestDevicePixels : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     std::unique_ptr<Program> program;
 
     // How much edge detail a picture shows: the spread of the Laplacian of its grey image.
@@ -56,15 +55,14 @@ class TestDevicePixels : public QObject, ProgramWindows
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
+    void initTestCase() { QVERIFY2(haveSampleBook(), "the sample book is missing"); }
     void init()
     {
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(sampleBook());
         QVERIFY(showWindowsOf(*program));
         QCOMPARE(mainWindow->devicePixelRatio(), 2.0);
     }
     void cleanup() { program.reset(); }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
 
     // Drawn where the usual scale draws it, from a picture of twice as many pixels across and
     // down, and with clearly more detail than the same picture drawn at the usual scale and

@@ -14,11 +14,8 @@ class TestFrame : public QObject
 {
     Q_OBJECT
 
-    QString oldDir;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void initTestCase() { QVERIFY2(haveSampleBook(), "the sample book is missing"); }
 
     void titleFitting()
     {
@@ -35,11 +32,11 @@ private Q_SLOTS:
             QCOMPARE(autumnSize, 1); // nothing fits: the floor
         else
             QVERIFY(title->width() <= sw - 100);
-        QCOMPARE(title->text(), host.book.season(SeasonEntry::Autumn).title);
+        QCOMPARE(title->text(), seasonTable(SeasonEntry::Autumn).title);
 
         form->goBack();
         host.open(form, SeasonEntry::WholeYear); // a shorter title starts from the smaller size
-        QCOMPARE(title->text(), host.book.season(SeasonEntry::WholeYear).title);
+        QCOMPARE(title->text(), seasonTable(SeasonEntry::WholeYear).title);
         QCOMPARE(title->font().pointSize(), autumnSize);
         QVERIFY(title->font().bold());
         // Centred, or right of the back button where centring would put it over the button.

@@ -26,7 +26,6 @@ class TestInSight : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     std::unique_ptr<Program> program;
 
     // What is read or clicked on a screen, in its client panel's coordinates: the glyphs of its
@@ -102,8 +101,7 @@ class TestInSight : public QObject, ProgramWindows
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void initTestCase() { QVERIFY2(haveSampleBook(), "the sample book is missing"); }
     void cleanup() { program.reset(); }
 
     void everyScreen_data()
@@ -122,7 +120,7 @@ private Q_SLOTS:
         QTranslator words; // leaves the application when it goes
         QVERIFY(words.load(QStringLiteral(":/i18n/pimpoly_%1.qm").arg(languageCode(language))));
         QCoreApplication::installTranslator(&words);
-        program = std::make_unique<Program>(language);
+        program = std::make_unique<Program>(sampleBook(), language);
         QVERIFY(showWindowsOf(*program));
 
         // The picture menu: the title's glyphs and every tile whole, the title clear of them.

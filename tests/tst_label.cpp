@@ -49,7 +49,7 @@ private Q_SLOTS:
         for (const QString &name : faces.entryList({QStringLiteral("*.ttf")}))
             files << faces.filePath(name);
         QVERIFY(!files.isEmpty());
-        Book book;
+        Book book(sampleBook());
         fonts = std::make_unique<FontResources>(book.names(), files);
     }
 

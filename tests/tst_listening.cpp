@@ -184,7 +184,6 @@ class TestListening : public QObject, ProgramWindows
     std::unique_ptr<Program> program;
     QString programFolder;
     QHash<QString, Envelope> envelopes;
-    QString previousDir;
     Answering answering;
     // Since when nothing may have been heard: no Play pressed since.
     Clock::time_point silentSince;
@@ -238,13 +237,12 @@ class TestListening : public QObject, ProgramWindows
         silentSince = Clock::now();
     }
 
-    // Starts the program afresh in the book `folder`, as it is started in it.
+    // Starts the program afresh on the book in `folder`.
     void startProgram(const QString &folder)
     {
         program.reset();
         programFolder.clear();
-        QVERIFY(QDir::setCurrent(folder));
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(folder);
         QVERIFY(showWindowsOf(*program));
         programFolder = folder;
         silentSince = Clock::now();
@@ -387,8 +385,7 @@ class TestListening : public QObject, ProgramWindows
     const Envelope &loaded(const Deck &deck)
     {
         const Answering::Hold hold(answering);
-        const QString path = QDir::current().absoluteFilePath(
-            book->names().resolve(deck.playback->player()->source()));
+        const QString path = book->names().resolve(deck.playback->player()->source());
         auto it = envelopes.find(path);
         if (it == envelopes.end())
             it = envelopes.insert(path, envelopeOfFile(path));
@@ -502,17 +499,12 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("the speaker cannot be recorded: ") + recorder->error()));
         lag = recorder->measureLag();
         qInfo("the recorder hands over sound %.3f s after it played", lag);
-        QVERIFY(enterSampleBook(&previousDir));
+        QVERIFY(haveSampleBook());
         // A row in a process of its own starts the program itself.
         if (!inOwnProcess())
             startProgram(sampleBook());
     }
-    void cleanupTestCase()
-    {
-        program.reset();
-        if (!previousDir.isEmpty())
-            QDir::setCurrent(previousDir);
-    }
+    void cleanupTestCase() { program.reset(); }
     void cleanup()
     {
         answering.stop();

@@ -73,7 +73,6 @@ class TestMagicBox : public QObject
 {
     Q_OBJECT
 
-    QString oldDir;
     QTemporaryDir files;
     std::unique_ptr<ScreenHost> host;
     MagicBox *form = nullptr;
@@ -97,10 +96,12 @@ class TestMagicBox : public QObject
     QString recordingOf(const QString &item) const
     {
         const int p = form->poemList()->rowOf(item);
-        return p < 0 ? QString()
-                     : Catalogue::audioPath(
-                           p + 1, host->book.season(SeasonEntry::MagicBox).poems[p + 1].english)
-                           .value_or(QString());
+        if (p < 0)
+            return QString();
+        NameLookup names(sampleBook());
+        return Catalogue::read(seasonTable(SeasonEntry::MagicBox), names)
+            .poems[p]
+            .recording.value_or(QString());
     }
     // At most one list shows a selection, and its highlighted item is the one loaded, with its
     // text as the list's hint.
@@ -133,8 +134,7 @@ class TestMagicBox : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void initTestCase() { QVERIFY2(haveSampleBook(), "the sample book is missing"); }
     void init()
     {
         host = std::make_unique<ScreenHost>(QSize(1920, 1000));
@@ -145,11 +145,7 @@ private Q_SLOTS:
         form->setParent(host->window.get()); // owned by the host from here on
         host->open(form, SeasonEntry::MagicBox);
     }
-    void cleanup()
-    {
-        host.reset();
-        enterSampleBook();
-    }
+    void cleanup() { host.reset(); }
 
     // The placements on a 1920 × 1080 screen with a host panel 1000 pixels high.
     // Both dialogs start where a file was last chosen in this run, in the home folder at first;
@@ -215,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/01 ")));
         QCOMPARE(player->calls.mid(0, 3),
                  QStringList({QStringLiteral("URL ") + player->url, "stop", "setMode loop 0"}));
-        QCOMPARE(form->titleLabel()->text(), host->book.season(SeasonEntry::MagicBox).title);
+        QCOMPARE(form->titleLabel()->text(), seasonTable(SeasonEntry::MagicBox).title);
     }
 
     void addAndRemove()
@@ -548,7 +544,8 @@ private Q_SLOTS:
         QCOMPARE(playlist(), QStringList({entry(2), entry(4)}));
         chooseInPlaylist(1);
         QVERIFY(player->url.startsWith(QStringLiteral("MP3/05 ")));
-        QVERIFY(QFileInfo::exists(player->url)); // the recording of that very poem
+        QVERIFY(QFileInfo::exists(
+            QDir(sampleBook()).filePath(player->url))); // the recording of that very poem
         dialogs->saveAnswer = files.filePath(QStringLiteral("mine-again.txt"));
         form->savePlaylist();
         QCOMPARE(readFile(dialogs->saveAnswer), (entry(2) + "\r\n" + entry(4) + "\r\n").toUtf8());
@@ -606,8 +603,7 @@ private Q_SLOTS:
         if (answer.startsWith(QStringLiteral("link/")))
             QSKIP("a link made on Windows is a shortcut, which the file system does not follow");
 #endif
-        // A book of its own, entered as the program enters it, to be spoilt if the save went
-        // through.
+        // A book of its own, to be spoilt if the save went through.
         QTemporaryDir dir;
         const QString book = dir.filePath(QStringLiteral("book"));
         QVERIFY(writeFile(book + QStringLiteral("/MP3/list.txt"),
@@ -625,16 +621,23 @@ private Q_SLOTS:
             return files;
         };
         const QStringList before = tree();
-        QVERIFY(QDir::setCurrent(book));
+
+        // A magic box on that book, with a playlist of one poem.
+        ScreenHost own(QSize(1920, 1000), book);
+        auto fake = std::make_unique<FakeDialogs>();
+        FakeDialogs *d = fake.get();
+        auto *box =
+            new MagicBox(own.book, own.navigator, own.art, new RecordingPlayer, std::move(fake));
+        box->setParent(own.window.get());
+        box->playlist()->addItem(entry(4));
 
         ErrorRecorder errors;
-        add(4);
-        dialogs->saveAnswer =
+        d->saveAnswer =
             answer.startsWith(QStringLiteral("link/")) ? dir.filePath(answer) : book + '/' + answer;
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        asHandler([box] { box->savePlaylist(); });
         if (refused.isEmpty()) {
             QVERIFY(errors.messages.isEmpty());
-            QCOMPARE(PlaylistFile::load(dialogs->saveAnswer).items, QStringList{entry(4)});
+            QCOMPARE(PlaylistFile::load(d->saveAnswer).items, QStringList{entry(4)});
             return;
         }
         QCOMPARE(
@@ -643,8 +646,8 @@ private Q_SLOTS:
                 QStringLiteral("Playlist nelze uložit do „%1“: je to soubor knihy.").arg(refused)));
         QCOMPARE(tree(), before);
         // The next save proposes the name proposed before, not the refused one.
-        asHandler([this] { form->savePlaylist(); });
-        QCOMPARE(dialogs->proposed.last(), QStringLiteral("playlist1.txt"));
+        asHandler([box] { box->savePlaylist(); });
+        QCOMPARE(d->proposed.last(), QStringLiteral("playlist1.txt"));
     }
 
     // The real dialog refuses a file of the book itself: the error is shown, the dialog opens
@@ -654,12 +657,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString catalogue = dir.filePath(QStringLiteral("MP3/list.txt"));
         QVERIFY(writeFile(catalogue, "Rain / Dážď / Déšť / 4\r\n"));
-        QVERIFY(QDir::setCurrent(dir.path()));
+        ScreenHost own(QSize(1920, 1000), dir.path());
         auto answered = std::make_unique<AnsweredDialogs>();
         AnsweredDialogs *d = answered.get();
-        auto *box = new MagicBox(host->book, host->navigator, host->art, new RecordingPlayer,
+        auto *box = new MagicBox(own.book, own.navigator, own.art, new RecordingPlayer,
                                  std::move(answered));
-        box->setParent(host->window.get());
+        box->setParent(own.window.get());
         box->playlist()->addItem(QStringLiteral("Rain"));
         d->answers = {catalogue, dir.filePath(QStringLiteral("mine.txt"))};
         ErrorRecorder errors;

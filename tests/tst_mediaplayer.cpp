@@ -51,12 +51,11 @@ private Q_SLOTS:
             runProcess(QStringLiteral("lame"), {"--quiet", "-b", "64", wav, clip});
         QVERIFY2(lame.exitCode == 0, qPrintable(lame.err));
         QVERIFY(QFile::copy(clip, dir.filePath(QStringLiteral("tone2.mp3"))));
-        QDir::setCurrent(dir.path());
     }
 
     void loadedAndSilent()
     {
-        Book book;
+        Book book(dir.path());
         AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(QStringLiteral("tone.mp3"));
@@ -70,7 +69,7 @@ private Q_SLOTS:
     // one chosen, whole, however fast the choices came.
     void manyChoicesThenPlay()
     {
-        Book book;
+        Book book(dir.path());
         AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         for (int i = 0; i < 60; ++i) {
@@ -87,7 +86,7 @@ private Q_SLOTS:
 
     void pauseAndResume()
     {
-        Book book;
+        Book book(dir.path());
         AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setSource(QStringLiteral("tone.mp3"));
@@ -106,7 +105,7 @@ private Q_SLOTS:
     // off again, the clip ends.
     void loopKeepsPlaying()
     {
-        Book book;
+        Book book(dir.path());
         AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
@@ -123,7 +122,7 @@ private Q_SLOTS:
 
     void closeEndsPlayback()
     {
-        Book book;
+        Book book(dir.path());
         AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         player.setMode(MediaPlayer::Mode::Loop, true);
@@ -160,12 +159,12 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, why);
         QFETCH(bool, atOnce);
-        QVERIFY(writeFile(QStringLiteral("empty.mp3")));
-        QVERIFY(writeFile(QStringLiteral("text.mp3"), "this is not a recording\n"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("empty.mp3"))));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("text.mp3")), "this is not a recording\n"));
         QFile whole(clip);
         QVERIFY(whole.open(QIODevice::ReadOnly));
-        QVERIFY(writeFile(QStringLiteral("cut.mp3"), whole.readAll().chopped(100)));
-        Book book;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("cut.mp3")), whole.readAll().chopped(100)));
+        Book book(dir.path());
         AudioPlayer player(book.names());
         QSignalSpy states(&player, &MediaPlayer::stateChanged);
         QSignalSpy messages(&player, &MediaPlayer::errorOccurred);

@@ -55,7 +55,7 @@ class TestPicture : public QObject
     }
 
 private Q_SLOTS:
-    void init() { book = std::make_unique<Book>(); }
+    void init() { book = std::make_unique<Book>(dir.path()); }
     void cleanup() { book.reset(); }
 
     void prefetchedPictures()

@@ -20,7 +20,6 @@ class TestPlayback : public QObject
     static const char *name(Active a) { return QMetaEnum::fromType<Active>().valueToKey(int(a)); }
 
     QTemporaryDir tree;
-    QString oldDir;
     // The book the buttons read their pictures through, the built-in art they show first and
     // the window they lie in: one each per case.
     std::unique_ptr<Book> book;
@@ -95,14 +94,11 @@ private Q_SLOTS:
             writePicture(tree.filePath(QStringLiteral("image/%1_hover.jpg").arg(QLatin1String(n))),
                          {100, 100}, Qt::green);
         }
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(tree.path());
     }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
 
     void init()
     {
-        book = std::make_unique<Book>();
+        book = std::make_unique<Book>(tree.path());
         art = std::make_unique<BuiltinArt::Cache>();
         host = std::make_unique<QWidget>();
         player = new RecordingPlayer;
@@ -207,10 +203,12 @@ private Q_SLOTS:
     void missingPictureStopsTheReport()
     {
         ErrorRecorder errors;
-        QFile::rename(QStringLiteral("image/pause.jpg"), QStringLiteral("image/pause.off"));
+        QFile::rename(tree.filePath(QStringLiteral("image/pause.jpg")),
+                      tree.filePath(QStringLiteral("image/pause.off")));
         makeActive(Active::Pause);
         player->report(MediaPlayer::State::Playing);
-        QFile::rename(QStringLiteral("image/pause.off"), QStringLiteral("image/pause.jpg"));
+        QFile::rename(tree.filePath(QStringLiteral("image/pause.off")),
+                      tree.filePath(QStringLiteral("image/pause.jpg")));
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));
         QCOMPARE(errors.captions.first(), QStringLiteral("Tst_playback"));
@@ -256,8 +254,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QThreadPool::globalInstance()->waitForDone();
         ErrorRecorder errors;
-        QVERIFY(QFile::rename(QStringLiteral("image/play_hover.jpg"),
-                              QStringLiteral("image/play_hover.off")));
+        QVERIFY(QFile::rename(tree.filePath(QStringLiteral("image/play_hover.jpg")),
+                              tree.filePath(QStringLiteral("image/play_hover.off"))));
         buttons->buttonEntered(Button::Play);
         buttons->buttonLeft(Button::Play);
         buttons->buttonEntered(Button::Play);
@@ -266,8 +264,8 @@ private Q_SLOTS:
         host->hide();
         host->show();
         Application::runHandler([this] { buttons->buttonEntered(Button::Play); });
-        QVERIFY(QFile::rename(QStringLiteral("image/play_hover.off"),
-                              QStringLiteral("image/play_hover.jpg")));
+        QVERIFY(QFile::rename(tree.filePath(QStringLiteral("image/play_hover.off")),
+                              tree.filePath(QStringLiteral("image/play_hover.jpg"))));
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/play_hover.jpg")));
     }
@@ -284,14 +282,16 @@ private Q_SLOTS:
             buttons->showPlainPictures(&prefetch);
         }
         ErrorRecorder errors;
-        QVERIFY(QFile::rename(QStringLiteral("image/play.jpg"), QStringLiteral("image/play.off")));
+        QVERIFY(QFile::rename(tree.filePath(QStringLiteral("image/play.jpg")),
+                              tree.filePath(QStringLiteral("image/play.off"))));
         QCoreApplication::processEvents();
         QThreadPool::globalInstance()->waitForDone();
         Application::runHandler([this] {
             buttons->buttonEntered(Button::Play);
             buttons->buttonLeft(Button::Play);
         });
-        QVERIFY(QFile::rename(QStringLiteral("image/play.off"), QStringLiteral("image/play.jpg")));
+        QVERIFY(QFile::rename(tree.filePath(QStringLiteral("image/play.off")),
+                              tree.filePath(QStringLiteral("image/play.jpg"))));
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
         QCOMPARE(pictures()[0], QStringLiteral("image/play.jpg"));
     }

@@ -105,7 +105,7 @@ class TestSampleBook : public QObject
             "stop.jpg",       "stop_hover.jpg",       "replay.jpg",    "replay_hover.jpg",
             "arrowRight.png", "arrowRight_hover.png", "arrowLeft.png", "arrowLeft_hover.png"};
         for (const SeasonEntry e : SeasonPlayerEntries)
-            images << seasonDefaults(e).picture << seasonDefaults(e).strip.file;
+            images << seasonTable(e).picture << seasonTable(e).strip.file;
         for (const QString &name : images)
             QVERIFY(writeFile(root + QStringLiteral("/image/") + name,
                               picture(name.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG")));
@@ -190,7 +190,7 @@ private Q_SLOTS:
             Layout::coloringBook(1920, {0, 0, 0, Layout::listFrame(1080, band).height})
                 .preview.height();
         for (const SeasonEntry e : SeasonPlayerEntries) {
-            const Season s = seasonDefaults(e);
+            const Season s = seasonTable(e);
             // clang-format off
             QTest::addRow("%s", qPrintable(s.picture)) << QStringLiteral("image/") + s.picture << QSize() << 1.134 << false << picture;
             // Drawn into W x band height (about 100): proportions W : 100.

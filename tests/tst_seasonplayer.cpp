@@ -26,13 +26,12 @@ class TestSeasonPlayer : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     std::unique_ptr<Program> program;
     QTemporaryDir scratch;
 
-    void start()
+    void start(const QString &bookFolder = sampleBook())
     {
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(bookFolder);
         QVERIFY(showWindowsOf(*program));
     }
     void open(SeasonEntry entry)
@@ -46,13 +45,22 @@ class TestSeasonPlayer : public QObject, ProgramWindows
     }
     QColor bandColour() { return seasonPlayer->topBand()->palette().color(QPalette::Window); }
 
+    // The poems of an entry, read from the book's catalogue apart from the screen.
+    Catalogue::Range poemsOf(SeasonEntry entry) const
+    {
+        NameLookup names(book->folder());
+        return Catalogue::read(seasonTable(entry), names);
+    }
+    // A file of the book, as an absolute path.
+    QString inBook(const QString &path) const
+    {
+        return QDir(book->folder()).absoluteFilePath(path);
+    }
     // The file of the recording of the poem at a list position of the entry shown.
     QUrl recordingOf(SeasonEntry entry, int position) const
     {
-        const Season &e = book->season(entry);
-        const std::optional<QString> path =
-            Catalogue::audioPath(position + e.firstPoem, e.poems[position + 1].english);
-        return path ? QUrl::fromLocalFile(QDir::current().absoluteFilePath(*path)) : QUrl();
+        const std::optional<QString> path = poemsOf(entry).poems[position].recording;
+        return path ? QUrl::fromLocalFile(inBook(*path)) : QUrl();
     }
     // The highlighted poem is the one whose names, page, hint and recording are shown (the
     // hint once a poem was chosen: the showing sets none).
@@ -62,14 +70,14 @@ class TestSeasonPlayer : public QObject, ProgramWindows
         const int p = list->selectedRow();
         QVERIFY(p >= 0);
         QCOMPARE(list->selectedItems().size(), 1);
-        const Poem poem = book->season(entry).poems[p + 1];
+        const Poem poem = poemsOf(entry).poems[p].poem;
         QCOMPARE(seasonPlayer->englishLabel()->text(), poem.english);
         QCOMPARE(seasonPlayer->slovakLabel()->text(), poem.slovak);
         QCOMPARE(seasonPlayer->czechLabel()->text(), poem.czech);
         QCOMPARE(seasonPlayer->pageLabel()->text(), poem.page);
         if (chosen)
             QCOMPARE(list->toolTip(), list->item(p)->text());
-        QCOMPARE(QDir::current().absoluteFilePath(seasonPlayer->playback()->player()->source()),
+        QCOMPARE(inBook(seasonPlayer->playback()->player()->source()),
                  recordingOf(entry, p).toLocalFile());
     }
 
@@ -83,7 +91,7 @@ class TestSeasonPlayer : public QObject, ProgramWindows
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+        QVERIFY2(haveSampleBook(), "the sample book is missing");
         const QStringList recordings =
             QDir(sampleBook() + QStringLiteral("/MP3")).entryList({QStringLiteral("*.mp3")});
         QVERIFY(!recordings.isEmpty());
@@ -91,16 +99,8 @@ private Q_SLOTS:
             return;
         cannotPlay = sound.start();
     }
-    void init()
-    {
-        QDir::setCurrent(sampleBook());
-        start();
-    }
-    void cleanup()
-    {
-        program.reset();
-        QDir::setCurrent(oldDir);
-    }
+    void init() { start(); }
+    void cleanup() { program.reset(); }
 
     // Where the frame and the screen's own controls stand at this screen size.
     void placements()
@@ -187,7 +187,7 @@ private Q_SLOTS:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(i)).center());
             list->scrollToItem(list->item(i + 1 < list->count() ? i + 1 : i));
-            QCOMPARE(page->text(), book->season(SeasonEntry(tag)).poems[i + 1].page);
+            QCOMPARE(page->text(), poemsOf(SeasonEntry(tag)).poems[i].poem.page);
             const QRect r = page->geometry();
             const QRect column(Layout::centredOn(seasonPlayer->seasonPicture()->x(),
                                                  seasonPlayer->seasonPicture()->width(), r.width()),
@@ -219,16 +219,16 @@ private Q_SLOTS:
         open(SeasonEntry::Spring);
         QCOMPARE(seasonPlayer->poemList()->count(), 24);
         QCOMPARE(seasonPlayer->poemList()->selectedRow(), 0);
-        const Poem first = book->season(SeasonEntry::Spring).poems[1];
+        const Poem first = poemsOf(SeasonEntry::Spring).poems[0].poem;
         QCOMPARE(seasonPlayer->englishLabel()->text(), first.english);
         QCOMPARE(seasonPlayer->slovakLabel()->text(), first.slovak);
         QCOMPARE(seasonPlayer->czechLabel()->text(), first.czech);
         QCOMPARE(seasonPlayer->pageLabel()->text(), first.page);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/02 ")));
-        QVERIFY(QFileInfo::exists(seasonPlayer->playback()->player()->source()));
+        QVERIFY(QFileInfo::exists(inBook(seasonPlayer->playback()->player()->source())));
         QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
-        QCOMPARE(bandColour(), toQColor(book->season(SeasonEntry::Spring).bandColour));
-        QCOMPARE(seasonPlayer->titleLabel()->text(), book->season(SeasonEntry::Spring).title);
+        QCOMPARE(bandColour(), toQColor(seasonTable(SeasonEntry::Spring).bandColour));
+        QCOMPARE(seasonPlayer->titleLabel()->text(), seasonTable(SeasonEntry::Spring).title);
         QCOMPARE(seasonPlayer->seasonPicture()->fileName(), QStringLiteral("image/jaroobr.jpg"));
         QCOMPARE(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Play)->fileName(),
                  QStringLiteral("image/play.jpg"));
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(seasonPlayer->poemList()->selectedRow(), 4);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/06 ")));
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 book->season(SeasonEntry::Spring).poems[5].english);
+                 poemsOf(SeasonEntry::Spring).poems[4].poem.english);
         QCOMPARE(seasonPlayer->poemList()->toolTip(), list->item(4)->text());
         QCOMPARE(seasonPlayer->playback()->activeButton(), Playback::ActiveButton::None);
         QVERIFY(!seasonPlayer->playback()->loop());
@@ -342,7 +342,7 @@ private Q_SLOTS:
         // The choice ran the screen's click: repeat is off again.
         QVERIFY(!seasonPlayer->playback()->loop());
         for (const QString &source : std::as_const(opened)) {
-            const QString file = QDir::current().absoluteFilePath(source);
+            const QString file = inBook(source);
             QVERIFY2(file == recordingOf(SeasonEntry::WholeYear, p).toLocalFile() ||
                          file == recordingOf(SeasonEntry::WholeYear, pressed).toLocalFile(),
                      qPrintable(source));
@@ -405,10 +405,10 @@ private Q_SLOTS:
         mainWindow->winterAction()->trigger();
         QCOMPARE(seasonPlayer->poemList()->count(), 21);
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 book->season(SeasonEntry::Winter).poems[1].english);
-        QCOMPARE(bandColour(), toQColor(book->season(SeasonEntry::Winter).bandColour));
+                 poemsOf(SeasonEntry::Winter).poems[0].poem.english);
+        QCOMPARE(bandColour(), toQColor(seasonTable(SeasonEntry::Winter).bandColour));
         QCOMPARE(seasonPlayer->bottomBand()->palette().color(QPalette::Window),
-                 toQColor(book->season(SeasonEntry::Winter).bandColour));
+                 toQColor(seasonTable(SeasonEntry::Winter).bandColour));
         QCOMPARE(seasonPlayer->seasonPicture()->fileName(), QStringLiteral("image/zimaobr.jpg"));
         const QList<Picture *> strip = seasonPlayer->bottomBand()->findChildren<Picture *>();
         QCOMPARE(strip.size(), Layout::stripLefts(ScreenMetrics::width(), 242).size());
@@ -463,7 +463,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(errors.messages.size(), 0);
         QCOMPARE(seasonPlayer->pageLabel()->text(),
-                 book->season(SeasonEntry::Spring).poems[1].page);
+                 poemsOf(SeasonEntry::Spring).poems[0].poem.page);
         QVERIFY(!seasonPlayer->strip().isEmpty());
         for (Picture *p : seasonPlayer->strip())
             QVERIFY(p->isVisible());
@@ -472,9 +472,9 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(4)).center());
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 book->season(SeasonEntry::Spring).poems[5].english);
+                 poemsOf(SeasonEntry::Spring).poems[4].poem.english);
         QCOMPARE(seasonPlayer->pageLabel()->text(),
-                 book->season(SeasonEntry::Spring).poems[5].page);
+                 poemsOf(SeasonEntry::Spring).poems[4].poem.page);
         QVERIFY(seasonPlayer->playback()->player()->source().startsWith(QStringLiteral("MP3/06 ")));
         QTest::mouseClick(seasonPlayer->playbackButtons()->button(PlaybackButtons::Button::Loop),
                           Qt::LeftButton);
@@ -497,7 +497,7 @@ private Q_SLOTS:
         QVERIFY(menu->isVisible());
         open(SeasonEntry::Winter);
         QCOMPARE(seasonPlayer->englishLabel()->text(),
-                 book->season(SeasonEntry::Winter).poems[1].english);
+                 poemsOf(SeasonEntry::Winter).poems[0].poem.english);
         QTest::mouseClick(play, Qt::LeftButton);
         QTest::qWait(300);
         QCOMPARE(errors.messages.size(), 1);
@@ -527,8 +527,7 @@ private Q_SLOTS:
         copyTree(sampleBook(), tree);
         QVERIFY(writeFile(tree + QStringLiteral("/MP3/list.txt"),
                           "One / Jeden / Jedna / 1\r\nTwo / Dva / Dva / 2\r\n"));
-        QDir::setCurrent(tree);
-        start();
+        start(tree);
         ErrorRecorder errors;
         open(SeasonEntry::Winter);
         QVERIFY(errors.messages.isEmpty());
@@ -558,11 +557,11 @@ private Q_SLOTS:
         const QString tree = scratch.filePath(QStringLiteral("damaged"));
         QDir(tree).removeRecursively();
         copyTree(sampleBook(), tree);
-        QDir::setCurrent(tree);
-        start();
+        start(tree);
         open(SeasonEntry::Spring);
         QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
-        QVERIFY(QFile::rename(missing, missing + QStringLiteral(".off")));
+        const QString file = tree + QLatin1Char('/') + missing;
+        QVERIFY(QFile::rename(file, file + QStringLiteral(".off")));
         ErrorRecorder errors;
         open(SeasonEntry::Summer);
         QCOMPARE(errors.messages.size(), 1);
@@ -572,7 +571,7 @@ private Q_SLOTS:
         QFETCH(bool, strip);
         for (Picture *p : seasonPlayer->strip())
             QCOMPARE(p->isVisible(), strip);
-        QVERIFY(QFile::rename(missing + QStringLiteral(".off"), missing));
+        QVERIFY(QFile::rename(file + QStringLiteral(".off"), file));
         QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         open(SeasonEntry::Summer);
         QCOMPARE(errors.messages.size(), 1);

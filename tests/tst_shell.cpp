@@ -28,14 +28,13 @@ class TestShell : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     std::unique_ptr<Program> program;
 
     static QPoint centreOf(QWidget *w) { return w->rect().center(); }
 
-    void start()
+    void start(const QString &bookFolder = sampleBook())
     {
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(bookFolder);
         QVERIFY(showWindowsOf(*program));
     }
 
@@ -52,8 +51,7 @@ class TestShell : public QObject, ProgramWindows
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing"); }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
+    void initTestCase() { QVERIFY2(haveSampleBook(), "the sample book is missing"); }
     void cleanup() { program.reset(); }
 
     void startUp()
@@ -66,11 +64,8 @@ private Q_SLOTS:
         for (QWidget *w : {static_cast<QWidget *>(seasonPlayer), static_cast<QWidget *>(magicBox),
                            static_cast<QWidget *>(coloringBook), static_cast<QWidget *>(aboutBox)})
             QVERIFY(w->isHidden());
-        // The book's season table holds every entry's fixed values from the start.
-        QCOMPARE(book->season(SeasonEntry::Spring).title,
-                 QStringLiteral("Pimpoly / SPRING - JAR - JARO"));
-        QCOMPARE(int(book->season(SeasonEntry::MagicBox).lastPoem), 95);
-        QCOMPARE(book->season(SeasonEntry::ColoringBook).bandColour, BgrColour(11711154));
+        // The book is the one the program was given, also where the working directory is another.
+        QCOMPARE(book->folder(), QDir(sampleBook()).absolutePath());
     }
 
     void mainMenu()
@@ -499,11 +494,9 @@ private Q_SLOTS:
         QTemporaryDir tree;
         copyTree(sampleBook(), tree.path());
         QDir(tree.filePath(QStringLiteral("crimson_text"))).removeRecursively();
-        QDir::setCurrent(tree.path());
         ErrorRecorder errors;
-        start();
+        start(tree.path());
         mainWindow->springAction()->trigger();
-        QDir::setCurrent(sampleBook());
         QVERIFY(errors.messages.isEmpty());
         QVERIFY(menu->isVisible() || seasonPlayer->isVisible());
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
@@ -515,9 +508,8 @@ private Q_SLOTS:
         QTemporaryDir tree;
         copyTree(sampleBook(), tree.path());
         QFile::remove(tree.filePath(QStringLiteral("image/jaroobr.jpg")));
-        QDir::setCurrent(tree.path());
         ErrorRecorder errors;
-        start();
+        start(tree.path());
         QTest::mouseClick(menu->springTile(), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QCOMPARE(errors.captions.first(), QStringLiteral("Tst_shell"));
@@ -526,7 +518,6 @@ private Q_SLOTS:
         QVERIFY(seasonPlayer->isVisible());
         QTest::mouseClick(seasonPlayer->backButton(), Qt::LeftButton);
         QTest::mouseClick(menu->summerTile(), Qt::LeftButton);
-        QDir::setCurrent(sampleBook());
         QCOMPARE(errors.messages.size(), 1);
         QCOMPARE(seasonPlayer->poemList()->count(), 25);
     }

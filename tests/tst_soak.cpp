@@ -73,11 +73,10 @@ class TestSoak : public QObject, ProgramWindows
 private Q_SLOTS:
     void soak()
     {
-        QString oldDir;
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+        QVERIFY2(haveSampleBook(), "the sample book is missing");
         ErrorRecorder errors;
         {
-            Program program;
+            Program program(sampleBook());
             QVERIFY(showWindowsOf(program));
             const int cycles = cyclesWanted();
             qsizetype widgetsAt10 = 0;
@@ -94,7 +93,6 @@ private Q_SLOTS:
             QCOMPARE(QApplication::allWidgets().size(), widgetsAt10);
             QCOMPARE(mainWindow->findChildren<QObject *>().size(), objectsAt10);
         }
-        QDir::setCurrent(oldDir);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
     }
 };

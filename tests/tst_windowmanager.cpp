@@ -54,7 +54,6 @@ class TestWindowManager : public QObject, ProgramWindows
 {
     Q_OBJECT
 
-    QString oldDir;
     std::unique_ptr<Program> program;
     QRect fullMenu;
 
@@ -77,12 +76,11 @@ private Q_SLOTS:
     {
         if (!session->why.isEmpty())
             QSKIP(qPrintable(session->why));
-        QVERIFY2(enterSampleBook(&oldDir), "the sample book is missing");
+        QVERIFY2(haveSampleBook(), "the sample book is missing");
     }
-    void cleanupTestCase() { QDir::setCurrent(oldDir); }
     void init()
     {
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(sampleBook());
         QVERIFY(showWindowsOf(*program));
         QTRY_VERIFY(maximised());
         QTRY_VERIFY(framed(mainWindow));

@@ -27,7 +27,6 @@ class TestWindowsBook : public QObject, ProgramWindows
 
     QTemporaryDir tmp;
     QString book;
-    QString oldDir;
     QStringList catalogue; // the sample book's catalogue lines, decoded
     std::unique_ptr<Program> program;
 
@@ -58,7 +57,8 @@ class TestWindowsBook : public QObject, ProgramWindows
                            .completeBaseName();
         if (line == 5)
             want = want.toUpper();
-        QCOMPARE(found, QStringLiteral("Mp3/") + want + QStringLiteral(".MP3"));
+        QCOMPARE(found, ProgramWindows::book->folder() + QStringLiteral("/Mp3/") + want +
+                            QStringLiteral(".MP3"));
         // The player's reader opens and decodes it.
         const Mp3Reader::Problem problem = Mp3Reader::check(found);
         QVERIFY2(!problem, qPrintable(problem.describe(path)));
@@ -108,14 +108,8 @@ private Q_SLOTS:
         rename(QStringLiteral("coloringbook/preview"), QStringLiteral("coloringbook/Preview"));
         rename(QStringLiteral("coloringbook"), QStringLiteral("ColoringBook"));
         rename(QStringLiteral("crimson_text"), QStringLiteral("Crimson_Text"));
-        oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(tmp.path())); // started from another folder
     }
-    void cleanupTestCase()
-    {
-        program.reset();
-        QDir::setCurrent(oldDir);
-    }
+    void cleanupTestCase() { program.reset(); }
 
     // The program itself, started as `pimpoly BOOK` from another folder, stays up silently.
     void realProgramStarts()
@@ -137,11 +131,11 @@ private Q_SLOTS:
         const CommandLine::Outcome use =
             CommandLine::parse({QStringLiteral("pimpoly"), book}, QStringLiteral("1"));
         QVERIFY2(use.run, qPrintable(use.error));
-        QCOMPARE(CommandLine::enterBook(use.book), QString());
-        QCOMPARE(QDir::current().canonicalPath(), QDir(book).canonicalPath());
+        const QString folder = CommandLine::bookFolder(use.book);
+        QCOMPARE(QDir(folder).canonicalPath(), QDir(book).canonicalPath());
 
         ErrorRecorder errors;
-        program = std::make_unique<Program>();
+        program = std::make_unique<Program>(folder);
         QVERIFY(showWindowsOf(*program));
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Crimson Text")));
 

@@ -111,10 +111,6 @@
         <translation>v priečinku „%1“ chýba zoznam básničiek %2; čo v ňom chýba, vypíše: pimpoly-check &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>do složky knihy „%1“ nelze vstoupit.</source>
-        <translation>do priečinka knihy „%1“ sa nedá vstúpiť.</translation>
-    </message>
-    <message>
         <source>Použití: pimpoly [volby] [KNIHA]
 Pimpoly – obrázková knížka anglických říkanek pro děti.
 

@@ -27,24 +27,18 @@ int main(int argc, char **argv)
     // wrong use are answered in a terminal that has no display: in that language, on an
     // application object of the core alone, for as long as the answer is written.
     CommandLine::Outcome use;
-    QString bookError;
     {
         int coreArgc = 1;
         QCoreApplication core(coreArgc, argv);
         const Translations words(language, Translations::QtTexts::Left);
         use = CommandLine::parse(arguments, version);
-        if (use.run)
-            bookError = CommandLine::enterBook(use.book);
     }
     // An error goes to standard error, and to the error box too when no terminal shows it.
     std::fputs(use.output.toLocal8Bit().constData(), stdout);
     Application::reportStartError(argv, language, use.error, CommandLine::message(use.error));
     if (!use.run)
         return use.exitStatus;
-    if (!bookError.isEmpty()) {
-        Application::reportStartError(argv, language, bookError, CommandLine::message(bookError));
-        return 2;
-    }
+    const QString bookFolder = CommandLine::bookFolder(use.book);
 
     // Everything on the command line has been read: Qt is given only the program's name, so
     // that a book folder named like one of Qt's own options is still a book folder.
@@ -53,7 +47,7 @@ int main(int argc, char **argv)
     const Translations words(language, Translations::QtTexts::Included);
     std::unique_ptr<Program> program;
     try {
-        program = std::make_unique<Program>(language);
+        program = std::make_unique<Program>(bookFolder, language);
     } catch (const ProgramError &e) {
         // A window that cannot be built ends the program.
         Application::reportError(e.message());

@@ -10,7 +10,25 @@ void Navigator::setHost(QWidget *hostPanel, Screen *menu)
     m_menu = menu;
 }
 
-void Navigator::showScreen(QWidget *leave, Screen *target, std::optional<SeasonEntry> entry)
+void Navigator::setScreen(SeasonEntry entry, Screen *screen)
+{
+    m_screens[std::size_t(entry)] = screen;
+}
+
+void Navigator::open(SeasonEntry entry, Screen *from)
+{
+    Screen *target = screen(entry);
+    if (!target)
+        return;
+    show(from ? from : target, target, &entry);
+}
+
+void Navigator::backToMenu(Screen *from)
+{
+    show(from, m_menu, nullptr);
+}
+
+void Navigator::show(QWidget *leave, Screen *target, const SeasonEntry *entry)
 {
     // Folders listed to find names that differ in letter case are listed anew for each showing.
     m_names.forgetListings();
@@ -25,9 +43,4 @@ void Navigator::showScreen(QWidget *leave, Screen *target, std::optional<SeasonE
     }
     target->show();
     target->raise();
-}
-
-void Navigator::backToMenu(Screen *from)
-{
-    showScreen(from, m_menu);
 }

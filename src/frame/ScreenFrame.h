@@ -41,8 +41,8 @@ public:
 
     // The book the screen shows.
     Book &book() const { return m_book; }
-    // The screen's entry of the book's season table.
-    Season &entry() const { return m_book.season(seasonEntry()); }
+    // The screen's row of the season table.
+    const Season &entry() const { return seasonTable(seasonEntry()); }
 
     // The white client panel and what lies on it.
     QWidget *clientPanel() const { return m_clientPanel; }

@@ -3,7 +3,6 @@
 #include "rules/ContentTree.h"
 #include "rules/ProgramError.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QThread>
@@ -219,9 +218,7 @@ void AudioPlayer::setSource(const QString &path)
         return;
     }
     ++m_loadsUnanswered;
-    post([file = QDir::current().absoluteFilePath(m_names.resolve(path)), path](SoundPipeline &p) {
-        p.load(file, path);
-    });
+    post([file = m_names.resolve(path), path](SoundPipeline &p) { p.load(file, path); });
 }
 
 void AudioPlayer::play()

@@ -92,7 +92,16 @@ QList<QByteArray> lines(const QByteArray &bytes)
     return out;
 }
 
-QStringList read(Season &entry, NameLookup &names, const QString &path)
+QStringList Range::listEntries() const
+{
+    QStringList entries;
+    entries.reserve(poems.size());
+    for (const Item &item : poems)
+        entries.append(item.listEntry);
+    return entries;
+}
+
+Range read(const Season &season, NameLookup &names, const QString &path)
 {
     const QString found = names.resolve(path);
     QFile file(found);
@@ -106,21 +115,23 @@ QStringList read(Season &entry, NameLookup &names, const QString &path)
             Texts::tr("Nelze přečíst seznam básniček „%1“: %2.")
                 .arg(path, describeFileProblem(found, file.error(), file.errorString())));
 
-    QStringList entries;
-    std::array<Poem, MaxPoems + 1> poems = entry.poems;
-    int posPoem = 1;
+    Range range;
+    range.firstLine = season.firstPoem;
     int lineNumber = 1;
     for (const QByteArray &line : lines(bytes)) {
-        if (entry.firstPoem <= lineNumber && lineNumber <= entry.lastPoem && posPoem <= MaxPoems) {
+        if (season.firstPoem <= lineNumber && lineNumber <= season.lastPoem &&
+            range.poems.size() < MaxPoems) {
             SplitLine split = splitLine(line, encodingOf(line));
-            entries.append(split.listEntry);
-            poems[posPoem] = std::move(split.poem);
-            ++posPoem;
+            Item item;
+            item.line = lineNumber;
+            item.listEntry = std::move(split.listEntry);
+            item.recording = audioPath(lineNumber, split.poem.english);
+            item.poem = std::move(split.poem);
+            range.poems.append(std::move(item));
         }
         ++lineNumber;
     }
-    entry.poems = std::move(poems);
-    return entries;
+    return range;
 }
 
 std::optional<QString> audioPath(int lineNumber, const QString &english)

@@ -46,12 +46,30 @@ SplitLine splitLine(const QByteArray &line, Encoding encoding = Encoding::Utf8);
 // MaxLines lines are kept.
 QList<QByteArray> lines(const QByteArray &bytes);
 
-// Reads the catalogue at `path` (found through `names`, as content tree names are) into `entry`,
-// each line in its own encoding (see encodingOf): poems[1..n] receives the n poems of the
-// entry's range, in file order, and the n list entries are returned. An empty result means the
-// catalogue has no line in the range: then there is nothing to select or load. Raises
-// ProgramError, with `entry` unchanged, when the file cannot be opened or read.
-QStringList read(Season &entry, NameLookup &names, const QString &path = DefaultPath);
+// A poem of a screen's range, as the screen lists, shows and plays it.
+struct Item
+{
+    int line = 0;      // its catalogue line, from 1
+    QString listEntry; // as the lists show it
+    Poem poem;
+    // The recording (audioPath); none where the name would lead out of the MP3 folder.
+    std::optional<QString> recording;
+};
+
+// The poems of a season's range, in file order: item n of a list is poems[n].
+struct Range
+{
+    int firstLine = 0; // the range's first catalogue line
+    QList<Item> poems;
+
+    QStringList listEntries() const;
+};
+
+// Reads the poems of `season`'s range (at most MaxPoems) from the catalogue at `path`, found
+// through `names` as content tree names are; each line in its own encoding (see encodingOf).
+// No poems when the catalogue has no line in the range: then there is nothing to select or
+// load. Raises ProgramError when the file cannot be opened or read.
+Range read(const Season &season, NameLookup &names, const QString &path = DefaultPath);
 
 // The recording of the poem on catalogue line `lineNumber` with English name `english`:
 // "MP3/" + two-digit line number + " " + the name cut before its last "?" + ".mp3".

@@ -132,12 +132,9 @@ Outcome parse(const QStringList &arguments, const QString &version)
     return out;
 }
 
-QString enterBook(const QString &book)
+QString bookFolder(const QString &book)
 {
-    if (book.isEmpty() || QDir::setCurrent(book))
-        return {};
-    return Program + QStringLiteral(": ") +
-           Texts::tr("do složky knihy „%1“ nelze vstoupit.").arg(book) + QLatin1Char('\n');
+    return QDir::cleanPath(book.isEmpty() ? QDir::currentPath() : QDir(book).absolutePath());
 }
 
 QString message(const QString &errorLine)

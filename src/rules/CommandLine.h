@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The command line: `pimpoly [volby] [KNIHA]`. The book folder becomes the working directory,
-// from which everything is read; without one the program reads the folder it was started in.
+// The command line: `pimpoly [volby] [KNIHA]`. Everything is read from the book folder; without
+// one the program reads the folder it was started in.
 namespace CommandLine {
 
 struct Outcome
@@ -25,8 +25,9 @@ struct Outcome
 // checked to exist, to be a folder and to hold the poem catalogue.
 Outcome parse(const QStringList &arguments, const QString &version);
 
-// Makes `book` the working directory. Returns an error line for standard error, or nothing.
-QString enterBook(const QString &book);
+// The folder the book is read from, absolute: `book` (as parse checked it), or the working
+// directory when none was given.
+QString bookFolder(const QString &book);
 
 // An error line's message without the program's name before it and the line end: the same
 // words for a message box, whose title names the program.

@@ -90,12 +90,19 @@ QStringList NameLookup::listing(const QString &folder)
     return entries;
 }
 
+NameLookup::NameLookup(const QString &root)
+    : m_root(root.isEmpty() ? QString() : QDir::cleanPath(QDir(root).absolutePath()))
+{}
+
 NameLookup::Found NameLookup::find(const QString &path)
 {
     Found found;
-    found.path = path;
-    QString current = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
-    const QStringList names = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const bool relative = QDir::isRelativePath(path);
+    // The root is where the program was told the book is; only the names below it are looked up.
+    QString current = relative ? m_root : path.left(path.indexOf(QLatin1Char('/')) + 1);
+    const QString below = relative ? path : path.mid(current.size());
+    found.path = relative && !m_root.isEmpty() ? m_root + QLatin1Char('/') + path : path;
+    const QStringList names = below.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     bool caseOnly = false;
     for (const QString &name : names) {
         const QString joined = current.isEmpty() ? name

@@ -30,7 +30,15 @@ public:
         bool caseOnly = false; // at least one name was found only by letter case
     };
 
-    // Finds `path` (relative to the working directory, or absolute, with "/" between names).
+    // A lookup of paths below `root` (a book's folder); with no root, relative paths are the
+    // working directory's.
+    explicit NameLookup(const QString &root = {});
+
+    // The folder relative paths are found in.
+    const QString &root() const { return m_root; }
+
+    // Finds `path`, absolute or relative to the root, with "/" between names. The path found is
+    // absolute; only the names below the root are looked up.
     Found find(const QString &path);
 
     // find(path).path
@@ -48,12 +56,13 @@ public:
 private:
     QStringList listing(const QString &folder);
 
+    const QString m_root;
     mutable QMutex m_mutex;
     QHash<QString, QStringList> m_listings;
     int m_listingCount = 0;
 };
 
-// The names of a content tree, relative to its root (the program's working directory): every
+// The names of a content tree, relative to its root (the book's folder): every
 // file and folder the program reads, but for the season table's pictures, which are named by
 // the table (Season.h), the recordings, named by the audio path rule (Catalogue.h), and the
 // colouring pages, named by the files found in their folders.

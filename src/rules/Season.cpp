@@ -1,6 +1,8 @@
 #include "rules/Season.h"
 
-Season seasonDefaults(SeasonEntry entry)
+namespace {
+
+Season row(SeasonEntry entry)
 {
     struct Row
     {
@@ -33,4 +35,17 @@ Season seasonDefaults(SeasonEntry entry)
     s.firstPoem = r.first;
     s.lastPoem = r.last;
     return s;
+}
+
+} // namespace
+
+const Season &seasonTable(SeasonEntry entry)
+{
+    static const std::array<Season, SeasonEntryCount> table = [] {
+        std::array<Season, SeasonEntryCount> rows;
+        for (int i = 0; i < SeasonEntryCount; ++i)
+            rows[std::size_t(i)] = row(SeasonEntry(i));
+        return rows;
+    }();
+    return table[std::size_t(entry)];
 }

@@ -15,7 +15,7 @@ struct StripMotif
     int width = 0; // width of every strip picture
 };
 
-// One poem of the catalogue.
+// The names and page of one poem of the catalogue.
 struct Poem
 {
     QString english;
@@ -24,23 +24,22 @@ struct Poem
     QString page;
 };
 
+// A screen lists at most this many poems of its range.
 constexpr int MaxPoems = 100;
 
 // One way a content screen can be opened: the whole year, a season, the magic box or the
-// colouring book.
+// colouring book. Constant: what a screen reads of the book it is handed by the catalogue.
 struct Season
 {
     QString title;
     QString picture; // file name in image/
     BgrColour bandColour = 0;
     StripMotif strip;
-    // Poems of the entry's range by poem number, 1 to MaxPoems; element 0 is not used.
-    std::array<Poem, MaxPoems + 1> poems;
     std::uint8_t firstPoem = 0; // catalogue line numbers, inclusive
     std::uint8_t lastPoem = 0;
 };
 
-// The entries of the season table (Book::season): the season player shows WholeYear to Winter,
+// The entries of the season table (seasonTable): the season player shows WholeYear to Winter,
 // the magic box MagicBox and the colouring book ColoringBook. Navigation gives each content
 // screen its entry.
 enum class SeasonEntry : int
@@ -60,5 +59,5 @@ constexpr std::array<SeasonEntry, 5> SeasonPlayerEntries = {
     SeasonEntry::WholeYear, SeasonEntry::Spring, SeasonEntry::Summer, SeasonEntry::Autumn,
     SeasonEntry::Winter};
 
-// The fixed values of one entry, as every Book starts with them; tests and tools read them too.
-Season seasonDefaults(SeasonEntry entry);
+// The row of the season table for one entry.
+const Season &seasonTable(SeasonEntry entry);

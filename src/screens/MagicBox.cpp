@@ -13,8 +13,6 @@
 #include "rules/PlaylistFile.h"
 #include "rules/ProgramError.h"
 
-#include <QDir>
-
 namespace {
 
 // A picture drawn from the built-in art; the arrows also read their hover pictures from the book.
@@ -94,11 +92,11 @@ void MagicBox::onShown()
     applyLabelFont(m_playlist, crimson, 0x404040, 12, true);
     m_playlist->resize(m_playlistFrame->width() - 60, m_playlistFrame->height() - 55);
 
-    const QStringList entries = Catalogue::read(entry(), book().names());
-    m_poemList->setItemTexts(entries);
+    m_poems = Catalogue::read(entry(), book().names());
+    m_poemList->setItemTexts(m_poems.listEntries());
     m_playlist->setItemTexts({});
     m_poemList->setSelectedRow(0);
-    loadRecording(entries.isEmpty() ? std::nullopt : std::optional<int>(1));
+    loadRecording(m_poems.poems.isEmpty() ? std::nullopt : std::optional<int>(0));
 
     m_arrowPictures.stock({ContentTree::picture(ContentTree::ArrowRight.plain),
                            ContentTree::picture(ContentTree::ArrowRight.hover),
@@ -128,13 +126,11 @@ void MagicBox::layOut()
     paintFrameTitle();
 }
 
-void MagicBox::loadRecording(std::optional<int> index)
+void MagicBox::loadRecording(std::optional<int> row)
 {
-    if (!index || *index < 1 || *index > MaxPoems) {
-        m_playback->loadRecording(std::nullopt);
-        return;
-    }
-    m_playback->loadRecording(Catalogue::audioPath(*index, entry().poems[*index].english));
+    m_playback->loadRecording(row && *row >= 0 && *row < m_poems.poems.size()
+                                  ? m_poems.poems[*row].recording
+                                  : std::nullopt);
 }
 
 void MagicBox::addToPlaylist()
@@ -195,7 +191,7 @@ void MagicBox::poemChosen()
     const int p = m_poemList->selectedRow();
     if (p < 0)
         return;
-    loadRecording(p + entry().firstPoem);
+    loadRecording(p);
     m_poemList->setToolTip(m_poemList->item(p)->text());
     repaintScreen();
 }
@@ -210,7 +206,7 @@ void MagicBox::playlistItemChosen()
     m_playlist->setToolTip(text);
     // An item that names no poem (from a hand-edited file) points the player at nothing.
     const int found = m_poemList->rowOf(text);
-    loadRecording(found >= 0 ? std::optional<int>(found + entry().firstPoem) : std::nullopt);
+    loadRecording(found >= 0 ? std::optional<int>(found) : std::nullopt);
     m_playbackButtons->showPlainPictures();
     m_playback->reset();
     repaintScreen();
@@ -244,9 +240,8 @@ void MagicBox::savePlaylist()
 
 void MagicBox::refuseBookFile(const QString &path)
 {
-    // The book is the working directory.
     if (const std::optional<QString> own =
-            ContentTree::ownFile(QDir::currentPath(), path, book().names()))
+            ContentTree::ownFile(book().folder(), path, book().names()))
         throw ProgramError(tr("Playlist nelze uložit do „%1“: je to soubor knihy.").arg(*own));
 }
 

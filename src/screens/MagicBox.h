@@ -2,6 +2,7 @@
 
 #include "frame/ScreenFrame.h"
 #include "platform/PictureFiles.h"
+#include "rules/Catalogue.h"
 
 #include <memory>
 #include <optional>
@@ -49,8 +50,10 @@ public:
     // Saves the playlist to a file the user chooses; never to one of the book's own files.
     void savePlaylist();
     void loadPlaylist();
-    // Points the player at the poem on a catalogue line; no line points it at nothing.
-    void loadRecording(std::optional<int> index);
+    // Points the player at the poem of a row of the all-poems list; no row points it at nothing.
+    void loadRecording(std::optional<int> row);
+    // The poems of the latest showing, row n of the all-poems list being poems().poems[n].
+    const Catalogue::Range &poems() const { return m_poems; }
 
 protected:
     void onShown() override;
@@ -73,6 +76,7 @@ private:
     Playback *m_playback;
     PlaybackButtons *m_playbackButtons;
 
+    Catalogue::Range m_poems;
     std::unique_ptr<FileDialogs> m_dialogs;
     QString m_saveName;
     // The arrows' plain and hover pictures while the screen is shown.

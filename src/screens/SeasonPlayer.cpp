@@ -67,7 +67,7 @@ SeasonPlayer::SeasonPlayer(Book &book, Navigator &navigator, BuiltinArt::Cache &
 
 void SeasonPlayer::onShown()
 {
-    Season &e = entry();
+    const Season &e = entry();
     // 1. The season's picture, sized from this showing's band height (sized first, so that it
     // is read at the size it is drawn at).
     const Layout::Size pic = fullPictureSize();
@@ -101,7 +101,8 @@ void SeasonPlayer::onShown()
     applyLabelFont(m_poemList, Crimson, TextColour, 12, true);
     sizeFrameList(m_poemList);
     // 5. The poems of the entry's range.
-    m_poemList->setItemTexts(Catalogue::read(e, book().names()));
+    m_poems = Catalogue::read(e, book().names());
+    m_poemList->setItemTexts(m_poems.listEntries());
     m_poemList->setSelectedRow(0);
     // 6.–8. The first poem's texts and its recording, loaded and silent.
     showTexts(m_poemList->selectedRow());
@@ -123,7 +124,7 @@ Layout::Size SeasonPlayer::fullPictureSize() const
 
 void SeasonPlayer::showTexts(int p)
 {
-    const Poem poem = p >= 0 ? entry().poems[p + 1] : Poem();
+    const Poem poem = p >= 0 && p < m_poems.poems.size() ? m_poems.poems[p].poem : Poem();
     m_englishLabel->setText(poem.english);
     m_slovakLabel->setText(poem.slovak);
     m_czechLabel->setText(poem.czech);
@@ -144,12 +145,8 @@ void SeasonPlayer::loadRecording()
 {
     const int p = m_poemList->selectedRow();
     // An empty range has no poem: the player is pointed at nothing.
-    if (p < 0) {
-        m_playback->loadRecording(std::nullopt);
-        return;
-    }
-    const Season &e = entry();
-    m_playback->loadRecording(Catalogue::audioPath(p + e.firstPoem, e.poems[p + 1].english));
+    m_playback->loadRecording(p >= 0 && p < m_poems.poems.size() ? m_poems.poems[p].recording
+                                                                 : std::nullopt);
 }
 
 void SeasonPlayer::placeStrip()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ScreenFrame.h"
+#include "rules/Catalogue.h"
 #include "rules/Layout.h"
 
 #include <QList>
@@ -34,6 +35,8 @@ public:
 
     // The strip pictures of the latest showing.
     const QList<Picture *> &strip() const { return m_strip; }
+    // The poems of the latest showing, item n of the list being poems().poems[n].
+    const Catalogue::Range &poems() const { return m_poems; }
 
     void poemChosen();
     void poemActivated();
@@ -55,6 +58,7 @@ private:
     Playback *m_playback;
     PlaybackButtons *m_playbackButtons;
     QList<Picture *> m_strip;
+    Catalogue::Range m_poems;
 
     void showTexts(int position);
     void centreLabels();

@@ -5,9 +5,10 @@
 #include "frame/Screen.h"
 #include "platform/Application.h"
 #include "platform/FontResources.h"
+#include "rules/Book.h"
 #include "rules/ContentTree.h"
 #include "rules/Season.h"
-#include "shell/Program.h"
+#include "shell/AboutBox.h"
 
 #include <QChildEvent>
 #include <QDialog>
@@ -56,8 +57,8 @@ void HostPanel::resizeEvent(QResizeEvent *e)
             screen->setGeometry(contentsRect());
 }
 
-MainWindow::MainWindow(Program &program)
-    : m_program(program), m_icon([this] {
+MainWindow::MainWindow(Navigator &navigator, Book &book)
+    : m_icon([this] {
           QIcon icon;
           using BuiltinArt::Icon;
           for (Icon size : {Icon::Px16, Icon::Px32, Icon::Px48, Icon::Px256})
@@ -77,28 +78,36 @@ MainWindow::MainWindow(Program &program)
     m_hostPanel = new HostPanel(this);
     setCentralWidget(m_hostPanel);
 
-    m_wholeYearAction =
-        m_appMenu->addAction(tr("&Celý rok"), this, handler(this, &MainWindow::openWholeYear));
-    m_springAction =
-        m_appMenu->addAction(tr("&Jaro"), this, handler(this, &MainWindow::openSpring));
-    m_summerAction =
-        m_appMenu->addAction(tr("&Léto"), this, handler(this, &MainWindow::openSummer));
-    m_autumnAction =
-        m_appMenu->addAction(tr("&Podzim"), this, handler(this, &MainWindow::openAutumn));
-    m_winterAction =
-        m_appMenu->addAction(tr("&Zima"), this, handler(this, &MainWindow::openWinter));
-    m_appMenu->addSeparator();
-    m_magicBoxAction = m_appMenu->addAction(tr("&Kouzelná krabička"), this,
-                                            handler(this, &MainWindow::openMagicBox));
-    m_coloringBookAction =
-        m_appMenu->addAction(tr("&Omalovánky"), this, handler(this, &MainWindow::openColoringBook));
+    // The screens' commands, each with the entry of the season table it opens; a separator
+    // before the magic box.
+    const struct
+    {
+        const char *text;
+        SeasonEntry opens;
+        QAction *MainWindow::*member;
+    } commands[] = {
+        {QT_TR_NOOP("&Celý rok"), SeasonEntry::WholeYear, &MainWindow::m_wholeYearAction},
+        {QT_TR_NOOP("&Jaro"), SeasonEntry::Spring, &MainWindow::m_springAction},
+        {QT_TR_NOOP("&Léto"), SeasonEntry::Summer, &MainWindow::m_summerAction},
+        {QT_TR_NOOP("&Podzim"), SeasonEntry::Autumn, &MainWindow::m_autumnAction},
+        {QT_TR_NOOP("&Zima"), SeasonEntry::Winter, &MainWindow::m_winterAction},
+        {QT_TR_NOOP("&Kouzelná krabička"), SeasonEntry::MagicBox, &MainWindow::m_magicBoxAction},
+        {QT_TR_NOOP("&Omalovánky"), SeasonEntry::ColoringBook, &MainWindow::m_coloringBookAction},
+    };
+    for (const auto &c : commands) {
+        if (c.opens == SeasonEntry::MagicBox)
+            m_appMenu->addSeparator();
+        this->*c.member = m_appMenu->addAction(
+            tr(c.text), this, handler([&navigator, entry = c.opens] { navigator.open(entry); }));
+    }
     m_appMenu->addSeparator();
     m_quitAction = m_appMenu->addAction(tr("&Ukončit"), this, handler(this, &MainWindow::quit));
     connect(m_aboutAction, &QAction::triggered, this, handler(this, &MainWindow::showAbout));
     // Where the window manager puts the window when it is restored; it starts maximised.
     resize(restoredSize());
 
-    m_fonts = std::make_unique<FontResources>(program.book().names(), fontFiles);
+    m_fonts = std::make_unique<FontResources>(book.names(), fontFiles);
+    m_aboutBox = new AboutBox(this);
 }
 
 MainWindow::~MainWindow()
@@ -185,50 +194,7 @@ void MainWindow::quit()
 
 void MainWindow::showAbout()
 {
-    AboutBox *credit = m_program.aboutBox();
-    credit->show();
-    credit->raise();
-    credit->activateWindow();
-}
-
-void MainWindow::showSeason(SeasonEntry entry)
-{
-    m_program.navigator().showScreen(m_program.seasonPlayer(), m_program.seasonPlayer(), entry);
-}
-
-void MainWindow::openWholeYear()
-{
-    showSeason(SeasonEntry::WholeYear);
-}
-
-void MainWindow::openSpring()
-{
-    showSeason(SeasonEntry::Spring);
-}
-
-void MainWindow::openSummer()
-{
-    showSeason(SeasonEntry::Summer);
-}
-
-void MainWindow::openAutumn()
-{
-    showSeason(SeasonEntry::Autumn);
-}
-
-void MainWindow::openWinter()
-{
-    showSeason(SeasonEntry::Winter);
-}
-
-void MainWindow::openMagicBox()
-{
-    m_program.navigator().showScreen(m_program.magicBox(), m_program.magicBox(),
-                                     SeasonEntry::MagicBox);
-}
-
-void MainWindow::openColoringBook()
-{
-    m_program.navigator().showScreen(m_program.coloringBook(), m_program.coloringBook(),
-                                     SeasonEntry::ColoringBook);
+    m_aboutBox->show();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
 }

@@ -11,8 +11,10 @@
 
 class QAction;
 class QMenu;
+class AboutBox;
+class Book;
 class FontResources;
-class Program;
+class Navigator;
 
 // The host panel: every screen is its child and fills it. The screens go with the panel, in
 // reverse order of their coming into it: the content screens before the picture menu.
@@ -37,9 +39,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // The main menu leads to the screens and the About box of `program`, made after this window
-    // as its Qt children; the window reads its fonts from the program's book.
-    explicit MainWindow(Program &program);
+    // The main menu opens the screens through `navigator` and shows the window's About box; the
+    // window reads its fonts from `book`. Both outlive the window.
+    MainWindow(Navigator &navigator, Book &book);
     ~MainWindow() override;
 
     // The main menu: "&Aplikace" with the screens and "&Ukončit", and "O nás" beside it.
@@ -56,19 +58,13 @@ public:
     QAction *coloringBookAction() const { return m_coloringBookAction; }
     // The panel every screen is shown in.
     HostPanel *hostPanel() const { return m_hostPanel; }
+    AboutBox *aboutBox() const { return m_aboutBox; }
 
     // The font files of the "Crimson Text" family, in the order they are registered and removed.
     static const QStringList fontFiles;
 
     void quit();
     void showAbout();
-    void openWholeYear();
-    void openSpring();
-    void openSummer();
-    void openAutumn();
-    void openWinter();
-    void openMagicBox();
-    void openColoringBook();
 
     // The size of the restored window: a client area of 635 × 299 below the menu bar.
     QSize restoredSize() const;
@@ -84,16 +80,15 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void showSeason(SeasonEntry entry);
     void keepFrame();
 
-    Program &m_program;
     QMenuBar *m_menuBar;
     QMenu *m_appMenu;
     QAction *m_wholeYearAction, *m_springAction, *m_summerAction, *m_autumnAction, *m_winterAction;
     QAction *m_magicBoxAction, *m_coloringBookAction, *m_quitAction;
     QAction *m_aboutAction;
     HostPanel *m_hostPanel;
+    AboutBox *m_aboutBox = nullptr;
     bool m_unmanaged = false; // shown on a display without a window manager
     // The book's fonts, registered while the window lives; removed only after every window
     // inside it is gone (~MainWindow).

@@ -9,7 +9,6 @@
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
 #include "rules/Season.h"
-#include "shell/Program.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@ struct PictureMenu::Tile
     QRect place;
     bool proportional;
     bool stretch;
+    SeasonEntry opens;
 };
 
 // In creation order: a later picture lies above an earlier one where they overlap.
@@ -33,54 +33,60 @@ const PictureMenu::Tile PictureMenu::tiles[] = {
      QT_TRANSLATE_NOOP("PictureMenu", "Léto"),
      {550, 208, 235, 200},
      true,
-     false},
+     false,
+     SeasonEntry::Summer},
     {&PictureMenu::m_springTile,
      "imgSpring",
      BuiltinArt::Name::MenuSpring,
      QT_TRANSLATE_NOOP("PictureMenu", "Jaro"),
      {352, -7, 210, 224},
      false,
-     false},
+     false,
+     SeasonEntry::Spring},
     {&PictureMenu::m_winterTile,
      "imgWinter",
      BuiltinArt::Name::MenuWinter,
      QT_TRANSLATE_NOOP("PictureMenu", "Zima"),
      {129, 208, 241, 200},
      false,
-     false},
+     false,
+     SeasonEntry::Winter},
     {&PictureMenu::m_autumnTile,
      "imgAutumn",
      BuiltinArt::Name::MenuAutumn,
      QT_TRANSLATE_NOOP("PictureMenu", "Podzim"),
      {344, 395, 218, 214},
      false,
-     false},
+     false,
+     SeasonEntry::Autumn},
     {&PictureMenu::m_wholeYearTile,
      "imgYear",
      BuiltinArt::Name::MenuYear,
      QT_TRANSLATE_NOOP("PictureMenu", "Celý rok"),
      {360, 208, 200, 200},
      true,
-     true},
+     true,
+     SeasonEntry::WholeYear},
     {&PictureMenu::m_magicBoxTile,
      "ImgMagicBox",
      BuiltinArt::Name::MenuMagicBox,
      QT_TRANSLATE_NOOP("PictureMenu", "Kouzelná krabička"),
      {40, 544, 209, 81},
      false,
-     false},
+     false,
+     SeasonEntry::MagicBox},
     {&PictureMenu::m_coloringBookTile,
      "ImgColoringBook",
      BuiltinArt::Name::MenuColoringBook,
      QT_TRANSLATE_NOOP("PictureMenu", "Omalovánky"),
      {656, 544, 201, 81},
      false,
-     false},
+     false,
+     SeasonEntry::ColoringBook},
 };
 
-PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *hostPanel,
-                         Program &program)
-    : Screen(navigator, hostPanel), m_hostPanel(hostPanel), m_program(program)
+PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *hostPanel)
+    : Screen(navigator, hostPanel), m_hostPanel(hostPanel)
 {
     setObjectName(QStringLiteral("MenuForm"));
     m_background = new QFrame(this);
@@ -116,13 +122,10 @@ PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *
         art.prefetch(t.picture, p->drawRect().size(), p->devicePixelRatio());
         p->setCursor(Qt::PointingHandCursor);
         p->setAccessibleName(tr(t.accessibleName));
+        connect(p, &Picture::clicked, this,
+                handler([this, entry = t.opens] { Screen::navigator().open(entry, this); }));
         this->*t.member = p;
     }
-    for (Picture *tile : {m_wholeYearTile, m_springTile, m_summerTile, m_autumnTile, m_winterTile})
-        connect(tile, &Picture::clicked, this, handler([this, tile] { openSeasonOf(tile); }));
-    connect(m_magicBoxTile, &Picture::clicked, this, handler(this, &PictureMenu::openMagicBox));
-    connect(m_coloringBookTile, &Picture::clicked, this,
-            handler(this, &PictureMenu::openColoringBook));
 
     showInHostPanel();
 
@@ -179,36 +182,4 @@ void PictureMenu::resizeEvent(QResizeEvent *e)
 {
     Screen::resizeEvent(e);
     placeContent();
-}
-
-void PictureMenu::openSeasonOf(QObject *sender)
-{
-    // The season tiles by name, with the entry of the season table each one opens.
-    static const struct
-    {
-        QLatin1String name;
-        SeasonEntry season;
-    } seasonTiles[] = {{QLatin1String("imgYear"), SeasonEntry::WholeYear},
-                       {QLatin1String("imgSpring"), SeasonEntry::Spring},
-                       {QLatin1String("imgSummer"), SeasonEntry::Summer},
-                       {QLatin1String("imgAutumn"), SeasonEntry::Autumn},
-                       {QLatin1String("imgWinter"), SeasonEntry::Winter}};
-    for (const auto &tile : seasonTiles) {
-        if (sender->objectName() == tile.name) {
-            navigator().showScreen(this, m_program.seasonPlayer(), tile.season);
-            return;
-        }
-    }
-    // Another name keeps the season player's entry.
-    navigator().showScreen(this, m_program.seasonPlayer());
-}
-
-void PictureMenu::openMagicBox()
-{
-    navigator().showScreen(this, m_program.magicBox(), SeasonEntry::MagicBox);
-}
-
-void PictureMenu::openColoringBook()
-{
-    navigator().showScreen(this, m_program.coloringBook(), SeasonEntry::ColoringBook);
 }

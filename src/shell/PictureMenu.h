@@ -5,7 +5,6 @@
 class QLabel;
 class QFrame;
 class Picture;
-class Program;
 namespace BuiltinArt {
 class Cache;
 }
@@ -17,8 +16,8 @@ class PictureMenu : public Screen
     Q_OBJECT
 public:
     // The menu shows itself in `hostPanel` through `navigator`, draws its tiles through `art`
-    // and leads to the content screens of `program`, made after it.
-    PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *hostPanel, Program &program);
+    // and opens, through the navigator, the entry of the season table each tile names.
+    PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *hostPanel);
 
     QFrame *background() const { return m_background; }
     QLabel *titleLabel() const { return m_titleLabel; }
@@ -30,10 +29,6 @@ public:
     Picture *autumnTile() const { return m_autumnTile; }
     Picture *magicBoxTile() const { return m_magicBoxTile; }
     Picture *coloringBookTile() const { return m_coloringBookTile; }
-
-    void openSeasonOf(QObject *sender);
-    void openMagicBox();
-    void openColoringBook();
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -50,7 +45,8 @@ private:
     Picture *m_magicBoxTile;
     Picture *m_coloringBookTile;
 
-    // What a tile is: its member, object name, picture, accessible name and place.
+    // What a tile is: its member, object name, picture, accessible name, place and the entry it
+    // opens.
     struct Tile;
     static const Tile tiles[];
 
@@ -59,5 +55,4 @@ private:
     void placeContent();
 
     QWidget *m_hostPanel;
-    Program &m_program;
 };

@@ -2,16 +2,19 @@
 
 #include <QTimer>
 
-Program::Program(Language language)
-    : m_navigator(m_book.names()), m_art(language),
-      m_mainWindow(std::make_unique<MainWindow>(*this))
+Program::Program(const QString &bookFolder, Language language)
+    : m_book(bookFolder), m_navigator(m_book.names()), m_art(language),
+      m_mainWindow(std::make_unique<MainWindow>(m_navigator, m_book))
 {
     HostPanel *host = m_mainWindow->hostPanel();
-    m_menu = new PictureMenu(m_navigator, m_art, host, *this);
+    m_menu = new PictureMenu(m_navigator, m_art, host);
     m_seasonPlayer = new SeasonPlayer(m_book, m_navigator, m_art, nullptr, host);
     m_magicBox = new MagicBox(m_book, m_navigator, m_art, nullptr, nullptr, host);
     m_coloringBook = new ColoringBook(m_book, m_navigator, m_art, nullptr, host);
-    m_aboutBox = new AboutBox(m_mainWindow.get());
+    for (SeasonEntry entry : SeasonPlayerEntries)
+        m_navigator.setScreen(entry, m_seasonPlayer);
+    m_navigator.setScreen(SeasonEntry::MagicBox, m_magicBox);
+    m_navigator.setScreen(SeasonEntry::ColoringBook, m_coloringBook);
 }
 
 Program::~Program()

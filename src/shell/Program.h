@@ -17,13 +17,15 @@
 // window made once at start and alive until the program ends. Every object has one owner. The
 // program owns the book, the navigator, the built-in art and the main window; the other windows
 // belong to their Qt parents: the picture menu and the content screens to the main window's host
-// panel, the About box to the main window. The program only points at them.
+// panel, the About box to the main window. The program only points at them; no window points
+// back at the program.
 class Program
 {
 public:
-    // The program in `language`: its words come from the translations installed on the
-    // application object; its pictures with words are drawn in the same language.
-    explicit Program(Language language = Language::Czech);
+    // The program showing the book in `bookFolder`, in `language`: its words come from the
+    // translations installed on the application object; its pictures with words are drawn in
+    // the same language.
+    explicit Program(const QString &bookFolder, Language language = Language::Czech);
     // The windows go first, as they read the book, navigate and draw built-in art.
     ~Program();
     Program(const Program &) = delete;
@@ -41,7 +43,7 @@ public:
     SeasonPlayer *seasonPlayer() const { return m_seasonPlayer; }
     MagicBox *magicBox() const { return m_magicBox; }
     ColoringBook *coloringBook() const { return m_coloringBook; }
-    AboutBox *aboutBox() const { return m_aboutBox; }
+    AboutBox *aboutBox() const { return m_mainWindow->aboutBox(); }
 
 private:
     Book m_book;
@@ -53,5 +55,4 @@ private:
     SeasonPlayer *m_seasonPlayer = nullptr;
     MagicBox *m_magicBox = nullptr;
     ColoringBook *m_coloringBook = nullptr;
-    AboutBox *m_aboutBox = nullptr;
 };

@@ -115,7 +115,7 @@ int startPimpoly(int argc, char **argv)
     Application app(argc, argv);
     const Translations words(Language::Czech, Translations::QtTexts::Included);
     steps.done("application");
-    Program program;
+    Program program(QDir::currentPath());
     steps.done("windows");
     FirstPaint watch(program.menu()->tileBlock(), steps);
     program.showMainWindow();
@@ -268,19 +268,21 @@ struct Showing
 
 QList<Showing> showingsOf(Program &program)
 {
-    const auto season = [&program](const char *what, Picture *tile) {
-        return Showing{what, [&program, tile] { program.menu()->openSeasonOf(tile); },
-                       [&program] { program.seasonPlayer()->goBack(); },
+    const auto open = [&program](SeasonEntry entry) {
+        return [&program, entry] { program.navigator().open(entry, program.menu()); };
+    };
+    const auto season = [&program, open](const char *what, SeasonEntry entry) {
+        return Showing{what, open(entry), [&program] { program.seasonPlayer()->goBack(); },
                        [&program] { return static_cast<QWidget *>(program.seasonPlayer()); }, true};
     };
     return {
-        season("show: whole year", program.menu()->wholeYearTile()),
-        season("show: spring", program.menu()->springTile()),
-        season("show: winter", program.menu()->winterTile()),
-        {"show: magic box", [&program] { program.menu()->openMagicBox(); },
+        season("show: whole year", SeasonEntry::WholeYear),
+        season("show: spring", SeasonEntry::Spring),
+        season("show: winter", SeasonEntry::Winter),
+        {"show: magic box", open(SeasonEntry::MagicBox),
          [&program] { program.magicBox()->goBack(); },
          [&program] { return static_cast<QWidget *>(program.magicBox()); }, true},
-        {"show: colouring book, 33 pages", [&program] { program.menu()->openColoringBook(); },
+        {"show: colouring book, 33 pages", open(SeasonEntry::ColoringBook),
          [&program] { program.coloringBook()->goBack(); },
          [&program] { return static_cast<QWidget *>(program.coloringBook()); }, false},
     };
@@ -316,7 +318,7 @@ int measureScreen(int argc, char **argv, int runs)
     row("  to the first painted window", step(start, "painted", "shown"),
         step(startPlainQt, "painted", "shown"));
 
-    Program program;
+    Program program(QDir::currentPath());
     program.showMainWindow();
     idle(200);
     const QHash<qint64, QString> builtin = builtinSources(program.art());
@@ -394,7 +396,7 @@ int memoryPimpoly(int argc, char **argv)
     Application app(argc, argv);
     const Translations words(Language::Czech, Translations::QtTexts::Included);
     const long before = residentKiB();
-    Program program;
+    Program program(QDir::currentPath());
     {
         PaintWait paint;
         paint.watch(program.menu()->tileBlock());
@@ -542,7 +544,7 @@ int soundPimpoly(int argc, char **argv)
     Speaker speaker;
     Application app(argc, argv);
     const Translations words(Language::Czech, Translations::QtTexts::Included);
-    Program program;
+    Program program(QDir::currentPath());
     program.showMainWindow();
     idle(300);
     SeasonPlayer &form = *program.seasonPlayer();
@@ -550,7 +552,7 @@ int soundPimpoly(int argc, char **argv)
     {
         PaintWait paint;
         paint.watch(&form, program.mainWindow());
-        program.menu()->openSeasonOf(program.menu()->springTile());
+        program.navigator().open(SeasonEntry::Spring, program.menu());
         shown = paint.wait();
     }
     MediaPlayer *player = form.playback()->player();

@@ -29,7 +29,7 @@ void save(const QImage &image, const QString &path, const char *format)
 
 QColor seasonColor(SeasonEntry entry)
 {
-    return toQColor(seasonDefaults(entry).bandColour);
+    return toQColor(seasonTable(entry).bandColour);
 }
 
 void sky(QPainter &p, const QColor &top, const QColor &bottom, qreal height = PictureHeight)
@@ -406,7 +406,7 @@ void writeSeasonPictures(const QString &imageDir)
             p.setRenderHint(QPainter::Antialiasing);
             pic.draw(p);
         }
-        save(image, QDir(imageDir).filePath(seasonDefaults(pic.entry).picture), "JPEG");
+        save(image, QDir(imageDir).filePath(seasonTable(pic.entry).picture), "JPEG");
     }
 }
 
@@ -415,7 +415,7 @@ void writeMotifs(const QString &imageDir)
     // The band's lower edge hides the lowest tenth of a strip picture: motifs keep above it.
     const Ink ink(false, 3);
     for (const SeasonEntry entry : SeasonPlayerEntries) {
-        const Season s = seasonDefaults(entry);
+        const Season s = seasonTable(entry);
         QImage image = motifCanvas(s.strip.width);
         {
             QPainter p(&image);

@@ -277,7 +277,7 @@ void Checker::pictures()
 {
     QStringList names;
     for (const SeasonEntry entry : SeasonPlayerEntries) {
-        const Season s = seasonDefaults(entry);
+        const Season s = seasonTable(entry);
         names << s.picture << s.strip.file;
     }
     for (const ContentTree::ButtonPictures &b : ContentTree::PlaybackButtons)
