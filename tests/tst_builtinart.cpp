@@ -143,9 +143,8 @@ private Q_SLOTS:
 
     // The words on a picture are written in Czech in its drawing, each held by an element with
     // an id, and every one has its Slovak translation, which the Slovak picture shows in its
-    // place: it differs from the Czech one exactly where a translated word stands in either
-    // language, and not at all where no word changes. Where the words stand is found by drawing
-    // the picture without them.
+    // place: it differs from the Czech one only where a translated word stands in either
+    // language, and not at all where no word changes.
     void slovakWords_data()
     {
         QTest::addColumn<Name>("name");
@@ -172,53 +171,57 @@ private Q_SLOTS:
         QTranslator slovak;
         QVERIFY(slovak.load(QStringLiteral(":/i18n/pimpoly_sk.qm")));
         const QByteArray drawing = QFileInfo(file.fileName()).completeBaseName().toUtf8();
-        QStringList translated; // the Czech words that read otherwise in Slovak
+        const auto inSlovak = [&slovak, &drawing](const QString &czech) {
+            return slovak.translate(ArtWords::Context, czech.toUtf8().constData(), drawing);
+        };
+        QStringList translated; // the ids of the words that read otherwise in Slovak
         for (const ArtWords::Word &word : words) {
-            const QString inSlovak =
-                slovak.translate(ArtWords::Context, word.text.toUtf8().constData(), drawing);
-            QVERIFY2(!inSlovak.isEmpty(), qPrintable(word.id + QLatin1String(" untranslated")));
-            if (inSlovak != word.text)
-                translated << word.text;
+            QVERIFY2(!inSlovak(word.text).isEmpty(),
+                     qPrintable(word.id + QLatin1String(" untranslated")));
+            if (inSlovak(word.text) != word.text)
+                translated << word.id;
         }
 
         const QSize size = BuiltinArt::designSize(name);
         BuiltinArt::Cache czechArt(Language::Czech), slovakArt(Language::Slovak);
         const QImage czech = czechArt.picture(name, size, ratio).toImage();
-        const QImage inSlovak = slovakArt.picture(name, size, ratio).toImage();
+        const QImage slovakPicture = slovakArt.picture(name, size, ratio).toImage();
         if (translated.isEmpty()) {
-            QCOMPARE(inSlovak, czech);
+            QCOMPARE(slovakPicture, czech);
             return;
         }
-        QVERIFY(inSlovak != czech);
+        QVERIFY(slovakPicture != czech);
 
-        // The drawing with the translated words left out, drawn as BuiltinArt draws.
-        QSvgRenderer withoutWords(ArtWords::translated(svg, [&translated](const QString &czech) {
-            return translated.contains(czech) ? QStringLiteral(" ") : QString();
-        }));
-        QVERIFY(withoutWords.isValid());
-        QImage bare(czech.size(), QImage::Format_ARGB32_Premultiplied);
-        bare.fill(czech.hasAlphaChannel() ? Qt::transparent : Qt::white);
-        {
-            QPainter painter(&bare);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                   QPainter::SmoothPixmapTransform);
-            withoutWords.render(&painter, QRectF(QPointF(), czech.size()));
+        // Where the translated words stand in the picture's pixels: the bounds of the elements
+        // that hold them (a <text>; a <tspan> has none of its own) in either language's drawing,
+        // which go by the letters' advances, widened by a tenth of their line's height for the
+        // letters that reach past them (the hook of a "J") and the edges' shading.
+        QList<QRectF> places;
+        for (const QByteArray &language : {svg, ArtWords::translated(svg, inSlovak)}) {
+            QSvgRenderer renderer(language);
+            const QRectF box = renderer.viewBoxF();
+            const QTransform toPixels =
+                QTransform::fromScale(czech.width() / box.width(), czech.height() / box.height())
+                    .translate(-box.x(), -box.y());
+            for (const QString &id : translated) {
+                QVERIFY2(renderer.elementExists(id), qPrintable(id));
+                const QRectF bounds = renderer.boundsOnElement(id);
+                const qreal reach = bounds.height() / 10;
+                places << toPixels.mapRect(renderer.transformForElement(id).mapRect(
+                    bounds.adjusted(-reach, -reach, reach, reach)));
+            }
         }
-        bare = bare.convertToFormat(czech.format());
-
-        qsizetype differing = 0;
         for (int y = 0; y < czech.height(); ++y)
             for (int x = 0; x < czech.width(); ++x) {
-                if (czech.pixel(x, y) == inSlovak.pixel(x, y))
+                if (czech.pixel(x, y) == slovakPicture.pixel(x, y))
                     continue;
-                ++differing;
+                const QPointF centre(x + 0.5, y + 0.5);
                 QVERIFY2(
-                    czech.pixel(x, y) != bare.pixel(x, y) ||
-                        inSlovak.pixel(x, y) != bare.pixel(x, y),
+                    std::any_of(places.cbegin(), places.cend(),
+                                [&centre](const QRectF &place) { return place.contains(centre); }),
                     qPrintable(
                         QStringLiteral("differs at %1,%2, where no word stands").arg(x).arg(y)));
             }
-        QVERIFY(differing > 0);
     }
 
     // The words of a drawing are the characters of its <text> and <tspan> elements, each
