@@ -35,8 +35,8 @@ QList<Found> scan(const QString &svg, QString *fault)
     QList<Found> found;
     QList<Open> open; // the <text> and <tspan> elements being read, innermost last
     QXmlStreamReader xml(svg);
-    const auto failed = [&](const QString &why) {
-        *fault = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(why);
+    const auto failed = [fault](qint64 line, const QString &why) {
+        *fault = QStringLiteral("line %1: %2").arg(line).arg(why);
         return QList<Found>();
     };
     while (!xml.atEnd()) {
@@ -67,11 +67,13 @@ QList<Found> scan(const QString &svg, QString *fault)
             const QString words = element.own.simplified();
             if (!words.isEmpty()) {
                 if (element.hasElements)
-                    return failed(QStringLiteral("<%1> holds words beside its elements; give "
+                    return failed(element.line,
+                                  QStringLiteral("<%1> holds words beside its elements; give "
                                                  "them a <tspan> of their own")
                                       .arg(xml.name()));
                 if (element.id.isEmpty())
-                    return failed(QStringLiteral("the words \"%1\" have no id").arg(words));
+                    return failed(element.line,
+                                  QStringLiteral("the words \"%1\" have no id").arg(words));
                 Found word;
                 word.word = {element.id, words, words, element.line};
                 word.from = element.from;
@@ -88,7 +90,7 @@ QList<Found> scan(const QString &svg, QString *fault)
         }
     }
     if (xml.hasError())
-        return failed(xml.errorString());
+        return failed(xml.lineNumber(), xml.errorString());
     return found;
 }
 
