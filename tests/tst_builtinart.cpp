@@ -17,6 +17,8 @@
 #include <QtTest>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // The largest difference of one colour channel between two pictures of the same size.
