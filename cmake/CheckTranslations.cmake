@@ -1,14 +1,15 @@
 # Fails when a translation file is not what lupdate makes of the sources today (a text added,
 # changed or gone since it was last updated) or holds a text not yet translated.
 #
-#   cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<src> -DTS_DIR=<translations> -DWORK_DIR=<scratch>
-#         -P <this>
+#   cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<src> -DART_WORDS=<BuiltinArtWords.cpp>
+#         -DTS_DIR=<translations> -DWORK_DIR=<scratch> -P <this>
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(GLOB ts_files ${TS_DIR}/pimpoly_*.ts)
 file(COPY ${ts_files} DESTINATION ${WORK_DIR})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -DLUPDATE=${LUPDATE} -DSOURCE_DIR=${SOURCE_DIR} -DTS_DIR=${WORK_DIR}
+  COMMAND ${CMAKE_COMMAND} -DLUPDATE=${LUPDATE} -DSOURCE_DIR=${SOURCE_DIR}
+          -DART_WORDS=${ART_WORDS} -DTS_DIR=${WORK_DIR}
           -P ${CMAKE_CURRENT_LIST_DIR}/UpdateTranslations.cmake
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -50,8 +50,14 @@ function(pimpoly_add_translations target)
   add_dependencies(${target} ${target}-translations)
 endfunction()
 
+# The words on the built-in pictures, which lupdate cannot read from their SVG drawings: render-art
+# writes them into this C++ file at build time (src/art), which lupdate reads with the sources.
+set(PIMPOLY_ART_WORDS ${CMAKE_BINARY_DIR}/src/art/BuiltinArtWords.cpp)
+
+# (src/art makes it depend on the words being written.)
 add_custom_target(update-translations
   COMMAND ${CMAKE_COMMAND} -DLUPDATE=${PIMPOLY_LUPDATE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
-          -DTS_DIR=${PIMPOLY_TS_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/UpdateTranslations.cmake
+          -DART_WORDS=${PIMPOLY_ART_WORDS} -DTS_DIR=${PIMPOLY_TS_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/UpdateTranslations.cmake
   COMMENT "Updating the translation files from the sources"
   VERBATIM)

@@ -1,9 +1,11 @@
+#include "art/ArtWords.h"
 #include "art/BuiltinArt.h"
 #include "platform/Picture.h"
 #include "rules/ProgramError.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -11,8 +13,11 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QtTest>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,12 +67,6 @@ QImage drawnDirectly(BuiltinArt::Name name, QSize pixels, QImage::Format format)
 
 using BuiltinArt::Name;
 Q_DECLARE_METATYPE(BuiltinArt::Name)
-// Whether a picture's words are drawn again for Slovak.
-enum class Words
-{
-    Shared,
-    Slovak,
-};
 Q_DECLARE_METATYPE(BuiltinArt::Icon)
 
 class TestBuiltinArt : public QObject
@@ -84,38 +83,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparent");
-        QTest::addColumn<QString>("slovakSource"); // the Slovak words' drawing, or the same
 
-        const Words shared = Words::Shared, slovak = Words::Slovak;
         const auto row = [](const char *tag, Name name, const char *source, int width, int height,
-                            bool transparent, Words words) {
-            const QString czech = QStringLiteral(":/art/%1.svg").arg(source);
-            QTest::addRow("%s", tag)
-                << name << czech << QSize(width, height) << transparent
-                << (words == Words::Slovak ? QStringLiteral(":/art/sk/%1.svg").arg(source) : czech);
+                            bool transparent) {
+            QTest::addRow("%s", tag) << name << QStringLiteral(":/art/%1.svg").arg(source)
+                                     << QSize(width, height) << transparent;
         };
         // clang-format off
-        row("menu summer", Name::MenuSummer, "menu_summer", 234, 202, true, slovak);
-        row("menu spring", Name::MenuSpring, "menu_spring", 222, 230, true, slovak);
-        row("menu winter", Name::MenuWinter, "menu_winter", 235, 203, true, shared);
-        row("menu autumn", Name::MenuAutumn, "menu_autumn", 217, 230, true, slovak);
-        row("menu year", Name::MenuYear, "menu_year", 197, 200, true, shared);
-        row("menu magic box", Name::MenuMagicBox, "menu_magicbox", 209, 81, true, slovak);
-        row("menu colouring book", Name::MenuColoringBook, "menu_coloringbook", 200, 81, true, slovak);
-        row("back", Name::Back, "back", 50, 50, true, shared);
-        row("list frame on white", Name::ListFrameOnWhite, "listframe", 576, 768, false, shared);
-        row("list frame", Name::ListFrame, "listframe", 1062, 1417, true, shared);
-        row("flower", Name::Flower, "flower", 500, 489, true, shared);
-        row("flower 2", Name::Flower2, "flower2", 719, 709, true, shared);
-        row("play", Name::Play, "btn_play", 100, 100, false, shared);
-        row("pause", Name::Pause, "btn_pause", 100, 100, false, shared);
-        row("stop", Name::Stop, "btn_stop", 100, 100, false, shared);
-        row("replay", Name::Replay, "btn_replay", 100, 100, false, shared);
-        row("arrow right", Name::ArrowRight, "arrow_right", 100, 46, true, shared);
-        row("arrow left", Name::ArrowLeft, "arrow_left", 100, 46, true, shared);
-        row("save", Name::Save, "save", 215, 87, true, slovak);
-        row("load", Name::Load, "load", 215, 87, true, slovak);
-        row("print", Name::Print, "print", 55, 30, true, slovak);
+        row("menu summer", Name::MenuSummer, "menu_summer", 234, 202, true);
+        row("menu spring", Name::MenuSpring, "menu_spring", 222, 230, true);
+        row("menu winter", Name::MenuWinter, "menu_winter", 235, 203, true);
+        row("menu autumn", Name::MenuAutumn, "menu_autumn", 217, 230, true);
+        row("menu year", Name::MenuYear, "menu_year", 197, 200, true);
+        row("menu magic box", Name::MenuMagicBox, "menu_magicbox", 209, 81, true);
+        row("menu colouring book", Name::MenuColoringBook, "menu_coloringbook", 200, 81, true);
+        row("back", Name::Back, "back", 50, 50, true);
+        row("list frame on white", Name::ListFrameOnWhite, "listframe", 576, 768, false);
+        row("list frame", Name::ListFrame, "listframe", 1062, 1417, true);
+        row("flower", Name::Flower, "flower", 500, 489, true);
+        row("flower 2", Name::Flower2, "flower2", 719, 709, true);
+        row("play", Name::Play, "btn_play", 100, 100, false);
+        row("pause", Name::Pause, "btn_pause", 100, 100, false);
+        row("stop", Name::Stop, "btn_stop", 100, 100, false);
+        row("replay", Name::Replay, "btn_replay", 100, 100, false);
+        row("arrow right", Name::ArrowRight, "arrow_right", 100, 46, true);
+        row("arrow left", Name::ArrowLeft, "arrow_left", 100, 46, true);
+        row("save", Name::Save, "save", 215, 87, true);
+        row("load", Name::Load, "load", 215, 87, true);
+        row("print", Name::Print, "print", 55, 30, true);
         // clang-format on
     }
 
@@ -125,13 +120,12 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QSize, size);
         QFETCH(bool, transparent);
-        QFETCH(QString, slovakSource);
 
+        // One drawing for every language.
         QCOMPARE(BuiltinArt::path(name), source);
-        QCOMPARE(BuiltinArt::path(name, Language::Slovak), slovakSource);
+        QCOMPARE(BuiltinArt::path(name, Language::Slovak), source);
         QCOMPARE(BuiltinArt::designSize(name), size);
         QVERIFY(BuiltinArt::names().contains(name));
-        QImage drawn[2];
         for (Language language : {Language::Czech, Language::Slovak}) {
             BuiltinArt::Cache art(language);
             const QPixmap pixmap = art.picture(name);
@@ -146,22 +140,181 @@ private Q_SLOTS:
                 QVERIFY2(corner.red() >= 245 && corner.green() >= 245 && corner.blue() >= 245,
                          qPrintable(corner.name()));
             }
-            drawn[int(language)] = pixmap.toImage();
         }
-        // The Slovak drawing is the same picture with other words: the words are drawn, and
-        // nothing but a small part differs.
-        if (slovakSource != source) {
-            QSvgRenderer czech(source), slovak(slovakSource);
-            QCOMPARE(slovak.viewBoxF(), czech.viewBoxF());
-            QCOMPARE(slovak.defaultSize(), czech.defaultSize());
-            QVERIFY(drawn[0] != drawn[1]);
-            qsizetype differing = 0;
-            for (int y = 0; y < size.height(); ++y)
-                for (int x = 0; x < size.width(); ++x)
-                    differing += drawn[0].pixel(x, y) != drawn[1].pixel(x, y);
-            QVERIFY2(differing < size.width() * size.height() / 4,
-                     qPrintable(QString::number(differing)));
+    }
+
+    // The words on a picture are written in Czech in its drawing, each held by an element with
+    // an id, and every one has its Slovak translation, which the Slovak picture shows in its
+    // place: it differs from the Czech one only where a translated word stands in either
+    // language, and not at all where no word changes.
+    void slovakWords_data()
+    {
+        QTest::addColumn<Name>("name");
+        QTest::addColumn<qreal>("ratio");
+        for (Name name : BuiltinArt::names())
+            for (qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s %d at %gx",
+                              qPrintable(QFileInfo(BuiltinArt::path(name)).completeBaseName()),
+                              int(name), ratio)
+                    << name << ratio;
+    }
+
+    void slovakWords()
+    {
+        QFETCH(Name, name);
+        QFETCH(qreal, ratio);
+
+        QFile file(BuiltinArt::path(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QString fault;
+        const QList<ArtWords::Word> words = ArtWords::read(svg, &fault);
+        QCOMPARE(fault, QString());
+        QTranslator slovak;
+        QVERIFY(slovak.load(QStringLiteral(":/i18n/pimpoly_sk.qm")));
+        const QByteArray drawing = QFileInfo(file.fileName()).completeBaseName().toUtf8();
+        const auto inSlovak = [&slovak, &drawing](const QString &czech) {
+            return slovak.translate(ArtWords::Context, czech.toUtf8().constData(), drawing);
+        };
+        QStringList translated; // the ids of the words that read otherwise in Slovak
+        for (const ArtWords::Word &word : words) {
+            QVERIFY2(!inSlovak(word.text).isEmpty(),
+                     qPrintable(word.id + QLatin1String(" untranslated")));
+            if (inSlovak(word.text) != word.text)
+                translated << word.id;
         }
+
+        const QSize size = BuiltinArt::designSize(name);
+        BuiltinArt::Cache czechArt(Language::Czech), slovakArt(Language::Slovak);
+        const QImage czech = czechArt.picture(name, size, ratio).toImage();
+        const QImage slovakPicture = slovakArt.picture(name, size, ratio).toImage();
+        if (translated.isEmpty()) {
+            QCOMPARE(slovakPicture, czech);
+            return;
+        }
+        QVERIFY(slovakPicture != czech);
+
+        // Where the translated words stand in the picture's pixels: the bounds of the elements
+        // that hold them (a <text>; a <tspan> has none of its own) in either language's drawing,
+        // which go by the letters' advances, widened by a tenth of their line's height for the
+        // letters that reach past them (the hook of a "J") and the edges' shading.
+        QList<QRectF> places;
+        for (const QByteArray &language : {svg, ArtWords::translated(svg, inSlovak)}) {
+            QSvgRenderer renderer(language);
+            const QRectF box = renderer.viewBoxF();
+            const QTransform toPixels =
+                QTransform::fromScale(czech.width() / box.width(), czech.height() / box.height())
+                    .translate(-box.x(), -box.y());
+            for (const QString &id : translated) {
+                QVERIFY2(renderer.elementExists(id), qPrintable(id));
+                const QRectF bounds = renderer.boundsOnElement(id);
+                const qreal reach = bounds.height() / 10;
+                places << toPixels.mapRect(renderer.transformForElement(id).mapRect(
+                    bounds.adjusted(-reach, -reach, reach, reach)));
+            }
+        }
+        for (int y = 0; y < czech.height(); ++y)
+            for (int x = 0; x < czech.width(); ++x) {
+                if (czech.pixel(x, y) == slovakPicture.pixel(x, y))
+                    continue;
+                const QPointF centre(x + 0.5, y + 0.5);
+                QVERIFY2(
+                    std::any_of(places.cbegin(), places.cend(),
+                                [&centre](const QRectF &place) { return place.contains(centre); }),
+                    qPrintable(
+                        QStringLiteral("differs at %1,%2, where no word stands").arg(x).arg(y)));
+            }
+    }
+
+    // The words of a drawing are the characters of its <text> and <tspan> elements, each
+    // element holding words with an id; a drawing that breaks that is told, with the line.
+    void readWords_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QStringList>("words"); // "id: words / whole text"
+        QTest::addColumn<QString>("fault");     // the start of what is told
+
+        const QStringList none;
+        QTest::addRow("no words") << QByteArray("<svg><rect/><text x=\"1\"> </text></svg>") << none
+                                  << QString();
+        QTest::addRow("a word and its shadow")
+            << QByteArray("<svg><text id=\"s\">Jaro</text><text id=\"w\">Jaro</text></svg>")
+            << QStringList{"s: Jaro / Jaro", "w: Jaro / Jaro"} << QString();
+        QTest::addRow("white space and entities")
+            << QByteArray("<svg>\n<text id=\"w\">\n  Tom\n &amp;  Jerry </text></svg>")
+            << QStringList{"w: Tom & Jerry / Tom & Jerry"} << QString();
+        QTest::addRow("parts in colours")
+            << QByteArray("<svg><text><tspan id=\"a\">Ce</tspan><tspan id=\"b\">lý</tspan> "
+                          "<tspan id=\"c\">rok</tspan></text></svg>")
+            << QStringList{"a: Ce / Celý rok", "b: lý / Celý rok", "c: rok / Celý rok"}
+            << QString();
+        QTest::addRow("no id") << QByteArray("<svg>\n<text id=\"a\">Jaro</text>\n"
+                                             "<text x=\"1\">Léto</text></svg>")
+                               << none << QStringLiteral("line 3: the words \"Léto\" have no id");
+        QTest::addRow("a part without id")
+            << QByteArray("<svg><text id=\"t\"><tspan>Ce</tspan></text></svg>") << none
+            << QStringLiteral("line 1: the words \"Ce\" have no id");
+        QTest::addRow("words beside parts")
+            << QByteArray("<svg><text id=\"t\">Ce<tspan id=\"a\">lý</tspan></text></svg>") << none
+            << QStringLiteral("line 1: <text> holds words beside its elements");
+        QTest::addRow("not well-formed")
+            << QByteArray("<svg><text id=\"a\">Jaro</svg>") << none << QStringLiteral("line 1: ");
+    }
+
+    void readWords()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QStringList, words);
+        QFETCH(QString, fault);
+
+        QString told;
+        QStringList read;
+        for (const ArtWords::Word &word : ArtWords::read(svg, &told))
+            read << word.id + QLatin1String(": ") + word.text + QLatin1String(" / ") + word.whole;
+        QCOMPARE(read, words);
+        QVERIFY2(fault.isEmpty() ? told.isEmpty() : told.startsWith(fault), qPrintable(told));
+    }
+
+    // Translated, a drawing changes in its words alone, written as XML text; words without a
+    // translation, or translated as they are, stay byte for byte as written.
+    void translateWords_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QByteArray>("translated");
+
+        QTest::addRow("words replaced")
+            << QByteArray("<svg>\n <text id=\"s\" x=\"1\"\n  y=\"2\">Jaro</text>"
+                          "<text id=\"w\">Jaro</text >\n</svg>")
+            << QByteArray("<svg>\n <text id=\"s\" x=\"1\"\n  y=\"2\">Jar</text>"
+                          "<text id=\"w\">Jar</text >\n</svg>");
+        QTest::addRow("escaped") << QByteArray("<svg><text id=\"w\">Tom &amp; Jerry</text></svg>")
+                                 << QByteArray(
+                                        "<svg><text id=\"w\">Tom &lt;&amp;&gt; Jerry</text></svg>");
+        QTest::addRow("parts")
+            << QByteArray("<svg><text><tspan id=\"a\">Ce</tspan><tspan id=\"b\">lý</tspan> "
+                          "<tspan id=\"c\">Léto</tspan></text></svg>")
+            << QByteArray("<svg><text><tspan id=\"a\">Ce</tspan><tspan id=\"b\">lý</tspan> "
+                          "<tspan id=\"c\">Leto</tspan></text></svg>");
+        const QByteArray kept("<svg><text id=\"w\">\n tisk &#x21; </text><!-- --></svg>");
+        QTest::addRow("untranslated") << kept << kept;
+        QTest::addRow("translated as written")
+            << QByteArray("<svg><text id=\"w\">Zima</text></svg>")
+            << QByteArray("<svg><text id=\"w\">Zima</text></svg>");
+    }
+
+    void translateWords()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QByteArray, translated);
+
+        const QHash<QString, QString> words = {
+            {QStringLiteral("Jaro"), QStringLiteral("Jar")},
+            {QStringLiteral("Léto"), QStringLiteral("Leto")},
+            {QStringLiteral("Zima"), QStringLiteral("Zima")},
+            {QStringLiteral("Tom & Jerry"), QStringLiteral("Tom <&> Jerry")}};
+        QCOMPARE(ArtWords::translated(
+                     svg, [&words](const QString &czech) { return words.value(czech); }),
+                 translated);
     }
 
     // Each menu tile is a card in its season's colour, so that a child finds a season by its

@@ -45,6 +45,90 @@
         <source>Vestavěný obrázek %1 v programu chybí nebo je poškozený.</source>
         <translation>Vstavaný obrázok %1 v programe chýba alebo je poškodený.</translation>
     </message>
+    <message>
+        <source>Léto</source>
+        <comment>menu_summer</comment>
+        <extracomment>menu_summer.svg #word-shadow, #word</extracomment>
+        <translation>Leto</translation>
+    </message>
+    <message>
+        <source>Jaro</source>
+        <comment>menu_spring</comment>
+        <extracomment>menu_spring.svg #word-shadow, #word</extracomment>
+        <translation>Jar</translation>
+    </message>
+    <message>
+        <source>Zima</source>
+        <comment>menu_winter</comment>
+        <extracomment>menu_winter.svg #word-shadow, #word</extracomment>
+        <translation>Zima</translation>
+    </message>
+    <message>
+        <source>Podzim</source>
+        <comment>menu_autumn</comment>
+        <extracomment>menu_autumn.svg #word-shadow, #word</extracomment>
+        <translation>Jeseň</translation>
+    </message>
+    <message>
+        <source>Ce</source>
+        <comment>menu_year</comment>
+        <extracomment>menu_year.svg #word-spring, part of “Celý rok”</extracomment>
+        <translation>Ce</translation>
+    </message>
+    <message>
+        <source>lý</source>
+        <comment>menu_year</comment>
+        <extracomment>menu_year.svg #word-summer, part of “Celý rok”</extracomment>
+        <translation>lý</translation>
+    </message>
+    <message>
+        <source>ro</source>
+        <comment>menu_year</comment>
+        <extracomment>menu_year.svg #word-autumn, part of “Celý rok”</extracomment>
+        <translation>ro</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <comment>menu_year</comment>
+        <extracomment>menu_year.svg #word-winter, part of “Celý rok”</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Kouzelná</source>
+        <comment>menu_magicbox</comment>
+        <extracomment>menu_magicbox.svg #word-top</extracomment>
+        <translation>Čarovná</translation>
+    </message>
+    <message>
+        <source>krabička</source>
+        <comment>menu_magicbox</comment>
+        <extracomment>menu_magicbox.svg #word-bottom</extracomment>
+        <translation>škatuľka</translation>
+    </message>
+    <message>
+        <source>Omalovánky</source>
+        <comment>menu_coloringbook</comment>
+        <extracomment>menu_coloringbook.svg #word</extracomment>
+        <translation>Omaľovánky</translation>
+    </message>
+    <message>
+        <source>uložit playlist</source>
+        <comment>save</comment>
+        <extracomment>save.svg #word</extracomment>
+        <translation>uložiť playlist</translation>
+    </message>
+    <message>
+        <source>načíst playlist</source>
+        <comment>load</comment>
+        <extracomment>load.svg #word</extracomment>
+        <translation>načítať playlist</translation>
+    </message>
+    <message>
+        <source>tisk</source>
+        <comment>print</comment>
+        <extracomment>print.svg #word</extracomment>
+        <translation>tlač</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

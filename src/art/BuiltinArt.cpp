@@ -1,9 +1,11 @@
 #include "art/BuiltinArt.h"
 
+#include "art/ArtWords.h"
 #include "platform/Picture.h"
 #include "rules/ProgramError.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #ifndef PIMPOLY_PRERENDERED_ART
@@ -28,52 +30,40 @@ enum class Background
     White
 };
 
-// Whether the words on a picture differ between the languages the program speaks, and so it has
-// a drawing for each: a picture without words, or with words the languages share ("Zima"),
-// has one.
-enum class Words
-{
-    Shared,
-    PerLanguage,
-};
-
 struct Art
 {
     Name name;
-    const char *source; // in ":/art/" (other languages than Czech: ":/art/<code>/"), no type
+    const char *source; // in ":/art/", no type; the drawing's name for its words' translations
     QSize size;
     Background background;
-    Words words;
 };
 
 constexpr auto Transparent = Background::Transparent;
 constexpr auto White = Background::White;
-constexpr auto Shared = Words::Shared;
-constexpr auto PerLanguage = Words::PerLanguage;
 
 // clang-format off
 constexpr Art arts[] = {
-    {Name::MenuSummer,        "menu_summer",       {234, 202},   Transparent, PerLanguage},
-    {Name::MenuSpring,        "menu_spring",       {222, 230},   Transparent, PerLanguage},
-    {Name::MenuWinter,        "menu_winter",       {235, 203},   Transparent, Shared},
-    {Name::MenuAutumn,        "menu_autumn",       {217, 230},   Transparent, PerLanguage},
-    {Name::MenuYear,          "menu_year",         {197, 200},   Transparent, Shared},
-    {Name::MenuMagicBox,      "menu_magicbox",     {209, 81},    Transparent, PerLanguage},
-    {Name::MenuColoringBook,  "menu_coloringbook", {200, 81},    Transparent, PerLanguage},
-    {Name::Back,              "back",              {50, 50},     Transparent, Shared},
-    {Name::ListFrameOnWhite,  "listframe",         {576, 768},   White,       Shared},
-    {Name::ListFrame,         "listframe",         {1062, 1417}, Transparent, Shared},
-    {Name::Flower,            "flower",            {500, 489},   Transparent, Shared},
-    {Name::Flower2,           "flower2",           {719, 709},   Transparent, Shared},
-    {Name::Play,              "btn_play",          {100, 100},   White,       Shared},
-    {Name::Pause,             "btn_pause",         {100, 100},   White,       Shared},
-    {Name::Stop,              "btn_stop",          {100, 100},   White,       Shared},
-    {Name::Replay,            "btn_replay",        {100, 100},   White,       Shared},
-    {Name::ArrowRight,        "arrow_right",       {100, 46},    Transparent, Shared},
-    {Name::ArrowLeft,         "arrow_left",        {100, 46},    Transparent, Shared},
-    {Name::Save,              "save",              {215, 87},    Transparent, PerLanguage},
-    {Name::Load,              "load",              {215, 87},    Transparent, PerLanguage},
-    {Name::Print,             "print",             {55, 30},     Transparent, PerLanguage},
+    {Name::MenuSummer,        "menu_summer",       {234, 202},   Transparent},
+    {Name::MenuSpring,        "menu_spring",       {222, 230},   Transparent},
+    {Name::MenuWinter,        "menu_winter",       {235, 203},   Transparent},
+    {Name::MenuAutumn,        "menu_autumn",       {217, 230},   Transparent},
+    {Name::MenuYear,          "menu_year",         {197, 200},   Transparent},
+    {Name::MenuMagicBox,      "menu_magicbox",     {209, 81},    Transparent},
+    {Name::MenuColoringBook,  "menu_coloringbook", {200, 81},    Transparent},
+    {Name::Back,              "back",              {50, 50},     Transparent},
+    {Name::ListFrameOnWhite,  "listframe",         {576, 768},   White},
+    {Name::ListFrame,         "listframe",         {1062, 1417}, Transparent},
+    {Name::Flower,            "flower",            {500, 489},   Transparent},
+    {Name::Flower2,           "flower2",           {719, 709},   Transparent},
+    {Name::Play,              "btn_play",          {100, 100},   White},
+    {Name::Pause,             "btn_pause",         {100, 100},   White},
+    {Name::Stop,              "btn_stop",          {100, 100},   White},
+    {Name::Replay,            "btn_replay",        {100, 100},   White},
+    {Name::ArrowRight,        "arrow_right",       {100, 46},    Transparent},
+    {Name::ArrowLeft,         "arrow_left",        {100, 46},    Transparent},
+    {Name::Save,              "save",              {215, 87},    Transparent},
+    {Name::Load,              "load",              {215, 87},    Transparent},
+    {Name::Print,             "print",             {55, 30},     Transparent},
 };
 // clang-format on
 
@@ -110,11 +100,24 @@ const Art &find(Name name)
 
 constexpr const char *SourceType = "svg";
 
-// The source, ready to be drawn at any size into a painter's rectangle.
+// The drawing with the words of the translation, Czech where it has none.
+QByteArray withWords(const Art &art, const QString &path, const QTranslator &words)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw missing(path);
+    return ArtWords::translated(file.readAll(), [&art, &words](const QString &czech) {
+        return words.translate(ArtWords::Context, czech.toUtf8().constData(), art.source);
+    });
+}
+
+// The source, with its words in the language, ready to be drawn at any size into a painter's
+// rectangle.
 class Source
 {
 public:
-    explicit Source(const QString &path) : m_renderer(path)
+    Source(const Art &art, const QString &path, const QTranslator &words)
+        : m_renderer(withWords(art, path, words))
     {
         if (!m_renderer.isValid())
             throw missing(path);
@@ -132,13 +135,14 @@ private:
 
 // Built against a Qt without its SVG module (the Windows build), the program carries each
 // picture drawn at build time at twice its design size, and scales that: exact at 200 %,
-// averaged down below it.
+// averaged down below it. A picture with words is drawn in every language, with the words of
+// its translation.
 constexpr const char *SourceType = "png";
 
 class Source
 {
 public:
-    explicit Source(const QString &path) : m_image(path)
+    Source(const Art &, const QString &path, const QTranslator &) : m_image(path)
     {
         if (m_image.isNull())
             throw missing(path);
@@ -157,19 +161,30 @@ private:
 
 #endif
 
-// The resource the picture is drawn from in `language`.
+// The resource the picture is drawn from in `language`: its drawing, into which the words of
+// the language are put; or, drawn at build time, the drawing in that language where it has
+// words.
 QString sourcePath(const Art &art, Language language)
 {
-    const QString folder = art.words == Words::PerLanguage && language != Language::Czech
-                               ? languageCode(language) + QLatin1Char('/')
-                               : QString();
-    return QStringLiteral(":/art/%1%2.%3")
-        .arg(folder, QLatin1String(art.source), QLatin1String(SourceType));
+    const QString czech =
+        QStringLiteral(":/art/%1.%2").arg(QLatin1String(art.source), QLatin1String(SourceType));
+#ifdef PIMPOLY_PRERENDERED_ART
+    if (language != Language::Czech) {
+        const QString translated =
+            QStringLiteral(":/art/%1/%2.%3")
+                .arg(languageCode(language), QLatin1String(art.source), QLatin1String(SourceType));
+        if (QFile::exists(translated))
+            return translated;
+    }
+#else
+    Q_UNUSED(language)
+#endif
+    return czech;
 }
 
-QImage draw(const Art &art, Language language, QSize pixels)
+QImage draw(const Art &art, Language language, const QTranslator &words, QSize pixels)
 {
-    Source source(sourcePath(art, language));
+    Source source(art, sourcePath(art, language), words);
     const bool onWhite = art.background == White;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(onWhite ? Qt::white : Qt::transparent);
@@ -234,6 +249,10 @@ QSize designSize(Name name)
 Cache::Cache(Language language) : m_language(language)
 {
     m_ahead.setMaxThreadCount(1);
+    // The program's own translation, as Translations installs it; Czech, the language the
+    // drawings are written in, needs none.
+    if (language != Language::Czech)
+        (void)m_words.load(QStringLiteral(":/i18n/pimpoly_%1.qm").arg(languageCode(language)));
 }
 
 Cache::~Cache()
@@ -257,7 +276,7 @@ QPixmap Cache::picture(Name name, QSize size, qreal ratio)
     if (m_pending.contains(key))
         image = m_pending.take(key).result();
     if (image.isNull()) // not drawn ahead, or failed there: drawn here, raising the error
-        image = draw(art, m_language, pixels);
+        image = draw(art, m_language, m_words, pixels);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
     m_pictures.insert(key, new QPixmap(pixmap),
@@ -272,9 +291,9 @@ void Cache::prefetch(Name name, QSize size, qreal ratio)
     const QString key = keyOf(name, pixels, ratio);
     if (pixels.isEmpty() || m_pictures.contains(key) || m_pending.contains(key))
         return;
-    m_pending.insert(key, QtConcurrent::run(&m_ahead, [art, language = m_language, pixels] {
+    m_pending.insert(key, QtConcurrent::run(&m_ahead, [this, art, pixels] {
                          try {
-                             return draw(art, language, pixels);
+                             return draw(art, m_language, m_words, pixels);
                          } catch (const ProgramError &) {
                              return QImage();
                          }

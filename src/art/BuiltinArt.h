@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include "rules/Language.h"
 
@@ -18,7 +19,9 @@ class Picture;
 // pixel ratio they are shown at, so that they are as sharp on a screen at 200 % as at 100 %.
 // A picture is asked for by its name, which the compiler checks; one table in BuiltinArt.cpp
 // gives each name its source, the size its layouts were made for and whether it is drawn on
-// white or keeps its transparent parts.
+// white or keeps its transparent parts. The words on a picture are written in Czech in its
+// drawing and translated in the program's translation files (ArtWords.h): one drawing serves
+// every language.
 namespace BuiltinArt {
 
 enum class Name
@@ -50,9 +53,10 @@ enum class Name
 // Every name, in the table's order.
 const QList<Name> &names();
 
-// The resource path of the source the picture is drawn from, e.g. ":/art/back.svg" (on a build
-// without Qt SVG, a drawing at twice the design size, ":/art/back.png"). A picture with words
-// has a source for each language: ":/art/save.svg" in Czech, ":/art/sk/save.svg" in Slovak.
+// The resource path of the source the picture is drawn from in `language`, e.g. ":/art/save.svg",
+// the same in every language: the words of the language are put into it when it is drawn. On a
+// build without Qt SVG, a drawing at twice the design size, with the words of the language where
+// it has words: ":/art/save.png" in Czech, ":/art/sk/save.png" in Slovak.
 QString path(Name name, Language language = Language::Czech);
 
 // The window icon: its pixel sizes, drawn at build time for the window icon, the icon theme and
@@ -84,7 +88,8 @@ QSize designSize(Name name);
 class Cache
 {
 public:
-    // The pictures with words in `language`.
+    // The pictures with words in `language`, from the program's translation into it
+    // (":/i18n/pimpoly_<code>.qm"), whether installed or not.
     explicit Cache(Language language = Language::Czech);
     ~Cache();
     Cache(const Cache &) = delete;
@@ -108,6 +113,8 @@ public:
 
 private:
     Language m_language;
+    // The words of the pictures in the language; read by the drawings ahead too.
+    QTranslator m_words;
     // By name, pixel size and ratio.
     QCache<QString, QPixmap> m_pictures{64 * 1024}; // KiB
     // Pictures being drawn ahead, by the same keys.

@@ -1,9 +1,11 @@
 // render-art: checks one SVG picture and copies it, or draws it into a PNG or JPEG file of an
-// exact pixel size or a whole multiple of its own size.
+// exact pixel size or a whole multiple of its own size; or writes the words of pictures out
+// for lupdate.
 //
 //   render-art [--fonts <folder>] <input.svg> <output.svg>
-//   render-art [--fonts <folder>] <input.svg> <output.png|.jpg> <width>x<height>
-//   render-art [--fonts <folder>] <input.svg> <output.png|.jpg> <times>x
+//   render-art [--fonts <folder>] [--translation <file.qm>] <input.svg> <output.png|.jpg>
+//              <width>x<height> | <times>x
+//   render-art --words <output.cpp> <input.svg>...
 //
 // The DejaVu font files of <folder> (default: Debian's fonts-dejavu-core folder) are registered
 // with the application's font database, so the letters do not depend on the fonts fontconfig
@@ -13,8 +15,17 @@
 // The SVG renderer skips what it does not support without a word, and falls back to another
 // font for a family it does not know. So before drawing, the source is checked: only elements
 // the renderer draws, no clipping, masks or filters, and only font families that are
-// registered. The picture is drawn (an SVG at its own size), and any warning of the renderer
-// fails the run too.
+// registered; and every element holding words has an id (src/art/ArtWords.h). The picture is
+// drawn (an SVG at its own size), and any warning of the renderer fails the run too.
+//
+// A drawing's words are written in Czech. Drawn with --translation, a compiled translation file
+// of the program, they are replaced by their translations there, as the program does at run
+// time when it draws the SVG itself.
+//
+// With --words, the words of the drawings are written into a C++ file of QT_TRANSLATE_NOOP3
+// lines, which lupdate reads into the translation files (it does not read SVG); each with the
+// drawing and the ids of the elements that hold it, for the translator. The file is not
+// compiled.
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +36,12 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QXmlStreamReader>
+
+#include "art/ArtWords.h"
 
 #include <cstdio>
 
@@ -103,7 +118,66 @@ QString checkSource(const QString &path, const QStringList &families)
     }
     if (xml.hasError())
         return QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    file.seek(0);
+    QString fault;
+    ArtWords::read(file.readAll(), &fault);
+    if (!fault.isEmpty())
+        return QStringLiteral("%1: %2").arg(path, fault);
     return {};
+}
+
+// A C++ string literal of the text.
+QByteArray literal(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + bytes + '"';
+}
+
+// Writes the words of the drawings into a file for lupdate: the same words of one drawing once,
+// with the ids of every element that holds them.
+int writeWords(const QString &output, const QStringList &inputs)
+{
+    QByteArray lines;
+    for (const QString &input : inputs) {
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1").arg(input));
+        QString fault;
+        const QList<ArtWords::Word> words = ArtWords::read(file.readAll(), &fault);
+        if (!fault.isEmpty())
+            return fail(QStringLiteral("%1: %2").arg(input, fault));
+        const QString drawing = QFileInfo(input).completeBaseName();
+        QStringList written;
+        for (const ArtWords::Word &word : words) {
+            if (written.contains(word.text))
+                continue;
+            written << word.text;
+            QStringList ids;
+            for (const ArtWords::Word &same : words)
+                if (same.text == word.text)
+                    ids << QLatin1Char('#') + same.id;
+            QString comment =
+                QStringLiteral("%1.svg %2").arg(drawing, ids.join(QLatin1String(", ")));
+            if (word.whole != word.text)
+                comment += QStringLiteral(", part of \u201C%1\u201D").arg(word.whole);
+            lines += "    //: " + comment.toUtf8() + "\n    QT_TRANSLATE_NOOP3(" +
+                     literal(QLatin1String(ArtWords::Context)) + ", " + literal(word.text) + ", " +
+                     literal(drawing) + "),\n";
+        }
+    }
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write %1").arg(output));
+    file.write(
+        "// The words on the built-in pictures, for lupdate, which does not read SVG. Written by\n"
+        "// render-art from the drawings; not compiled.\n"
+        "static const struct\n{\n    const char *source;\n    const char *comment;\n"
+        "} words[] = {\n" +
+        lines + "};\n");
+    if (!file.commit())
+        return fail(QStringLiteral("cannot write %1").arg(output));
+    return 0;
 }
 
 } // namespace
@@ -116,15 +190,24 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args.first() == QLatin1String("--words"))
+        return writeWords(args.at(1), args.mid(2));
     QString fontFolder = QStringLiteral("/usr/share/fonts/truetype/dejavu");
     if (args.size() >= 2 && args.first() == QLatin1String("--fonts")) {
         fontFolder = args.at(1);
         args = args.mid(2);
     }
+    QTranslator translation;
+    if (args.size() >= 2 && args.first() == QLatin1String("--translation")) {
+        if (!translation.load(args.at(1)))
+            return fail(QStringLiteral("cannot read the translation %1").arg(args.at(1)));
+        args = args.mid(2);
+    }
     const bool copy = args.size() == 2 && args.at(1).endsWith(QLatin1String(".svg"));
     if (args.size() != 3 && !copy)
-        return fail(QStringLiteral("usage: render-art [--fonts <folder>] <input.svg> "
-                                   "<output.svg> | <output.png|.jpg> <W>x<H>|<N>x"));
+        return fail(QStringLiteral("usage: render-art [--fonts <folder>] [--translation <file.qm>] "
+                                   "<input.svg> <output.svg> | <output.png|.jpg> <W>x<H>|<N>x; "
+                                   "render-art --words <output.cpp> <input.svg>..."));
     const QString input = args.at(0);
     const QString output = args.at(1);
 
@@ -135,8 +218,18 @@ int main(int argc, char *argv[])
     if (!problem.isEmpty())
         return fail(problem);
 
+    QFile source(input);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(input));
+    const QByteArray drawing = QFileInfo(input).completeBaseName().toUtf8();
+    const QByteArray svg =
+        ArtWords::translated(source.readAll(), [&translation, &drawing](const QString &words) {
+            return translation.translate(ArtWords::Context, words.toUtf8().constData(),
+                                         drawing.constData());
+        });
+
     qInstallMessageHandler(countingHandler);
-    QSvgRenderer renderer(input);
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return fail(QStringLiteral("cannot read %1").arg(input));
 
