@@ -16,8 +16,8 @@
 #       translations/                    Qt's Czech and Slovak texts
 #       qt.conf                          where Qt finds the plugins and the texts
 #       book/                            the sample book
-#     and, written by the install beside the tree, the uninstaller's list of it
-#     (uninstall-files.nsh, which packaging/windows/pimpoly.nsi includes).
+#     and the uninstaller's list of it, written by the install into the build's
+#     packaging/windows/ (uninstall-files.nsh, which packaging/windows/pimpoly.nsi includes).
 #
 # Included once from the top-level CMakeLists.txt, after Qt is found and before any target;
 # what needs the targets is added once the top-level directory has made them all. The other
@@ -51,7 +51,7 @@ if(CMAKE_CROSSCOMPILING)
   add_executable(render-art IMPORTED)
   set_target_properties(render-art PROPERTIES IMPORTED_LOCATION ${pimpoly_render_art})
   set(PIMPOLY_BOOK_DIR ${PIMPOLY_HOST_BUILD}/book)
-  if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
+  if(WIN32)
     set(PIMPOLY_TESTS_UNDER_WINE ON)
   endif()
   # The Windows Qt has no SVG module (Debian serves no source of it): the built-in pictures
