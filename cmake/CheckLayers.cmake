@@ -1,7 +1,9 @@
 # Checks that no include runs upward through the layers of src/, from the bottom:
 #   rules (Qt Core only) < audio (Qt Core and libmpg123) < platform < art < frame < screens < shell < app
 # A file of one folder may include headers of its own folder and of the folders below it; the
-# rules include no Qt header outside Qt Core. Run by the build (cmake -P) with SOURCE_DIR set
+# rules and the reader include no Qt header outside Qt Core, and none of a system's own
+# (<windows.h>, <unistd.h>: those are platform/'s), only the C++ library's and, in the reader,
+# libmpg123's. Run by the build (cmake -P) with SOURCE_DIR set
 # to src/ and STAMP to the file it touches when all is well.
 set(layers rules audio platform art frame screens shell app)
 set(problems)
@@ -20,6 +22,12 @@ foreach(folder IN LISTS layers)
       if(folder STREQUAL "rules" OR folder STREQUAL "audio")
         if(line MATCHES "<(Qt[A-Za-z]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "QtCore")
           list(APPEND problems "${file}: ${line}: ${folder}/ uses Qt Core only")
+        endif()
+        if(line MATCHES "<([A-Za-z0-9_/]+\\.h)>")
+          set(header ${CMAKE_MATCH_1})
+          if(NOT (folder STREQUAL "audio" AND header STREQUAL "mpg123.h"))
+            list(APPEND problems "${file}: ${line}: ${folder}/ is the same on every system")
+          endif()
         endif()
       endif()
     endforeach()

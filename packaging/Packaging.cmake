@@ -1,6 +1,6 @@
-# Pimpoly on the desktop: what `cmake --install` puts beside the program and the sample book
-# (the menu entry, the icons, the AppStream metainfo), the Debian package made by CPack, and the
-# product icon of the Windows program.
+# Pimpoly on the Linux desktop: what `cmake --install` puts beside the program and the sample
+# book (the menu entry, the icons, the AppStream metainfo) and the Debian package made by CPack.
+# The Windows program has its own tree and installer (cmake/Windows.cmake, packaging/windows).
 #
 # Included once from the top-level CMakeLists.txt, after every target exists.
 
@@ -9,108 +9,73 @@ set(pimpoly_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 # The icon pictures that render-art draws for the program's resources (src/art).
 set(pimpoly_art_dir ${PROJECT_BINARY_DIR}/src/art/pictures)
 
-# The Linux desktop's files and the Debian package; the Windows program has its own installer
-# (packaging/windows).
-if(NOT WIN32)
+# --- Installation -------------------------------------------------------------------------------
 
-  # --- Installation -------------------------------------------------------------------------------
+# The menu entry starts the program in the installed sample book, as the program reads its content
+# tree from its working directory; a folder given to the entry (dropped on the launcher, or
+# "Open with" in a file manager) is passed on as the book to open instead. The entry claims no
+# file type: Pimpoly does not become the program that opens folders. The book's folder is known
+# only when installing: `cmake --install --prefix` and CPack choose the prefix then, so the entry
+# is written by the install script.
+install(CODE "
+  set(dataDir \"${CMAKE_INSTALL_DATADIR}\")
+  if(NOT IS_ABSOLUTE \"\${dataDir}\")
+    set(dataDir \"\${CMAKE_INSTALL_PREFIX}/\${dataDir}\")
+  endif()
+  set(PIMPOLY_CONTENT_DIR \"\${dataDir}/pimpoly\")
+  set(PIMPOLY_ICON_NAME \"${PIMPOLY_APP_ID}\")
+  set(entry \"\${dataDir}/applications/${PIMPOLY_APP_ID}.desktop\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
+  file(READ \"${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.desktop.in\" template)
+  string(CONFIGURE \"\${template}\" text @ONLY)
+  file(WRITE \"\$ENV{DESTDIR}\${entry}\" \"\${text}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+")
 
-  # The menu entry starts the program in the installed sample book, as the program reads its content
-  # tree from its working directory; a folder given to the entry (dropped on the launcher, or
-  # "Open with" in a file manager) is passed on as the book to open instead. The entry claims no
-  # file type: Pimpoly does not become the program that opens folders. The book's folder is known
-  # only when installing: `cmake --install --prefix` and CPack choose the prefix then, so the entry
-  # is written by the install script.
-  install(CODE "
-    set(dataDir \"${CMAKE_INSTALL_DATADIR}\")
-    if(NOT IS_ABSOLUTE \"\${dataDir}\")
-      set(dataDir \"\${CMAKE_INSTALL_PREFIX}/\${dataDir}\")
-    endif()
-    set(PIMPOLY_CONTENT_DIR \"\${dataDir}/pimpoly\")
-    set(PIMPOLY_ICON_NAME \"${PIMPOLY_APP_ID}\")
-    set(entry \"\${dataDir}/applications/${PIMPOLY_APP_ID}.desktop\")
-    message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
-    file(READ \"${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.desktop.in\" template)
-    string(CONFIGURE \"\${template}\" text @ONLY)
-    file(WRITE \"\$ENV{DESTDIR}\${entry}\" \"\${text}\")
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
-  ")
-
-  # The icon in the sizes of the hicolor theme, named after the application's id.
-  foreach(size 16 32 48 256)
-    install(FILES ${pimpoly_art_dir}/icon_${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME ${PIMPOLY_APP_ID}.png)
-  endforeach()
-  install(FILES ${pimpoly_art_dir}/icon.svg
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-          RENAME ${PIMPOLY_APP_ID}.svg)
-
-  install(FILES ${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-  # Who made what, and under which licence: GPL-3.0-or-later for the program and the sample book,
-  # the SIL Open Font License 1.1 for the font family. Debian's machine-readable format.
-  install(FILES ${pimpoly_packaging_dir}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-  # Documents installed compressed as Debian wants them: gzip at its best, with no file name and
-  # no time in the header, so that the same source gives the same bytes.
-  set(pimpoly_gzipped_dir ${PROJECT_BINARY_DIR}/packaging/gz)
-  set(pimpoly_gzipped)
-  function(pimpoly_install_gzipped source name destination)
-    set(gz ${pimpoly_gzipped_dir}/${name}.gz)
-    add_custom_command(OUTPUT ${gz}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${pimpoly_gzipped_dir}
-      COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${source} ${gz}
-      DEPENDS ${source}
-      COMMENT "Compressing ${name}"
-      VERBATIM)
-    set(pimpoly_gzipped ${pimpoly_gzipped} ${gz} PARENT_SCOPE)
-    install(FILES ${gz} DESTINATION ${destination})
-  endfunction()
-
-  # The package's changelog. Its version is the package's: the project is its own upstream, a
-  # Debian "native" package, whose changelog Debian names changelog.gz.
-  pimpoly_install_gzipped(${pimpoly_packaging_dir}/debian/changelog changelog ${CMAKE_INSTALL_DOCDIR})
-
-  # The manual pages of the program and of the checker, written by hand.
-  foreach(page pimpoly.1 pimpoly-check.1)
-    pimpoly_install_gzipped(${pimpoly_packaging_dir}/man/${page} ${page}
-                            ${CMAKE_INSTALL_MANDIR}/man1)
-  endforeach()
-
-  add_custom_target(package-docs ALL DEPENDS ${pimpoly_gzipped})
-
-endif()
-
-# --- The Windows icon ---------------------------------------------------------------------------
-
-# make-ico packs the drawn icon pictures into the .ico that the Windows resource script names.
-# It is built everywhere, so that the tests can look at the icon the Windows program would carry.
-if(NOT CMAKE_CROSSCOMPILING)
-  add_executable(make-ico ${pimpoly_packaging_dir}/windows/make-ico.cpp)
-  target_link_libraries(make-ico PRIVATE Qt6::Gui)
-endif()
-
-set(PIMPOLY_WINDOWS_ICON ${PROJECT_BINARY_DIR}/packaging/windows/pimpoly.ico)
-set(pimpoly_icon_pictures)
-foreach(size 256 48 32 16)
-  list(APPEND pimpoly_icon_pictures ${pimpoly_art_dir}/icon_${size}.png)
+# The icon in the sizes of the hicolor theme, named after the application's id.
+foreach(size 16 32 48 256)
+  install(FILES ${pimpoly_art_dir}/icon_${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${PIMPOLY_APP_ID}.png)
 endforeach()
-add_custom_command(OUTPUT ${PIMPOLY_WINDOWS_ICON}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging/windows
-  COMMAND make-ico ${PIMPOLY_WINDOWS_ICON} ${pimpoly_icon_pictures}
-  DEPENDS make-ico ${pimpoly_icon_pictures}
-  COMMENT "Packing the Windows icon pimpoly.ico"
-  VERBATIM)
-add_custom_target(windows-icon ALL DEPENDS ${PIMPOLY_WINDOWS_ICON})
-# The pictures are drawn by the program's built-in art.
-add_dependencies(windows-icon builtin-art)
+install(FILES ${pimpoly_art_dir}/icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${PIMPOLY_APP_ID}.svg)
 
-if(WIN32)
-  include(${pimpoly_packaging_dir}/windows/Windows.cmake)
-  return()
-endif()
+install(FILES ${pimpoly_packaging_dir}/${PIMPOLY_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Who made what, and under which licence: GPL-3.0-or-later for the program and the sample book,
+# the SIL Open Font License 1.1 for the font family. Debian's machine-readable format.
+install(FILES ${pimpoly_packaging_dir}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Documents installed compressed as Debian wants them: gzip at its best, with no file name and
+# no time in the header, so that the same source gives the same bytes.
+set(pimpoly_gzipped_dir ${PROJECT_BINARY_DIR}/packaging/gz)
+set(pimpoly_gzipped)
+function(pimpoly_install_gzipped source name destination)
+  set(gz ${pimpoly_gzipped_dir}/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${pimpoly_gzipped_dir}
+    COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${source} ${gz}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  set(pimpoly_gzipped ${pimpoly_gzipped} ${gz} PARENT_SCOPE)
+  install(FILES ${gz} DESTINATION ${destination})
+endfunction()
+
+# The package's changelog. Its version is the package's: the project is its own upstream, a
+# Debian "native" package, whose changelog Debian names changelog.gz.
+pimpoly_install_gzipped(${pimpoly_packaging_dir}/debian/changelog changelog ${CMAKE_INSTALL_DOCDIR})
+
+# The manual pages of the program and of the checker, written by hand.
+foreach(page pimpoly.1 pimpoly-check.1)
+  pimpoly_install_gzipped(${pimpoly_packaging_dir}/man/${page} ${page}
+                          ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+add_custom_target(package-docs ALL DEPENDS ${pimpoly_gzipped})
 
 # --- The Debian package -------------------------------------------------------------------------
 

@@ -1,11 +1,13 @@
 #include "TestFiles.h"
 
+#include "rules/CodePage1250.h"
 #include "rules/PlaylistFile.h"
 #include "rules/ProgramError.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -209,6 +211,31 @@ private Q_SLOTS:
         const PlaylistFile::Contents contents = PlaylistFile::load(path);
         QCOMPARE(contents.items, items);
         QCOMPARE(contents.encoding, encoding);
+    }
+
+    // The code page's own table reads every byte as the system's conversion does (Windows' own
+    // there, ICU's elsewhere), and writes each character back as the byte it was read from.
+    void codePageAsTheSystemReadsIt()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray byte(1, char(b));
+#ifdef Q_OS_WIN
+            wchar_t wide[2] = {};
+            const int n = MultiByteToWideChar(1250, 0, byte.constData(), 1, wide, 2);
+            const QString system = QString::fromWCharArray(wide, n);
+#else
+            QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
+            if (!decoder.isValid())
+                QSKIP("this Qt has no Windows-1250 conversion to compare with");
+            const QString system = decoder.decode(byte);
+#endif
+            const QString ours = CodePage1250::decode(byte);
+            QVERIFY2(ours == system, qPrintable(QString::number(b, 16)));
+            QCOMPARE(CodePage1250::encode(ours), std::optional<QByteArray>(byte));
+        }
+        QCOMPARE(CodePage1250::decode(QByteArrayLiteral("\x8a\xe8\0\xfe")),
+                 QStringLiteral("Šč\0ţ"));
+        QVERIFY(!CodePage1250::encode(QStringLiteral("Š€ø")));
     }
 
     // A playlist that Windows-1250 cannot hold whole comes back equal, as UTF-8.

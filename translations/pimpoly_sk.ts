@@ -490,10 +490,6 @@ Knihu z disku alebo USB kľúča najprv skontrolujte príkazom: pimpoly-check KN
         <translation>text v UTF-16 je poškodený (neúplný znak)</translation>
     </message>
     <message>
-        <source>kódování Windows-1250 není v systému k dispozici</source>
-        <translation>kódovanie Windows-1250 nie je v systéme k dispozícii</translation>
-    </message>
-    <message>
         <source>je to složka, ne soubor</source>
         <translation>je to priečinok, nie súbor</translation>
     </message>

@@ -5,7 +5,10 @@
 ; Pimpoly" (in Slovak "Otvoriť v programe Pimpoly") on folders; and an entry in "Apps and
 ; Features" whose uninstaller removes everything the installer put there.
 ;
-; makensis -DVERSION=1.0.0 -DSTAGE=<staged tree> -DOUTFILE=<setup.exe> pimpoly.nsi
+; makensis -DVERSION=1.0.0 -DSTAGE=<staged tree> -DICON=<pimpoly.ico> -DFILES=<file list>
+;          -DOUTFILE=<setup.exe> pimpoly.nsi
+; The icon and the list of the staged tree's files and folders (uninstall-files.nsh) are written
+; by the build and its install, into the build's packaging/windows/ (cmake/Windows.cmake).
 ; A 64-bit installer for the 64-bit program (it also runs where Windows, or Wine, has no 32-bit
 ; part).
 Target amd64-unicode
@@ -23,8 +26,8 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0"
 
-!define MUI_ICON "${STAGE}\..\pimpoly.ico"
-!define MUI_UNICON "${STAGE}\..\pimpoly.ico"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -83,8 +86,8 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
   DeleteRegKey HKLM "Software\Classes\${FOLDER_VERB}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
-  ; Only what the installer put there: the staged tree's files are listed at build time.
-  !include "${STAGE}\..\uninstall-files.nsh"
+  ; Only what the installer put there: the staged tree's files, as its install listed them.
+  !include "${FILES}"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
 SectionEnd

@@ -2,71 +2,60 @@
 
 #include <QHash>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <QStringDecoder>
-#endif
-
 namespace CodePage1250 {
-
-#ifdef _WIN32
-
-bool available()
-{
-    return IsValidCodePage(1250);
-}
-
-QString decode(const QByteArray &bytes)
-{
-    if (bytes.isEmpty())
-        return {};
-    const int n = MultiByteToWideChar(1250, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
-    QString out(n, Qt::Uninitialized);
-    MultiByteToWideChar(1250, 0, bytes.constData(), int(bytes.size()),
-                        reinterpret_cast<wchar_t *>(out.data()), n);
-    return out;
-}
-
-#else
-
-bool available()
-{
-    return QStringDecoder("windows-1250").isValid();
-}
-
-QString decode(const QByteArray &bytes)
-{
-    // Made once per thread: opening the code page costs more than decoding a whole
-    // catalogue's pages.
-    thread_local QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
-}
-
-#endif
 
 namespace {
 
-// The byte of every character the code page holds, taken from the decoding so that whatever
-// is written reads back as the same character. The system's encoders would write a substitute
-// (0x1A, or a "best fit" look-alike) for a missing character instead of saying so.
+// The characters of the bytes 0x80 to 0xFF; the bytes below are ASCII.
+// clang-format off
+constexpr char16_t upperHalf[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+// clang-format on
+
+QChar character(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return QChar(b < 0x80 ? char16_t(b) : upperHalf[b - 0x80]);
+}
+
+// The byte of every character the code page holds.
 const QHash<char16_t, char> &bytesOf()
 {
     static const QHash<char16_t, char> table = [] {
         QHash<char16_t, char> t;
-        for (int b = 0; b < 256 && available(); ++b) {
-            const QString c = decode(QByteArray(1, char(b)));
-            if (c.size() == 1 && c[0] != QChar::ReplacementCharacter && !t.contains(c[0].unicode()))
-                t.insert(c[0].unicode(), char(b));
-        }
+        for (int b = 0; b < 256; ++b)
+            t.insert(character(char(b)).unicode(), char(b));
         return t;
     }();
     return table;
 }
 
 } // namespace
+
+QString decode(const QByteArray &bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *c = out.data();
+    for (const char b : bytes)
+        *c++ = character(b);
+    return out;
+}
 
 std::optional<QByteArray> encode(QStringView text)
 {

@@ -96,8 +96,6 @@ QString decode(const QByteArray &body, Encoding encoding, const QString &fileNam
     case Encoding::Ansi:
         break;
     }
-    if (!CodePage1250::available())
-        refuse(fileName, Texts::tr("kódování Windows-1250 není v systému k dispozici"));
     return CodePage1250::decode(body);
 }
 
