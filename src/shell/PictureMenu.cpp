@@ -5,7 +5,7 @@
 #include "frame/ScreenFrame.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
-#include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
 #include "rules/Season.h"
@@ -16,7 +16,7 @@
 
 struct PictureMenu::Tile
 {
-    Picture *PictureMenu::*member;
+    PictureButton *PictureMenu::*member;
     const char *name;
     BuiltinArt::Name picture;
     const char *accessibleName;
@@ -106,7 +106,7 @@ PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *
     m_tiles->setGeometry(80, 74, Layout::MenuBlockWidth, Layout::MenuBlockHeight);
 
     for (const Tile &t : tiles) {
-        auto *p = new Picture(m_tiles);
+        auto *p = new PictureButton(m_tiles);
         p->setObjectName(QLatin1String(t.name));
         p->setGeometry(t.place);
         p->setProportional(t.proportional);
@@ -118,10 +118,12 @@ PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *
         p->setAccessibleName(tr(t.accessibleName));
         this->*t.member = p;
     }
-    for (Picture *tile : {m_wholeYearTile, m_springTile, m_summerTile, m_autumnTile, m_winterTile})
-        connect(tile, &Picture::clicked, this, handler([this, tile] { openSeasonOf(tile); }));
-    connect(m_magicBoxTile, &Picture::clicked, this, handler(this, &PictureMenu::openMagicBox));
-    connect(m_coloringBookTile, &Picture::clicked, this,
+    for (PictureButton *tile :
+         {m_wholeYearTile, m_springTile, m_summerTile, m_autumnTile, m_winterTile})
+        connect(tile, &PictureButton::clicked, this, handler([this, tile] { openSeasonOf(tile); }));
+    connect(m_magicBoxTile, &PictureButton::clicked, this,
+            handler(this, &PictureMenu::openMagicBox));
+    connect(m_coloringBookTile, &PictureButton::clicked, this,
             handler(this, &PictureMenu::openColoringBook));
 
     showInHostPanel();
