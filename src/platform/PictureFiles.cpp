@@ -11,13 +11,6 @@
 
 namespace {
 
-// One lambda for each of a variant's types, for std::visit.
-template <class... Ts> struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
 // The words the user reads, in the translations' context "PictureFiles".
 struct Texts
 {
@@ -181,6 +174,17 @@ DrawSize Placing::drawSize(QSize control, qreal ratio) const
 }
 
 } // namespace PictureFiles
+
+namespace {
+
+// One lambda for each of a variant's types, for std::visit.
+template <class... Ts> struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
 
 PictureSource PictureSource::whole(const QPixmap &pixmap)
 {
