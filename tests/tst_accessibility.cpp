@@ -4,6 +4,7 @@
 #include "frame/PlaybackButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
@@ -149,7 +150,7 @@ private Q_SLOTS:
         int buttons = 0;
         for (Picture *p : open(screen)->findChildren<Picture *>()) {
             const QString what = p->objectName();
-            if (p->isButton()) {
+            if (qobject_cast<PictureButton *>(p)) {
                 ++buttons;
                 QVERIFY2(accessible(p)->role() == QAccessible::Button, qPrintable(what));
                 QVERIFY2(!nameOf(p).isEmpty(), qPrintable(what));
@@ -365,6 +366,34 @@ private Q_SLOTS:
         QVERIFY(menu->isVisible());
         QTest::mouseRelease(tile, Qt::LeftButton, {}, QPoint(-5, -5)); // released off the tile
         QVERIFY(menu->isVisible());
+    }
+
+    // A press on a picture that is no button takes the ring away as well; Tab brings it back
+    // where the focus is.
+    void pressOnPlainPicture()
+    {
+        open(QStringLiteral("season"));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        PictureButton *back = seasonPlayer->backButton();
+        back->clearFocus();
+        const QImage plain = back->grab().toImage();
+        back->setFocus(Qt::TabFocusReason);
+        QVERIFY(back->grab().toImage() != plain);
+
+        Picture *picture = seasonPlayer->seasonPicture();
+        QVERIFY(!qobject_cast<PictureButton *>(picture));
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), back);
+        QCOMPARE(back->grab().toImage(), plain);
+        QTest::keyClick(back, Qt::Key_Space);
+        QVERIFY(seasonPlayer->isVisible());
+
+        QTest::keyClick(back, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), back);
+        QVERIFY(back->grab().toImage() != plain);
+        QTest::keyClick(back, Qt::Key_Space);
+        QTRY_VERIFY(menu->isVisible());
     }
 };
 

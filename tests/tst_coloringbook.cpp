@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
 #include "rules/PageName.h"

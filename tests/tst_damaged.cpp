@@ -5,6 +5,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/Catalogue.h"
 #include "rules/Layout.h"
 #include "rules/PageName.h"

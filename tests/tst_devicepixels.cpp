@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/Layout.h"
 #include "screens/ColoringBook.h"
 #include "screens/SeasonPlayer.h"

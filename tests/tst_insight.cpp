@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/ScreenMetrics.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
@@ -59,7 +60,7 @@ class TestInSight : public QObject, ProgramWindows
                 continue;
             if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
                 add(w, textInkRect(label));
-            else if (auto *picture = qobject_cast<Picture *>(w); picture && picture->isButton())
+            else if (qobject_cast<PictureButton *>(w))
                 add(w, w->rect());
             else if (qobject_cast<QAbstractScrollArea *>(w))
                 add(w, w->rect());

@@ -5,6 +5,7 @@
 #include "Listening.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/Catalogue.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"

@@ -5,6 +5,7 @@
 #include "frame/PlaybackButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/Catalogue.h"
 #include "rules/PlaylistFile.h"
 #include "screens/MagicBox.h"

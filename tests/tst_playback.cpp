@@ -3,6 +3,7 @@
 #include "art/BuiltinArt.h"
 #include "frame/PlaybackButtons.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/Book.h"
 
 #include <QTemporaryDir>

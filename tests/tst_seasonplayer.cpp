@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Catalogue.h"
 #include "rules/Layout.h"

@@ -3,6 +3,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "screens/ColoringBook.h"
 #include "screens/MagicBox.h"
 #include "screens/SeasonPlayer.h"
@@ -171,7 +172,8 @@ private Q_SLOTS:
         const auto holding = [](QWidget *w) {
             QStringList out;
             for (Picture *p : w->findChildren<Picture *>())
-                if (p->holdsDecoded() && !(p->isButton() && !p->fileName().isEmpty()))
+                if (p->holdsDecoded() &&
+                    !(qobject_cast<PictureButton *>(p) && !p->fileName().isEmpty()))
                     out << p->objectName() + QLatin1Char('/') + p->parentWidget()->objectName() +
                                QLatin1Char(' ') + QString::number(p->picture().width());
             return out;

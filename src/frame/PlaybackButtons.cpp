@@ -2,7 +2,7 @@
 
 #include "art/BuiltinArt.h"
 #include "platform/Application.h"
-#include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/ContentTree.h"
 
 #include <QShowEvent>
@@ -37,19 +37,19 @@ PlaybackButtons::PlaybackButtons(const PlaybackTraits &traits, QWidget *parent, 
         BuiltinArt::Name::Replay};
     for (Button b : AllButtons) {
         const std::size_t i = place(b);
-        auto *p = new Picture(names, this);
+        auto *p = new PictureButton(names, this);
         p->setObjectName(QStringLiteral("ImgBtn%1").arg(i + 1));
         p->setGeometry(i == 0 ? traits.firstButtonLeft : 114 * int(i), 0, 100, 100);
         p->setCursor(Qt::PointingHandCursor);
         art.show(p, builtin[i]);
         m_buttons[i] = p;
-        connect(p, &Picture::mouseEntered, this, handler([this, b] { buttonEntered(b); }));
-        connect(p, &Picture::mouseLeft, this, handler([this, b] { buttonLeft(b); }));
+        connect(p, &PictureButton::mouseEntered, this, handler([this, b] { buttonEntered(b); }));
+        connect(p, &PictureButton::mouseLeft, this, handler([this, b] { buttonLeft(b); }));
     }
-    connect(button(Button::Play), &Picture::clicked, this, &PlaybackButtons::play);
-    connect(button(Button::Pause), &Picture::clicked, this, &PlaybackButtons::pause);
-    connect(button(Button::Stop), &Picture::clicked, this, &PlaybackButtons::stop);
-    connect(button(Button::Loop), &Picture::clicked, this, &PlaybackButtons::toggleLoop);
+    connect(button(Button::Play), &PictureButton::clicked, this, &PlaybackButtons::play);
+    connect(button(Button::Pause), &PictureButton::clicked, this, &PlaybackButtons::pause);
+    connect(button(Button::Stop), &PictureButton::clicked, this, &PlaybackButtons::stop);
+    connect(button(Button::Loop), &PictureButton::clicked, this, &PlaybackButtons::toggleLoop);
     updateAccessibleNames();
 }
 
@@ -87,7 +87,7 @@ void PlaybackButtons::hideEvent(QHideEvent *e)
         m_shelf.clear();
 }
 
-Picture *PlaybackButtons::button(Button b) const
+PictureButton *PlaybackButtons::button(Button b) const
 {
     return m_buttons[place(b)];
 }

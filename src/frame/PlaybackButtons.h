@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class NameLookup;
-class Picture;
+class PictureButton;
 class PicturePrefetch;
 namespace BuiltinArt {
 class Cache;
@@ -55,7 +55,7 @@ public:
     // program, and the buttons show its state and pass on its messages to the user.
     void setPlayback(Playback *playback);
 
-    Picture *button(Button b) const;
+    PictureButton *button(Button b) const;
     // The active button as the buttons show it, whose hover picture stays.
     Playback::ActiveButton activeButton() const { return m_activeButton; }
 
@@ -95,7 +95,7 @@ private:
     void load(Button b, bool hover, PicturePrefetch *prefetch = nullptr);
     void updateAccessibleNames();
 
-    std::array<Picture *, 4> m_buttons{};
+    std::array<PictureButton *, 4> m_buttons{};
     Playback::ActiveButton m_activeButton = Playback::ActiveButton::None;
     bool m_loop = false;
     // Every button's plain and hover pictures while the screen is shown.

@@ -6,6 +6,7 @@
 #include "platform/Colour.h"
 #include "platform/Label.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
 
@@ -82,14 +83,14 @@ ContentScreen::ContentScreen(Book &book, Navigator &navigator, BuiltinArt::Cache
     m_titleLabel = new Label(QStringLiteral("lbTitle"), m_topBand);
     m_titleLabel->adjustSize();
 
-    m_backButton = new Picture(m_topBand);
+    m_backButton = new PictureButton(m_topBand);
     m_backButton->setObjectName(QStringLiteral("ImageBack"));
     art.show(m_backButton, BuiltinArt::Name::Back);
     m_backButton->setGeometry(10, 24, traits.backButtonSize.width(),
                               traits.backButtonSize.height());
     m_backButton->setCursor(Qt::PointingHandCursor);
     m_backButton->setAccessibleName(tr("Zpět na obrázkové menu"));
-    connect(m_backButton, &Picture::clicked, this, handler(this, &ContentScreen::goBack));
+    connect(m_backButton, &PictureButton::clicked, this, handler(this, &ContentScreen::goBack));
 }
 
 int ContentScreen::screenWidth() const

@@ -7,6 +7,7 @@
 
 class QLabel;
 class Picture;
+class PictureButton;
 namespace BuiltinArt {
 class Cache;
 }
@@ -48,7 +49,7 @@ public:
     QWidget *clientPanel() const { return m_clientPanel; }
     QWidget *topBand() const { return m_topBand; }
     QLabel *titleLabel() const { return m_titleLabel; }
-    Picture *backButton() const { return m_backButton; }
+    PictureButton *backButton() const { return m_backButton; }
     QWidget *bottomBand() const { return m_bottomBand; }
     Picture *listFrame() const { return m_listFrame; }
     // The flowers; null on a screen without them.
@@ -87,7 +88,7 @@ protected:
     QWidget *m_clientPanel;
     QWidget *m_topBand;
     QLabel *m_titleLabel;
-    Picture *m_backButton;
+    PictureButton *m_backButton;
     QWidget *m_bottomBand;
     Picture *m_listFrame;
     Picture *m_flower = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/PictureFiles.h"
 
 #include "rules/ContentTree.h"
+#include "rules/Layout.h"
 #include "rules/ProgramError.h"
 
 #include <QCoreApplication>
@@ -160,7 +161,139 @@ Decoded readToDraw(NameLookup &names, const QString &path, const DrawSize &drawS
     return *decoded;
 }
 
+QRect Placing::rectFor(QSize natural, QSize control) const
+{
+    return Layout::fitRect(natural, control, stretch, proportional, center);
+}
+
+DrawSize Placing::drawSize(QSize control, qreal ratio) const
+{
+    // Where the picture lies does not change its size.
+    const Placing placing = *this;
+    return [=](QSize natural) { return placing.rectFor(natural, control).size() * ratio; };
+}
+
 } // namespace PictureFiles
+
+namespace {
+
+// One lambda for each of a variant's types, for std::visit.
+template <class... Ts> struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
+
+PictureSource PictureSource::whole(const QPixmap &pixmap)
+{
+    return PictureSource(Whole{pixmap});
+}
+
+PictureSource PictureSource::file(NameLookup &names, const QString &path,
+                                  const PictureFiles::DrawSize &drawSize, PicturePrefetch *prefetch)
+{
+    // Reading and scaling in one go costs no more than reading, and the paint then only copies
+    // the picture.
+    const PictureFiles::Decoded decoded = PictureFiles::readToDraw(names, path, drawSize, prefetch);
+    QPixmap read = QPixmap::fromImage(decoded.image);
+    const QSize natural = decoded.natural.isValid() ? decoded.natural : read.size();
+    return PictureSource(File{path, std::move(read), natural});
+}
+
+PictureSource PictureSource::file(PictureShelf &shelf, const QString &path)
+{
+    QPixmap read = shelf.picture(path);
+    const QSize natural = read.size();
+    return PictureSource(File{path, std::move(read), natural});
+}
+
+PictureSource PictureSource::scalable(QSize natural, ScalableDraw draw)
+{
+    return PictureSource(Scalable{natural, std::move(draw), {}});
+}
+
+bool PictureSource::isScalable() const
+{
+    return std::holds_alternative<Scalable>(m_source);
+}
+
+QSize PictureSource::naturalSize() const
+{
+    return std::visit(Overloaded{
+                          [](const std::monostate &) { return QSize(); },
+                          [](const Whole &whole) { return whole.pixmap.size(); },
+                          [](const File &file) { return file.natural; },
+                          [](const Scalable &scalable) { return scalable.natural; },
+                      },
+                      m_source);
+}
+
+const QString &PictureSource::fileName() const
+{
+    static const QString none;
+    const auto *file = std::get_if<File>(&m_source);
+    return file ? file->path : none;
+}
+
+const QPixmap &PictureSource::picture(qreal ratio) const
+{
+    static const QPixmap none;
+    return std::visit(Overloaded{
+                          [](const std::monostate &) -> const QPixmap & { return none; },
+                          [](const Whole &whole) -> const QPixmap & { return whole.pixmap; },
+                          [](const File &file) -> const QPixmap & { return file.read; },
+                          [ratio](const Scalable &scalable) -> const QPixmap & {
+                              scalable.atNatural = scalable.draw(scalable.natural, ratio);
+                              return scalable.atNatural;
+                          },
+                      },
+                      m_source);
+}
+
+QPixmap PictureSource::draw(QSize size, qreal ratio) const
+{
+    const auto *scalable = std::get_if<Scalable>(&m_source);
+    return scalable ? scalable->draw(size, ratio) : QPixmap();
+}
+
+QPixmap PictureSource::readAgainLarger(NameLookup &names, QSize size, qreal ratio,
+                                       const PictureFiles::DrawSize &drawSize) const
+{
+    const auto *file = std::get_if<File>(&m_source);
+    if (!file || file->read.size() == file->natural)
+        return {};
+    const QSize drawn = size * ratio;
+    if (drawn == file->read.size())
+        return {};
+    if (file->read.width() >= size.width() * ratio && file->read.height() >= size.height() * ratio)
+        return {};
+    const PictureFiles::Decoded reread = PictureFiles::readAtSize(names, file->path, drawSize);
+    if (reread.image.isNull() || reread.natural != file->natural || reread.image.size() != drawn)
+        return {};
+    QPixmap larger = QPixmap::fromImage(reread.image);
+    larger.setDevicePixelRatio(ratio);
+    return larger;
+}
+
+bool PictureSource::holdsDecoded() const
+{
+    // Asks no source to draw: a scalable picture holds only what was last drawn.
+    return std::visit(Overloaded{
+                          [](const std::monostate &) { return false; },
+                          [](const Whole &whole) { return !whole.pixmap.isNull(); },
+                          [](const File &file) { return !file.read.isNull(); },
+                          [](const Scalable &scalable) { return !scalable.atNatural.isNull(); },
+                      },
+                      m_source);
+}
+
+void PictureSource::releaseDecoded()
+{
+    if (const auto *scalable = std::get_if<Scalable>(&m_source))
+        scalable->atNatural = QPixmap();
+}
 
 PicturePrefetch::PicturePrefetch(NameLookup &names, const QStringList &paths) : m_names(names)
 {

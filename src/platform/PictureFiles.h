@@ -10,18 +10,38 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 class NameLookup;
 class PicturePrefetch;
+class PictureShelf;
 
 // Reading the book's picture files: whole, or at the size they are drawn at, and from what a
 // showing decoded meanwhile on the other processor cores. Names are found through the book's
-// lookup, as the content tree spells them (NameLookup). No widget here: the picture control and
-// whoever needs a whole picture (the strip's motif, the printed page) read through this.
+// lookup, as the content tree spells them (NameLookup); with the picture control's source and the
+// rule for the size it draws at. No widget here: the picture control and whoever needs a whole
+// picture (the strip's motif, the printed page) read through this.
 namespace PictureFiles {
 
 // The size, in device pixels, a picture of the stored size `natural` is drawn at.
 using DrawSize = std::function<QSize(QSize natural)>;
+
+// Where a picture is drawn in its control's rectangle: at its stored size from the top-left
+// corner, or centred (center); scaled to the control (stretch), or kept in its proportions
+// (proportional: scaled to fit with stretch, otherwise only made smaller where it does not fit).
+struct Placing
+{
+    bool stretch = false;
+    bool proportional = false;
+    bool center = false;
+
+    // The rectangle a picture of the stored size `natural` is drawn into, in the coordinates
+    // of a control of size `control`.
+    QRect rectFor(QSize natural, QSize control) const;
+    // The size, in device pixels, a control of size `control` and device pixel ratio `ratio`
+    // draws a picture at. The rule keeps what it needs and may be used on any thread.
+    DrawSize drawSize(QSize control, qreal ratio) const;
+};
 
 struct Decoded
 {
@@ -46,6 +66,82 @@ Decoded readToDraw(NameLookup &names, const QString &path, const DrawSize &drawS
 Decoded readAtSize(NameLookup &names, const QString &path, const DrawSize &drawSize);
 
 } // namespace PictureFiles
+
+// Where a picture control's picture comes from, one source at a time: nothing, a whole picture
+// given by code, a file read at the size it is drawn at, or a scalable picture drawn at the size
+// it is shown at. Each source keeps what it alone needs, so that taking another lets go of all
+// the last one held. No widget: the control places, scales and paints what this holds.
+class PictureSource
+{
+public:
+    // Returns the picture for a size in the control's pixels and a device pixel ratio: that
+    // size times the ratio in pixels, with the ratio set.
+    using ScalableDraw = std::function<QPixmap(QSize size, qreal ratio)>;
+
+    // Nothing.
+    PictureSource() = default;
+    // A whole picture given by code, kept as given.
+    static PictureSource whole(const QPixmap &pixmap);
+    // The picture of `path`, read at the size `drawSize` gives where that is smaller than
+    // stored, taken from `prefetch` when that holds it; raises ProgramError naming the file when
+    // it cannot be read.
+    static PictureSource file(NameLookup &names, const QString &path,
+                              const PictureFiles::DrawSize &drawSize,
+                              PicturePrefetch *prefetch = nullptr);
+    // The picture of `path` from `shelf`, which holds it whole; raises ProgramError naming the
+    // file when it cannot be read.
+    static PictureSource file(PictureShelf &shelf, const QString &path);
+    // A picture drawn from a scalable source; `natural` is the size its placing works from.
+    static PictureSource scalable(QSize natural, ScalableDraw draw);
+
+    bool isScalable() const;
+    // The picture's size as stored, which its placing works from (a file's picture may have
+    // been read smaller, at the size it is drawn at).
+    QSize naturalSize() const;
+    // The file this source reads (empty for any other source).
+    const QString &fileName() const;
+    // The picture as held: whole, as read, or a scalable one drawn at its natural size for
+    // `ratio` (kept until releaseDecoded).
+    const QPixmap &picture(qreal ratio) const;
+    // A scalable picture drawn at `size` (in the control's pixels) for `ratio`; null for any
+    // other source.
+    QPixmap draw(QSize size, qreal ratio) const;
+    // A file's picture read smaller than stored, read again for a place of `size` (in the
+    // control's pixels) at `ratio` that it no longer fills, at the size `drawSize` gives; null
+    // when nothing is to be read again, or that read fails or gives another size.
+    QPixmap readAgainLarger(NameLookup &names, QSize size, qreal ratio,
+                            const PictureFiles::DrawSize &drawSize) const;
+
+    // Whether a decoded picture is held now (a scalable one only once drawn).
+    bool holdsDecoded() const;
+    // Lets go of what a scalable picture drew; a picture given whole or read from a file stays.
+    void releaseDecoded();
+
+private:
+    struct Whole
+    {
+        QPixmap pixmap;
+    };
+    // `read` is the picture at the size it is drawn at where that is smaller than `natural`.
+    struct File
+    {
+        QString path;
+        QPixmap read;
+        QSize natural;
+    };
+    // `atNatural` is what picture() last drew, let go of with releaseDecoded.
+    struct Scalable
+    {
+        QSize natural;
+        ScalableDraw draw;
+        mutable QPixmap atNatural;
+    };
+    using Source = std::variant<std::monostate, Whole, File, Scalable>;
+
+    explicit PictureSource(Source source) : m_source(std::move(source)) {}
+
+    Source m_source;
+};
 
 // Picture files that a showing is about to read, decoded meanwhile on the other processor
 // cores. The showing makes one on its stack and hands it to the reads it makes; such a read

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/PagePrinter.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/PictureFiles.h"
 #include "platform/ScrollBar.h"
 #include "rules/ContentTree.h"
@@ -32,7 +33,7 @@ void setBackground(QWidget *w, BgrColour colour)
 
 } // namespace
 
-Thumbnail::Thumbnail(NameLookup &names, QWidget *parent) : Picture(parent)
+Thumbnail::Thumbnail(NameLookup &names, QWidget *parent) : PictureButton(parent)
 {
     setAutoFillBackground(true);
     setBackground(this, ColoringBook::ThumbColour);
@@ -58,7 +59,7 @@ int Thumbnail::number() const
 
 void Thumbnail::focusInEvent(QFocusEvent *e)
 {
-    Picture::focusInEvent(e);
+    PictureButton::focusInEvent(e);
     for (QWidget *w = parentWidget(); w; w = w->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(w)) {
             area->ensureWidgetVisible(this);
@@ -79,14 +80,14 @@ ColoringBook::ColoringBook(Book &book, Navigator &navigator, BuiltinArt::Cache &
     m_preview = new Picture(book.names(), m_clientPanel);
     m_preview->setObjectName(QStringLiteral("ImagePreview"));
     m_preview->setStretch(true);
-    m_printButton = new Picture(m_clientPanel);
+    m_printButton = new PictureButton(m_clientPanel);
     m_printButton->setObjectName(QStringLiteral("ImagePrint"));
     art.show(m_printButton, BuiltinArt::Name::Print);
     m_printButton->resize(57, 33);
     m_printButton->setCursor(Qt::PointingHandCursor);
     m_printButton->setAccessibleName(tr("Tisk"));
     m_printButton->hide();
-    connect(m_printButton, &Picture::clicked, this, handler(this, &ColoringBook::printPage));
+    connect(m_printButton, &PictureButton::clicked, this, handler(this, &ColoringBook::printPage));
 
     m_grid = new QScrollArea(m_clientPanel);
     m_grid->setObjectName(QStringLiteral("ScrollBox1"));

@@ -2,7 +2,7 @@
 
 #include "frame/ScreenFrame.h"
 #include "platform/AfterPaint.h"
-#include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/WheelNotches.h"
 
 #include <QFileInfoList>
@@ -17,7 +17,7 @@ class QScrollArea;
 
 // One thumbnail of the grid: a grey panel with the page's picture and its label. The whole
 // thumbnail is one button: clicks, the mouse entering and leaving, the keyboard.
-class Thumbnail : public Picture
+class Thumbnail : public PictureButton
 {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ public:
     QScrollArea *grid() const { return m_grid; }
     Picture *previewFrame() const { return m_previewFrame; }
     Picture *preview() const { return m_preview; }
-    Picture *printButton() const { return m_printButton; }
+    PictureButton *printButton() const { return m_printButton; }
 
     // The thumbnails of the current showing; thumbnail n is thumbnails()[n − 1].
     const QList<Thumbnail *> &thumbnails() const { return m_shownThumbnails; }
@@ -89,7 +89,7 @@ private:
     QScrollArea *m_grid;
     Picture *m_previewFrame;
     Picture *m_preview;
-    Picture *m_printButton;
+    PictureButton *m_printButton;
     QList<Thumbnail *> m_shownThumbnails;
     QString m_previewFile;
 

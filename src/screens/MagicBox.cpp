@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "rules/Catalogue.h"
 #include "rules/ContentTree.h"
 #include "rules/Layout.h"
@@ -15,12 +16,14 @@
 
 namespace {
 
-// A picture drawn from the built-in art; the arrows also read their hover pictures from the book.
-Picture *builtinPicture(NameLookup &names, BuiltinArt::Cache &art, QWidget *parent,
+// A picture, or a button, drawn from the built-in art; the arrows also read their hover
+// pictures from the book.
+template <class Control>
+Control *builtinPicture(NameLookup &names, BuiltinArt::Cache &art, QWidget *parent,
                         BuiltinArt::Name name, const char *objectName, QSize size,
                         const QString &accessibleName = {})
 {
-    auto *p = new Picture(names, parent);
+    auto *p = new Control(names, parent);
     p->setObjectName(QLatin1String(objectName));
     art.show(p, name);
     p->resize(size);
@@ -38,17 +41,19 @@ MagicBox::MagicBox(Book &book, Navigator &navigator, BuiltinArt::Cache &art, Med
 {
     setObjectName(QStringLiteral("MagicBoxForm"));
     NameLookup &names = book.names();
-    m_playlistFrame = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ListFrame,
-                                     "ImgList2", {450, 362});
+    m_playlistFrame = builtinPicture<Picture>(names, art, m_clientPanel,
+                                              BuiltinArt::Name::ListFrame, "ImgList2", {450, 362});
     m_playlistFrame->setStretch(true);
-    m_addArrow = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ArrowRight,
-                                "ImgArrowRight", {105, 46}, tr("Přidat do playlistu"));
-    m_removeArrow = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::ArrowLeft,
-                                   "ImgArrowLeft", {105, 49}, tr("Odebrat z playlistu"));
-    m_saveButton = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::Save, "ImgSave",
-                                  {215, 89}, tr("Uložit playlist"));
-    m_loadButton = builtinPicture(names, art, m_clientPanel, BuiltinArt::Name::Load, "ImgLoad",
-                                  {215, 89}, tr("Načíst playlist"));
+    m_addArrow =
+        builtinPicture<PictureButton>(names, art, m_clientPanel, BuiltinArt::Name::ArrowRight,
+                                      "ImgArrowRight", {105, 46}, tr("Přidat do playlistu"));
+    m_removeArrow =
+        builtinPicture<PictureButton>(names, art, m_clientPanel, BuiltinArt::Name::ArrowLeft,
+                                      "ImgArrowLeft", {105, 49}, tr("Odebrat z playlistu"));
+    m_saveButton = builtinPicture<PictureButton>(names, art, m_clientPanel, BuiltinArt::Name::Save,
+                                                 "ImgSave", {215, 89}, tr("Uložit playlist"));
+    m_loadButton = builtinPicture<PictureButton>(names, art, m_clientPanel, BuiltinArt::Name::Load,
+                                                 "ImgLoad", {215, 89}, tr("Načíst playlist"));
     m_saveButton->setCursor(Qt::PointingHandCursor);
     m_loadButton->setCursor(Qt::PointingHandCursor);
 
@@ -68,16 +73,19 @@ MagicBox::MagicBox(Book &book, Navigator &navigator, BuiltinArt::Cache &art, Med
     connect(m_poemList, &ListBox::userActivated, this, handler(this, &MagicBox::poemActivated));
     connect(m_playlist, &ListBox::userActivated, this,
             handler(this, &MagicBox::playlistItemActivated));
-    connect(m_addArrow, &Picture::clicked, this, handler(this, &MagicBox::addToPlaylist));
-    connect(m_removeArrow, &Picture::clicked, this, handler(this, &MagicBox::removeFromPlaylist));
-    connect(m_addArrow, &Picture::mouseEntered, this, handler(this, &MagicBox::addArrowEntered));
-    connect(m_addArrow, &Picture::mouseLeft, this, handler(this, &MagicBox::addArrowLeft));
-    connect(m_removeArrow, &Picture::mouseEntered, this,
+    connect(m_addArrow, &PictureButton::clicked, this, handler(this, &MagicBox::addToPlaylist));
+    connect(m_removeArrow, &PictureButton::clicked, this,
+            handler(this, &MagicBox::removeFromPlaylist));
+    connect(m_addArrow, &PictureButton::mouseEntered, this,
+            handler(this, &MagicBox::addArrowEntered));
+    connect(m_addArrow, &PictureButton::mouseLeft, this, handler(this, &MagicBox::addArrowLeft));
+    connect(m_removeArrow, &PictureButton::mouseEntered, this,
             handler(this, &MagicBox::removeArrowEntered));
-    connect(m_removeArrow, &Picture::mouseLeft, this, handler(this, &MagicBox::removeArrowLeft));
-    connect(m_saveButton, &Picture::clicked, this, handler(this, &MagicBox::savePlaylist));
+    connect(m_removeArrow, &PictureButton::mouseLeft, this,
+            handler(this, &MagicBox::removeArrowLeft));
+    connect(m_saveButton, &PictureButton::clicked, this, handler(this, &MagicBox::savePlaylist));
     m_dialogs->setSaveCheck([this](const QString &path) { refuseBookFile(path); });
-    connect(m_loadButton, &Picture::clicked, this, handler(this, &MagicBox::loadPlaylist));
+    connect(m_loadButton, &PictureButton::clicked, this, handler(this, &MagicBox::loadPlaylist));
     hide();
 }
 

@@ -13,6 +13,7 @@ class ListBox;
 class MediaPlayer;
 class Playback;
 class PlaybackButtons;
+class PictureButton;
 
 // The magic box: a personal playlist built from all poems with the arrows, played item by
 // item, saved to a text file and loaded from one.
@@ -30,10 +31,10 @@ public:
     ListBox *poemList() const { return m_poemList; }
     ListBox *playlist() const { return m_playlist; }
     Picture *playlistFrame() const { return m_playlistFrame; }
-    Picture *addArrow() const { return m_addArrow; }
-    Picture *removeArrow() const { return m_removeArrow; }
-    Picture *saveButton() const { return m_saveButton; }
-    Picture *loadButton() const { return m_loadButton; }
+    PictureButton *addArrow() const { return m_addArrow; }
+    PictureButton *removeArrow() const { return m_removeArrow; }
+    PictureButton *saveButton() const { return m_saveButton; }
+    PictureButton *loadButton() const { return m_loadButton; }
     Playback *playback() const { return m_playback; }
     PlaybackButtons *playbackButtons() const { return m_playbackButtons; }
 
@@ -69,10 +70,10 @@ private:
     ListBox *m_poemList;
     ListBox *m_playlist;
     Picture *m_playlistFrame;
-    Picture *m_addArrow;
-    Picture *m_removeArrow;
-    Picture *m_saveButton;
-    Picture *m_loadButton;
+    PictureButton *m_addArrow;
+    PictureButton *m_removeArrow;
+    PictureButton *m_saveButton;
+    PictureButton *m_loadButton;
     Playback *m_playback;
     PlaybackButtons *m_playbackButtons;
 

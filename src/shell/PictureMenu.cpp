@@ -5,7 +5,7 @@
 #include "frame/ScreenFrame.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
-#include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/ScreenMetrics.h"
 #include "rules/Layout.h"
 #include "rules/Season.h"
@@ -15,7 +15,7 @@
 
 struct PictureMenu::Tile
 {
-    Picture *PictureMenu::*member;
+    PictureButton *PictureMenu::*member;
     const char *name;
     BuiltinArt::Name picture;
     const char *accessibleName;
@@ -112,7 +112,7 @@ PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *
     m_tiles->setGeometry(80, 74, Layout::MenuBlockWidth, Layout::MenuBlockHeight);
 
     for (const Tile &t : tiles) {
-        auto *p = new Picture(m_tiles);
+        auto *p = new PictureButton(m_tiles);
         p->setObjectName(QLatin1String(t.name));
         p->setGeometry(t.place);
         p->setProportional(t.proportional);
@@ -122,7 +122,7 @@ PictureMenu::PictureMenu(Navigator &navigator, BuiltinArt::Cache &art, QWidget *
         art.prefetch(t.picture, p->drawRect().size(), p->devicePixelRatio());
         p->setCursor(Qt::PointingHandCursor);
         p->setAccessibleName(tr(t.accessibleName));
-        connect(p, &Picture::clicked, this,
+        connect(p, &PictureButton::clicked, this,
                 handler([this, entry = t.opens] { Screen::navigator().open(entry, this); }));
         this->*t.member = p;
     }

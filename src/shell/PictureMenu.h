@@ -4,7 +4,7 @@
 
 class QLabel;
 class QFrame;
-class Picture;
+class PictureButton;
 namespace BuiltinArt {
 class Cache;
 }
@@ -22,13 +22,13 @@ public:
     QFrame *background() const { return m_background; }
     QLabel *titleLabel() const { return m_titleLabel; }
     QWidget *tileBlock() const { return m_tiles; }
-    Picture *summerTile() const { return m_summerTile; }
-    Picture *wholeYearTile() const { return m_wholeYearTile; }
-    Picture *springTile() const { return m_springTile; }
-    Picture *winterTile() const { return m_winterTile; }
-    Picture *autumnTile() const { return m_autumnTile; }
-    Picture *magicBoxTile() const { return m_magicBoxTile; }
-    Picture *coloringBookTile() const { return m_coloringBookTile; }
+    PictureButton *summerTile() const { return m_summerTile; }
+    PictureButton *wholeYearTile() const { return m_wholeYearTile; }
+    PictureButton *springTile() const { return m_springTile; }
+    PictureButton *winterTile() const { return m_winterTile; }
+    PictureButton *autumnTile() const { return m_autumnTile; }
+    PictureButton *magicBoxTile() const { return m_magicBoxTile; }
+    PictureButton *coloringBookTile() const { return m_coloringBookTile; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -37,13 +37,13 @@ private:
     QFrame *m_background;
     QLabel *m_titleLabel;
     QWidget *m_tiles;
-    Picture *m_summerTile;
-    Picture *m_wholeYearTile;
-    Picture *m_springTile;
-    Picture *m_winterTile;
-    Picture *m_autumnTile;
-    Picture *m_magicBoxTile;
-    Picture *m_coloringBookTile;
+    PictureButton *m_summerTile;
+    PictureButton *m_wholeYearTile;
+    PictureButton *m_springTile;
+    PictureButton *m_winterTile;
+    PictureButton *m_autumnTile;
+    PictureButton *m_magicBoxTile;
+    PictureButton *m_coloringBookTile;
 
     // What a tile is: its member, object name, picture, accessible name, place and the entry it
     // opens.

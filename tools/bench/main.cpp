@@ -27,6 +27,7 @@
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Picture.h"
+#include "platform/PictureButton.h"
 #include "platform/Translations.h"
 #include "rules/ContentTree.h"
 #include "screens/ColoringBook.h"
