@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ScreenFrame.h"
+#include "frame/ContentScreen.h"
 #include "platform/AfterPaint.h"
 #include "platform/PictureButton.h"
 #include "rules/WheelNotches.h"

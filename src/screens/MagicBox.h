@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ScreenFrame.h"
+#include "frame/ContentScreen.h"
 #include "platform/PictureFiles.h"
 #include "rules/Catalogue.h"
 

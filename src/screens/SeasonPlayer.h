@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ScreenFrame.h"
+#include "frame/ContentScreen.h"
 #include "rules/Catalogue.h"
 #include "rules/Layout.h"
 

@@ -1,8 +1,8 @@
 #include "shell/PictureMenu.h"
 
 #include "art/BuiltinArt.h"
+#include "frame/ContentScreen.h"
 #include "frame/Navigator.h"
-#include "frame/ScreenFrame.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/PictureButton.h"

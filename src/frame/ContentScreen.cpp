@@ -1,4 +1,4 @@
-#include "frame/ScreenFrame.h"
+#include "frame/ContentScreen.h"
 
 #include "art/BuiltinArt.h"
 #include "frame/Navigator.h"
