@@ -72,11 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
         const QByteArray saved = written(first.items, first.encoding);
         const PlaylistFile::Contents second = readBack(saved);
-        // The same encoding, but for two cases that read alike: Windows-1250 bytes that would
-        // read as UTF-8 are written as UTF-8 with its mark, and UTF-8 without a mark that the
-        // zero character cut down to plain ASCII reads back as Windows-1250.
+        // The same encoding, but for two cases that read alike: text without a mark that would
+        // read back in the other encoding (Windows-1250 bytes that form UTF-8 of Czech or Slovak
+        // letters) is written as UTF-8 with its mark, and UTF-8 without a mark that the zero
+        // character cut down to plain ASCII reads back as Windows-1250.
         Encoding expected = first.encoding;
-        if (first.encoding == Encoding::Ansi && saved.startsWith("\xEF\xBB\xBF"))
+        if ((first.encoding == Encoding::Ansi || first.encoding == Encoding::Utf8NoMark) &&
+            saved.startsWith("\xEF\xBB\xBF"))
             expected = Encoding::Utf8;
         const bool ascii = std::all_of(saved.cbegin(), saved.cend(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -166,13 +166,16 @@ private Q_SLOTS:
 
         // clang-format off
         QTest::addRow("Windows-1250 without a mark") << L{Bee, Drop, Hooks} << Encoding::Ansi << raw("V\xe8ielka / V\xe8" "eli\xe8ka\r\n\xbc" "adov\xe1 kvapka\r\n\xef \x9d \xf2 \xf9 \xf8\r\n");
-        QTest::addRow("Windows-1250 that would read as UTF-8: UTF-8 with its mark") << L{QStringLiteral("Čš")} << Encoding::Ansi << Utf8Mark + QStringLiteral("Čš\r\n").toUtf8();
+        QTest::addRow("Windows-1250 that would read as UTF-8: UTF-8 with its mark") << L{QStringLiteral("PÄŤ")} << Encoding::Ansi << Utf8Mark + QStringLiteral("PÄŤ\r\n").toUtf8();
+        QTest::addRow("Windows-1250 that begins like the UTF-8 mark: UTF-8 with its mark") << L{QStringLiteral("ď»ż")} << Encoding::Ansi << Utf8Mark + QStringLiteral("ď»ż\r\n").toUtf8();
+        QTest::addRow("Windows-1250 that begins like a UTF-16 mark: UTF-8 with its mark") << L{QStringLiteral("ţ˙")} << Encoding::Ansi << Utf8Mark + QStringLiteral("ţ˙\r\n").toUtf8();
         QTest::addRow("characters Windows-1250 lacks: UTF-8 with its mark") << L{Bee, QStringLiteral("ø Ж ") + Smile + QStringLiteral(" € ä")} << Encoding::Ansi << Utf8Mark + (Bee + QStringLiteral("\r\nø Ж ") + Smile + QStringLiteral(" € ä\r\n")).toUtf8();
         QTest::addRow("empty items keep their line") << L{"", "a", ""} << Encoding::Ansi << raw("\r\na\r\n\r\n");
         QTest::addRow("no items, no mark: an empty file") << L{} << Encoding::Ansi << QByteArray();
         QTest::addRow("no items: only the mark") << L{} << Encoding::Utf16LE << Utf16LEMark;
         QTest::addRow("UTF-8") << L{Drop, Smile} << Encoding::Utf8 << Utf8Mark + (Drop + "\r\n" + Smile + "\r\n").toUtf8();
-        QTest::addRow("UTF-8 without a mark") << L{Drop, Smile} << Encoding::Utf8NoMark << (Drop + "\r\n" + Smile + "\r\n").toUtf8();
+        QTest::addRow("UTF-8 without a mark") << L{Drop, Hooks} << Encoding::Utf8NoMark << (Drop + "\r\n" + Hooks + "\r\n").toUtf8();
+        QTest::addRow("UTF-8 without a mark that would read as Windows-1250: with its mark") << L{Drop, Smile} << Encoding::Utf8NoMark << Utf8Mark + (Drop + "\r\n" + Smile + "\r\n").toUtf8();
         QTest::addRow("UTF-16LE") << L{Drop, Smile} << Encoding::Utf16LE << Utf16LEMark + utf16(Drop + "\r\n" + Smile + "\r\n", true);
         QTest::addRow("UTF-16BE") << L{Drop, Smile} << Encoding::Utf16BE << Utf16BEMark + utf16(Drop + "\r\n" + Smile + "\r\n", false);
         // clang-format on
@@ -197,7 +200,8 @@ private Q_SLOTS:
         QTest::addRow("Windows-1250") << Encoding::Ansi << common + QStringList{"€ ä ô ĺ ŕ"};
         const QStringList wide = common + QStringList{Smile, QStringLiteral("ø Ж")};
         QTest::addRow("UTF-8") << Encoding::Utf8 << wide;
-        QTest::addRow("UTF-8 without a mark") << Encoding::Utf8NoMark << wide;
+        QTest::addRow("UTF-8 without a mark")
+            << Encoding::Utf8NoMark << common + QStringList{QStringLiteral("„Zima“ – ø …")};
         QTest::addRow("UTF-16LE") << Encoding::Utf16LE << wide;
         QTest::addRow("UTF-16BE") << Encoding::Utf16BE << wide;
     }
@@ -211,6 +215,70 @@ private Q_SLOTS:
         const PlaylistFile::Contents contents = PlaylistFile::load(path);
         QCOMPARE(contents.items, items);
         QCOMPARE(contents.encoding, encoding);
+    }
+
+    // Without a mark, valid UTF-8 is UTF-8 only when every character is one of Czech or Slovak
+    // text and the Latin-script languages around it; any other is Windows-1250.
+    void withoutMark_data()
+    {
+        QTest::addColumn<QString>("text"); // written as UTF-8
+        QTest::addColumn<bool>("utf8");
+        // clang-format off
+        QTest::addRow("Czech") << "Příliš žluťoučký kůň úpěl ďábelské ódy" << true;
+        QTest::addRow("Slovak") << "Kŕdeľ šťastných ďatľov učí pri ústí Váhu mĺkveho koňa obhrýzať kôru a žrať čerstvé mäso" << true;
+        QTest::addRow("quotes, dash, ellipsis") << "„Zima“ – ‚sníh‘ » Vánoce…" << true;
+        QTest::addRow("no-break space, euro, caron, trademark") << "5\u00A0€ ˇ Pimpoly™" << true;
+        QTest::addRow("German, Polish, Hungarian") << "Größe, żółw, tűz, Ő" << true;
+        QTest::addRow("U+017F, the last of Latin Extended-A") << "Čas ſ" << true;
+        QTest::addRow("U+0180, beyond Latin Extended-A") << "Čas ƀ" << false;
+        QTest::addRow("a control character U+0085") << "Čas\u0085" << false;
+        QTest::addRow("U+2070, beyond general punctuation") << "Čas ⁰" << false;
+        QTest::addRow("Romanian ș and ț") << "Ștefan și Țara" << false;
+        QTest::addRow("Cyrillic") << "Жаба" << false;
+        QTest::addRow("beyond U+FFFF") << "Čas " + Smile << false;
+        // clang-format on
+    }
+    void withoutMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, utf8);
+        QByteArray bytes = text.toUtf8();
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const PlaylistFile::Contents contents = PlaylistFile::read(buffer, QStringLiteral("p.txt"));
+        QCOMPARE(contents.items, QStringList{utf8 ? text : CodePage1250::decode(text.toUtf8())});
+        QCOMPARE(contents.encoding, utf8 ? Encoding::Utf8NoMark : Encoding::Ansi);
+    }
+
+    // Windows-1250 text whose bytes happen to be valid UTF-8 (a capital with an accent before
+    // Š Ž ľ, í before š ť) reads as typed, and is saved again byte for byte, without a mark.
+    void windows1250ThatFormsUtf8_data()
+    {
+        QTest::addColumn<QString>("typed");
+        // clang-format off
+        QTest::addRow("Čš: C8 9A, in UTF-8 Ț") << "Čš";
+        QTest::addRow("Úľ: DA BE, in UTF-8 Arabic") << "Úľ";
+        QTest::addRow("Úžina: DA 9E, in UTF-8 Arabic") << "Strait / Úžina / Úžina";
+        QTest::addRow("VÝŠKA: DD 8A, in UTF-8 Syriac") << "Height / VÝŠKA / VÝŠKA";
+        QTest::addRow("MÔŽE, MŮŽE: D4 8E, D9 8E, in UTF-8 Cyrillic, Arabic") << "Can / MÔŽE / MŮŽE";
+        QTest::addRow("PÍŠE, NÍŽINA: CD 8A, CD 8E, in UTF-8 combining marks") << "PÍŠE NÍŽINA";
+        QTest::addRow("Polish WÓŁ: D3 A3, in UTF-8 Cyrillic") << "Ox / WÓŁ";
+        QTest::addRow("Píšťalka: ED 9A 9D, in UTF-8 Hangul") << "Whistle / Píšťalka / Píšťalka";
+        // clang-format on
+    }
+    void windows1250ThatFormsUtf8()
+    {
+        QFETCH(QString, typed);
+        const QByteArray bytes = *CodePage1250::encode(typed + QStringLiteral("\r\n"));
+        QVERIFY(QByteArrayView(bytes).isValidUtf8());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("playlist1.txt"));
+        QVERIFY(writeFile(path, bytes));
+        const PlaylistFile::Contents contents = PlaylistFile::load(path);
+        QCOMPARE(contents.items, QStringList{typed});
+        QCOMPARE(contents.encoding, Encoding::Ansi);
+        PlaylistFile::save(path, contents.items, contents.encoding);
+        QCOMPARE(readFile(path), bytes);
     }
 
     // The code page's own table reads every byte as the system's conversion does (Windows' own

@@ -40,13 +40,68 @@ QByteArray markOf(Encoding encoding)
     return {};
 }
 
-// Text without a mark is UTF-8 when it is valid UTF-8 and not plain ASCII (which reads the same
-// either way and keeps being saved as it was on Windows).
+// The decoders keep a second mark right after the first as a character of the first item:
+// only the mark that names the encoding is not part of the text. Stateless, so that a
+// sequence cut off at the end of the file counts as an error instead of vanishing.
+constexpr auto DecoderFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The characters of Czech and Slovak text and of the Latin-script languages around them, as a
+// playlist holds them whichever of the two encodings it was saved in:
+// - U+0000 to U+007F, ASCII;
+// - U+00A0 to U+017F: Latin-1's letters and signs (the no-break space, « », §, °, ×, ä ö ü ß,
+//   á é í ó ú ý ô) and Latin Extended-A (č ď ě ĺ ľ ň ŕ ř š ť ů ž, the Polish and Hungarian
+//   letters). Not the control characters U+0080 to U+009F in between, which no text holds;
+// - U+2000 to U+206F, general punctuation: spaces, dashes, the quotes „ “ ‚ ‘ ” ’ ‹ ›, the
+//   ellipsis, bullets, per mille;
+// - the rest of Windows-1250: the spacing accents ˇ ˘ ˙ ˛ ˝, the euro sign and ™, so that
+//   whatever a Czech or Slovak Windows can type reads the same from UTF-8.
+bool isPlaylistCharacter(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0x17F) || (c >= 0x2000 && c <= 0x206F))
+        return true;
+    switch (c) {
+    case 0x02C7: // ˇ
+    case 0x02D8: // ˘
+    case 0x02D9: // ˙
+    case 0x02DB: // ˛
+    case 0x02DD: // ˝
+    case 0x20AC: // €
+    case 0x2122: // ™
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Text without a mark is UTF-8 when it is valid UTF-8, is not plain ASCII (which reads the same
+// either way and keeps being saved as it was on Windows), and every character it decodes to is
+// one of isPlaylistCharacter. Windows-1250 text is valid UTF-8 only by chance, and then it
+// decodes to characters no Czech or Slovak playlist holds. A capital with an accent, ß or ×
+// (bytes C6 to DF) followed by Š Ť Ž š ť ž Ľ ľ, a Polish letter or a quote (80 to BF) becomes
+// a letter of Latin Extended-B, a combining mark, or Greek, Cyrillic, Hebrew, Arabic or Syriac:
+// "Čš" (C8 9A) becomes "Ț", "VÝŠKA" "V݊KA". A small letter with an accent (E0 to EF) followed
+// by two such bytes becomes a character of another script or a symbol, "píšťalka" "p횝alka",
+// and punctuation only after "â"; ð ń ň ó ô (F0 to F4) followed by three become characters
+// beyond U+FFFF; "Â" followed by € ‚ „ … Š Ť Ž and the like becomes a control character. Only
+// "Â" followed by A0 to BF, and "Ă", "Ä" and "Ĺ" (C3 to C5) followed by any of them, stay
+// ambiguous: the capitals "PÄŤ" read as UTF-8 "Pč". What this program saves in Windows-1250 is
+// never read so: fileContent gives such text its UTF-8 mark.
 bool readsAsUtf8(const QByteArray &bytes)
 {
-    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !ascii && QByteArrayView(bytes).isValidUtf8();
+    if (isAscii(bytes))
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, DecoderFlags);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return isPlaylistCharacter(c.unicode());
+    });
 }
 
 Encoding detect(const QByteArray &bytes)
@@ -62,12 +117,6 @@ Encoding detect(const QByteArray &bytes)
 {
     throw ProgramError(Texts::tr("Nelze načíst playlist „%1“: %2.").arg(fileName, cause));
 }
-
-// The decoders keep a second mark right after the first as a character of the first item:
-// only the mark that names the encoding is not part of the text. Stateless, so that a
-// sequence cut off at the end of the file counts as an error instead of vanishing.
-constexpr auto DecoderFlags =
-    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QString decode(const QByteArray &body, Encoding encoding, const QString &fileName)
 {
@@ -149,9 +198,12 @@ QByteArray fileContent(const QStringList &items, Encoding encoding)
             return fileContent(items, Encoding::Utf8);
         bytes += *line;
     }
-    // Windows-1250 bytes that happen to be valid UTF-8 ("Čš" is C8 9A) would be read back as
-    // UTF-8, as other characters. Such a text is written as UTF-8 with its mark too.
-    if (encoding == Encoding::Ansi && readsAsUtf8(bytes))
+    // Text without a mark must read back in the encoding it was written in: Windows-1250 bytes
+    // that read as UTF-8 ("PÄŤ" as "Pč") or begin like a mark, and UTF-8 with a character
+    // beyond those of Czech and Slovak text (a name from the catalogue), are written as UTF-8
+    // with its mark too. Plain ASCII reads the same either way.
+    if ((encoding == Encoding::Ansi || encoding == Encoding::Utf8NoMark) && !isAscii(bytes) &&
+        detect(bytes) != encoding)
         return fileContent(items, Encoding::Utf8);
     return bytes;
 }

@@ -6,9 +6,10 @@
 class QIODevice;
 
 // The magic box's playlist file: one item per line, every line ended by CR LF, in the encoding
-// that a byte-order mark at the start names. Without a mark: UTF-8 when the text is UTF-8 and not
-// plain ASCII (as text editors on Linux save it), else Windows-1250 (the code page of Czech and
-// Slovak Windows systems).
+// that a byte-order mark at the start names. Without a mark: UTF-8 when the text is UTF-8, not
+// plain ASCII, and holds only the letters and punctuation of Czech, Slovak and the Latin-script
+// languages around them (as text editors on Linux save it), else Windows-1250 (the code page of
+// Czech and Slovak Windows systems), whose bytes form such UTF-8 only in rare cases.
 namespace PlaylistFile {
 
 enum class Encoding
@@ -35,7 +36,8 @@ Contents read(QIODevice &in, const QString &fileNameForMessages);
 
 // Writes the mark of `encoding` (none for Ansi and Utf8NoMark) and then every item followed by CR
 // LF. Items that Windows-1250 cannot hold, or whose Windows-1250 bytes would read as UTF-8, are
-// written as UTF-8 with its mark instead of Ansi: nothing is lost, and the file reads back equal.
+// written as UTF-8 with its mark instead of Ansi; so are items for Utf8NoMark that would read
+// as Windows-1250. Nothing is lost, and the file reads back equal.
 void write(QIODevice &out, const QStringList &items, Encoding encoding);
 
 // Opens the file at `path` and reads it; ProgramError names the file and the cause.
