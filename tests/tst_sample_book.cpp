@@ -54,7 +54,10 @@ class TestSampleBook : public QObject
         TextRecording,
         CutRecording,
         MissingThumbnail,
-        MissingPage
+        MissingPage,
+        OneLineBeyond,
+        LinesBeyond,
+        LinesNeverRead
     };
 
     // A small complete tree (the fonts are stand-ins, not registered; every recording is the
@@ -93,6 +96,16 @@ class TestSampleBook : public QObject
             if (!(fault == MissingRecording && n == 7))
                 QVERIFY(writeFile(root + QLatin1Char('/') + file, bytes));
         }
+        // Lines after the seasons' last, 95: one followed by blank lines, up to line 255, the
+        // last the program reads, or beyond it.
+        const int lastLine = fault == OneLineBeyond    ? 96
+                             : fault == LinesBeyond    ? 255
+                             : fault == LinesNeverRead ? 300
+                                                       : 95;
+        for (int n = 96; n <= lastLine; ++n)
+            list += QStringLiteral("Poem %1 / Báseň %1 / Básnička %1 / %1\r\n").arg(n).toUtf8();
+        if (fault == OneLineBeyond)
+            list += "\r\n \r\n";
         if (fault == AnsiCatalogue)
             list = QStringEncoder("windows-1250").encode(QString::fromUtf8(list));
         if (fault == ByteOrderMark)
@@ -296,6 +309,9 @@ private Q_SLOTS:
         QTest::addRow("Windows-1250 catalogue") << int(AnsiCatalogue) << "MP3/list.txt:1: note: not UTF-8 (from this line on): the whole catalogue is read as Windows-1250, as Czech and Slovak Windows save \"ANSI\" text";
         QTest::addRow("one Windows-1250 line in a UTF-8 catalogue") << int(MixedCatalogue) << "MP3/list.txt:4: not UTF-8 while the other lines are: Pimpoly reads this line alone as Windows-1250; save the whole catalogue as UTF-8";
         QTest::addRow("byte-order mark") << int(ByteOrderMark) << "MP3/list.txt:1: note: starts with a byte-order mark, which Pimpoly skips; other programs may take it for part of the first name";
+        QTest::addRow("one line beyond the seasons, then blank lines") << int(OneLineBeyond) << "MP3/list.txt:96: warning: line 96 is beyond the last season's range, which ends at line 95: no screen shows it";
+        QTest::addRow("255 lines") << int(LinesBeyond) << "MP3/list.txt:96: warning: lines 96 to 255 (160 lines) are beyond the last season's range, which ends at line 95: no screen shows them";
+        QTest::addRow("300 lines") << int(LinesNeverRead) << "MP3/list.txt:96: warning: lines 96 to 255 (160 lines) are beyond the last season's range, which ends at line 95: no screen shows them\nMP3/list.txt:256: warning: lines 256 to 300 (45 lines) are beyond line 255, the last that Pimpoly reads: they are never read";
         QTest::addRow("catalogue line with two fields") << int(TwoFieldLine) << "MP3/list.txt:3: expected four fields \"English / Slovak / Czech / page\", found 2";
         QTest::addRow("missing recording") << int(MissingRecording) << "MP3/list.txt:7: missing recording \"MP3/07 Poem 7.mp3\"";
         QTest::addRow("a web page saved as a recording") << int(TextRecording) << "MP3/list.txt:8: recording \"MP3/08 Poem 8.mp3\" is not MP3 audio: it cannot be played";

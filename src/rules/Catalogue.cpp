@@ -75,12 +75,12 @@ SplitLine splitLine(const QByteArray &line, Encoding encoding)
     return out;
 }
 
-QList<QByteArray> lines(const QByteArray &bytes)
+QList<QByteArray> lines(const QByteArray &bytes, int maxLines)
 {
     QList<QByteArray> out;
     qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const qsizetype n = bytes.size();
-    while (i < n && out.size() < MaxLines) {
+    while (i < n && out.size() < maxLines) {
         qsizetype end = i;
         while (end < n && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;

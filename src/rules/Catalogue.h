@@ -43,8 +43,9 @@ SplitLine splitLine(const QByteArray &line, Encoding encoding = Encoding::Utf8);
 
 // Splits raw catalogue bytes into lines: CR LF, LF or a lone CR end a line, a final line end
 // adds no empty line, a UTF-8 byte-order mark at the start is dropped, and only the first
-// MaxLines lines are kept.
-QList<QByteArray> lines(const QByteArray &bytes);
+// `maxLines` lines are kept: the reader's MaxLines, or more where the lines it leaves out are
+// to be counted.
+QList<QByteArray> lines(const QByteArray &bytes, int maxLines = MaxLines);
 
 // A poem of a screen's range, as the screen lists, shows and plays it.
 struct Item

@@ -17,12 +17,23 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
 
 namespace ContentCheck {
 namespace {
 
-// The catalogue lines that the season table's ranges cover.
-constexpr int CatalogueLines = 95;
+// The catalogue lines that the screens list, 1 to the end of the furthest range of the season
+// table (the colouring book lists no poems).
+int catalogueLines()
+{
+    static const int last = [] {
+        int end = seasonTable(SeasonEntry::MagicBox).lastPoem;
+        for (const SeasonEntry entry : SeasonPlayerEntries)
+            end = std::max(end, int(seasonTable(entry).lastPoem));
+        return end;
+    }();
+    return last;
+}
 
 class Checker
 {
@@ -61,6 +72,10 @@ public:
     // Windows-1250, a problem for each line that is not UTF-8 in a UTF-8 catalogue.
     void encodings(const QString &list, const QList<QByteArray> &lines);
     void catalogueLine(int number, const QByteArray &line);
+    // Lines after the last one a screen lists: a warning that no screen shows them, and another
+    // for those after Catalogue::MaxLines, which are never read. Blank lines at the end count
+    // for neither.
+    void unshownLines(const QString &list, const QList<QByteArray> &lines);
     // A recording that Pimpoly would refuse to play: not MP3 audio, no sound, or cut off.
     void recordingPlays(const QString &list, int number, const QString &audio, const QString &path);
     void pictures();
@@ -135,21 +150,53 @@ void Checker::catalogue()
                QStringLiteral("starts with a byte-order mark, which Pimpoly skips; other programs "
                               "may take it for part of the first name"),
                Kind::Note);
-    const QList<QByteArray> lines = Catalogue::lines(bytes);
+    // All lines, also those beyond the ones the program reads, to count them.
+    const QList<QByteArray> lines = Catalogue::lines(bytes, std::numeric_limits<int>::max());
     encodings(list, lines);
-    for (int i = 0; i < lines.size() && i < CatalogueLines; ++i)
+    for (int i = 0; i < lines.size() && i < catalogueLines(); ++i)
         catalogueLine(i + 1, lines[i]);
-    if (lines.size() < CatalogueLines)
+    if (lines.size() < catalogueLines())
         report(list, QStringLiteral("has %1 lines; the seasons need lines 1 to %2")
                          .arg(lines.size())
-                         .arg(CatalogueLines));
+                         .arg(catalogueLines()));
+    unshownLines(list, lines);
+}
+
+void Checker::unshownLines(const QString &list, const QList<QByteArray> &lines)
+{
+    int last = int(lines.size()); // the last line that is not blank
+    while (last > catalogueLines() && lines[last - 1].trimmed().isEmpty())
+        --last;
+    // One warning for the lines first to end, at the first of them; `one` and `many` say the
+    // rest, for one line and for several.
+    const auto span = [&](int first, int end, const QString &one, const QString &many) {
+        report(list, first,
+               first == end ? QStringLiteral("line %1 is %2").arg(first).arg(one)
+                            : QStringLiteral("lines %1 to %2 (%3 lines) are %4")
+                                  .arg(first)
+                                  .arg(end)
+                                  .arg(end - first + 1)
+                                  .arg(many),
+               Kind::Warning);
+    };
+    const QString range = QStringLiteral("beyond the last season's range, which ends at line %1")
+                              .arg(catalogueLines());
+    if (last > catalogueLines())
+        span(catalogueLines() + 1, std::min(last, Catalogue::MaxLines),
+             range + QStringLiteral(": no screen shows it"),
+             range + QStringLiteral(": no screen shows them"));
+    const QString read =
+        QStringLiteral("beyond line %1, the last that Pimpoly reads").arg(Catalogue::MaxLines);
+    if (last > Catalogue::MaxLines)
+        span(Catalogue::MaxLines + 1, last, read + QStringLiteral(": it is never read"),
+             read + QStringLiteral(": they are never read"));
 }
 
 void Checker::encodings(const QString &list, const QList<QByteArray> &lines)
 {
     // A line of plain ASCII reads alike in both and counts for neither.
     QList<int> utf8, ansi; // line numbers
-    for (int i = 0; i < lines.size() && i < CatalogueLines; ++i) {
+    for (int i = 0; i < lines.size() && i < catalogueLines(); ++i) {
         const QByteArray &line = lines[i];
         if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
             continue;
@@ -180,8 +227,9 @@ void Checker::catalogueLine(int number, const QByteArray &line)
                              ? QStringDecoder(QStringDecoder::Utf8).decode(line)
                              : QStringDecoder("windows-1250").decode(line);
     if (text.trimmed().isEmpty()) {
-        report(list, number,
-               QStringLiteral("blank line; every line from 1 to %1 is a poem").arg(CatalogueLines));
+        report(
+            list, number,
+            QStringLiteral("blank line; every line from 1 to %1 is a poem").arg(catalogueLines()));
         return;
     }
     const QStringList fields = text.split(QStringLiteral(" / "));

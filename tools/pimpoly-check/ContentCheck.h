@@ -10,7 +10,8 @@
 // Findings are lines "FILE:LINE: message" or "FILE: message", FILE being the path below
 // `folder` as given. Problems are what the program cannot use as it is. Warnings ("warning: ")
 // and notes ("note: ") are about trees that work: names that match only by letter case, as
-// Windows matches them, and a catalogue in Windows-1250 or with a byte-order mark.
+// Windows matches them, catalogue lines that no screen shows, and a catalogue in Windows-1250
+// or with a byte-order mark.
 namespace ContentCheck {
 
 enum class Kind

@@ -3,9 +3,9 @@
 //   pimpoly-check [--help | --version] <folder>
 //
 // Prints one line per finding and nothing when all is well: "FILE:LINE: message" or
-// "FILE: message" for a problem, "FILE: warning: ..." and "FILE:LINE: note: ..." for what works
-// but deserves a look. Exit status: 0 no problems (warnings and notes do not count), 1 problems
-// found, 2 wrong use.
+// "FILE: message" for a problem, "FILE: warning: ...", "FILE:LINE: warning: ..." and
+// "FILE:LINE: note: ..." for what works but deserves a look. Exit status: 0 no problems
+// (warnings and notes do not count), 1 problems found, 2 wrong use.
 
 #include "ContentCheck.h"
 
@@ -24,6 +24,8 @@ const char *const Description =
     "  FILE: message           a problem with FILE\n"
     "  FILE: warning: message  a name that matches only when letter case is ignored:\n"
     "                          it works, but is fragile\n"
+    "  FILE:LINE: warning: message  catalogue lines from LINE on that no screen\n"
+    "                          shows, or that are never read (after line 255)\n"
     "  FILE:LINE: note: message  the catalogue is wholly in Windows-1250 rather than\n"
     "                          UTF-8 (from that line on), or starts with a byte-order mark\n"
     "Warnings and notes do not fail the check.\n"
