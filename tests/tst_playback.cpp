@@ -213,8 +213,9 @@ private Q_SLOTS:
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(QStringLiteral("image/pause.jpg")));
         QCOMPARE(errors.captions.first(), QStringLiteral("Tst_playback"));
-        // The buttons keep showing the state they showed.
+        // The buttons keep showing the state they showed, and it stays the state.
         QCOMPARE(buttons->activeButton(), Active::Pause);
+        QCOMPARE(playback->activeButton(), Active::Pause);
     }
 
     void loopToggles()

@@ -247,7 +247,7 @@ QList<Screen> slovak()
     return {
         {"picture menu",
          {},
-         words({"Leto", "Jar", "Zima", "Jeseň", "Celý rok", "Čarovná škatuľka", "Omaľovánky",
+         words({"Leto", "Jar", "Zima", "Jeseň", "Celý rok", "Čarovná škatuľka", "Maľovanky",
                 "Aplikácia", "O nás"}),
          {},
          words({"Pimpoly"})},
@@ -267,7 +267,7 @@ QList<Screen> slovak()
          {},
          Ending::CancelDialog},
         {"colouring book",
-         {press("Omaľovánky"), press("strana 1")},
+         {press("Maľovanky"), press("strana 1")},
          words({"Tlač", "strana 1", "strana 2-3", "strana 4"})},
         {"about box",
          {press("O nás")},

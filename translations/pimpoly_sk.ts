@@ -109,7 +109,7 @@
         <source>Omalovánky</source>
         <comment>menu_coloringbook</comment>
         <extracomment>menu_coloringbook.svg #word</extracomment>
-        <translation>Omaľovánky</translation>
+        <translation>Maľovanky</translation>
     </message>
     <message>
         <source>uložit playlist</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Název omalovánky „%1“ nezačíná dvoumístným číslem stránky.</source>
-        <translation>Názov omaľovánky „%1“ nezačína dvojmiestnym číslom strany.</translation>
+        <translation>Názov maľovanky „%1“ nezačína dvojmiestnym číslom strany.</translation>
     </message>
     <message>
         <source>Pimpoly - omalovánka</source>
-        <translation>Pimpoly - omaľovánka</translation>
+        <translation>Pimpoly - maľovanka</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@ Voľby:
 
 Argumenty:
   KNIHA          Priečinok knihy: zoznam básničiek MP3/list.txt, nahrávky v MP3/,
-                 obrázky v image/, omaľovánky v coloringbook/ a písmo
+                 obrázky v image/, maľovanky v coloringbook/ a písmo
                  v crimson_text/. Bez neho číta Pimpoly priečinok, v ktorom
                  bol spustený.
 
@@ -342,7 +342,7 @@ Knihu z disku alebo USB kľúča najprv skontrolujte príkazom: pimpoly-check KN
     </message>
     <message>
         <source>&amp;Omalovánky</source>
-        <translation>&amp;Omaľovánky</translation>
+        <translation>&amp;Maľovanky</translation>
     </message>
     <message>
         <source>&amp;Ukončit</source>
@@ -445,7 +445,7 @@ Knihu z disku alebo USB kľúča najprv skontrolujte príkazom: pimpoly-check KN
     </message>
     <message>
         <source>Omalovánky</source>
-        <translation>Omaľovánky</translation>
+        <translation>Maľovanky</translation>
     </message>
 </context>
 <context>

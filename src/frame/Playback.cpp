@@ -1,5 +1,7 @@
 #include "frame/Playback.h"
 
+#include "platform/Application.h"
+
 namespace {
 // The active button of a state the player reports; nothing for a number the player does not
 // give its states.
@@ -20,13 +22,18 @@ std::optional<Playback::ActiveButton> activeButtonOf(MediaPlayer::State state)
 Playback::Playback(MediaPlayer *player, QObject *parent) : QObject(parent), m_player(player)
 {
     player->setParent(this);
-    connect(player, &MediaPlayer::stateChanged, this, &Playback::followPlayer);
+    connect(player, &MediaPlayer::stateChanged, this, handler(this, &Playback::followPlayer));
     connect(player, &MediaPlayer::errorOccurred, this, &Playback::errorOccurred);
 }
 
 void Playback::setPlayAllowed(std::function<bool()> allowed)
 {
     m_playAllowed = std::move(allowed);
+}
+
+void Playback::setStateView(std::function<void(ActiveButton)> show)
+{
+    m_showState = std::move(show);
 }
 
 void Playback::play()
@@ -102,6 +109,10 @@ void Playback::followPlayer(MediaPlayer::State state)
     const std::optional<ActiveButton> active = activeButtonOf(state);
     if (!active)
         return;
+    // The pictures first, then the state: a picture that cannot be read keeps the state the
+    // buttons still show.
+    if (m_showState)
+        m_showState(*active);
     m_activeButton = *active;
     Q_EMIT playerStateChanged(*active);
 }

@@ -38,6 +38,9 @@ public:
     // Play acts only while `allowed` says so (the magic box needs a chosen poem); without it,
     // always.
     void setPlayAllowed(std::function<bool()> allowed);
+    // Shows a state the player reported (the buttons' pictures), before the state is taken: a
+    // show that raises ProgramError leaves the active button as it was.
+    void setStateView(std::function<void(ActiveButton)> show);
 
     void play();
     // Pauses only what plays: pause is no intent while another button is the active one.
@@ -76,4 +79,5 @@ private:
     ActiveButton m_activeButton = ActiveButton::None;
     bool m_loop = false;
     std::function<bool()> m_playAllowed;
+    std::function<void(ActiveButton)> m_showState;
 };

@@ -60,8 +60,7 @@ void PlaybackButtons::setPlayback(Playback *playback)
     connect(this, &PlaybackButtons::stop, playback, handler(playback, &Playback::stop));
     connect(this, &PlaybackButtons::toggleLoop, playback, handler(playback, &Playback::toggleLoop));
     connect(playback, &Playback::activeButtonChanged, this, &PlaybackButtons::setActiveButton);
-    connect(playback, &Playback::playerStateChanged, this,
-            handler(this, &PlaybackButtons::showPlayerState));
+    playback->setStateView([this](Playback::ActiveButton active) { showPlayerState(active); });
     connect(playback, &Playback::loopChanged, this, &PlaybackButtons::setLoop);
     connect(playback, &Playback::errorOccurred, this,
             [](const QString &message) { Application::reportError(message); });
