@@ -2,6 +2,7 @@
 
 #include "audio/Mp3Reader.h"
 #include "rules/Catalogue.h"
+#include "rules/CodePage1250.h"
 #include "rules/ContentTree.h"
 #include "rules/Mp3Stream.h"
 #include "rules/PageName.h"
@@ -225,7 +226,7 @@ void Checker::catalogueLine(int number, const QByteArray &line)
     const Catalogue::Encoding encoding = Catalogue::encodingOf(line);
     const QString text = encoding == Catalogue::Encoding::Utf8
                              ? QStringDecoder(QStringDecoder::Utf8).decode(line)
-                             : QStringDecoder("windows-1250").decode(line);
+                             : CodePage1250::decode(line);
     if (text.trimmed().isEmpty()) {
         report(
             list, number,
