@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Shared pieces of the GUI tests: the application with a recording error handler, a recording
 // media player and picture files, over the pieces that every test shares.
 
@@ -22,6 +24,8 @@ struct ErrorRecorder
 {
     QStringList captions;
     QStringList messages;
+    // Runs as each error is reported, while the message box would stand on the screen.
+    std::function<void()> whenReported;
 
     ErrorRecorder()
     {
@@ -29,6 +33,8 @@ struct ErrorRecorder
             [this](const QString &caption, const QString &message) {
                 captions.append(caption);
                 messages.append(message);
+                if (whenReported)
+                    whenReported();
             });
     }
     ~ErrorRecorder() { Application::instance()->setErrorReporter({}); }

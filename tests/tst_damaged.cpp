@@ -166,6 +166,60 @@ private Q_SLOTS:
         QCOMPARE(errors.messages.size(), 1);
     }
 
+    // Whatever a showing cannot read, its message stands over the screen laid out: the list in
+    // its frame, the names below the title band.
+    void laidOutBeforeTheMessage_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("missing");
+        QTest::addRow("season: its picture") << "season"
+                                             << "image/jaroobr.jpg";
+        QTest::addRow("season: the strip's motif") << "season"
+                                                   << "image/motivjaro.png";
+        QTest::addRow("season: a button's picture") << "season"
+                                                    << "image/stop.jpg";
+        QTest::addRow("season: the catalogue") << "season"
+                                               << "MP3/list.txt";
+        QTest::addRow("magic box: the catalogue") << "magic box"
+                                                  << "MP3/list.txt";
+    }
+    void laidOutBeforeTheMessage()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, missing);
+        QTemporaryDir dir;
+        copyTree(sampleBook(), dir.path());
+        QVERIFY(QFile::remove(dir.filePath(missing)));
+        ErrorRecorder errors;
+        Program program(dir.path());
+        QVERIFY(showWindowsOf(program));
+        const bool season = screen == QLatin1String("season");
+        ContentScreen *shown = season ? static_cast<ContentScreen *>(seasonPlayer)
+                                      : static_cast<ContentScreen *>(magicBox);
+        QWidget *list = season ? static_cast<QWidget *>(seasonPlayer->poemList())
+                               : static_cast<QWidget *>(magicBox->poemList());
+        QStringList wrong;
+        errors.whenReported = [&] {
+            const QRect frame = shown->listFrame()->geometry();
+            if (!frame.contains(list->geometry()))
+                wrong << QStringLiteral("the list at (%1, %2) outside its frame")
+                             .arg(list->x())
+                             .arg(list->y());
+            if (!season)
+                return;
+            const int bandBottom =
+                shown->topBand()->mapTo(shown, QPoint(0, 0)).y() + shown->topBand()->height();
+            for (QLabel *name : {seasonPlayer->englishLabel(), seasonPlayer->slovakLabel(),
+                                 seasonPlayer->czechLabel()})
+                if (name->mapTo(shown, QPoint(0, 0)).y() < bandBottom)
+                    wrong << QStringLiteral("a name in the title band");
+        };
+        QTest::mouseClick(season ? menu->springTile() : menu->magicBoxTile(), Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains(missing), qPrintable(errors.messages.first()));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
     // A thumbnail lost from the sample book: every other thumbnail previews the page its label
     // names, in the grid's cells in order, without a word.
     void missingThumbnail()

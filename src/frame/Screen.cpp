@@ -6,6 +6,8 @@
 
 #include <QShowEvent>
 
+#include <exception>
+
 Screen::Screen(Navigator &navigator, QWidget *parent) : QWidget(parent), m_navigator(navigator) {}
 
 void Screen::setVisible(bool visible)
@@ -21,9 +23,18 @@ void Screen::showEvent(QShowEvent *e)
     if (e->spontaneous() || !m_showPending)
         return;
     m_showPending = false;
-    // An error in the show handler ends it; the screen stays visible and is still laid out.
-    Application::runHandler([this] { onShown(); });
+    // An error in the show handler ends it; the screen stays visible and is laid out before the
+    // error is shown, so that the message stands over the screen as it will stay, not over one
+    // half built.
+    std::exception_ptr error;
+    try {
+        onShown();
+    } catch (const std::exception &) {
+        error = std::current_exception();
+    }
     Application::runHandler([this] { repaintScreen(); });
+    if (error)
+        Application::runHandler([&error] { std::rethrow_exception(error); });
 }
 
 void Screen::hideEvent(QHideEvent *e)

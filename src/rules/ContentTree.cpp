@@ -101,7 +101,11 @@ NameLookup::Found NameLookup::find(const QString &path)
     // The root is where the program was told the book is; only the names below it are looked up.
     QString current = relative ? m_root : path.left(path.indexOf(QLatin1Char('/')) + 1);
     const QString below = relative ? path : path.mid(current.size());
-    found.path = relative && !m_root.isEmpty() ? m_root + QLatin1Char('/') + path : path;
+    if (relative && !m_root.isEmpty())
+        found.path =
+            m_root.endsWith(QLatin1Char('/')) ? m_root + path : m_root + QLatin1Char('/') + path;
+    else
+        found.path = path;
     const QStringList names = below.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     bool caseOnly = false;
     for (const QString &name : names) {
