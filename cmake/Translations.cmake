@@ -21,6 +21,17 @@ set(PIMPOLY_TS_DIR ${PROJECT_SOURCE_DIR}/translations)
 # words, a supplement (qtbase-supplement_<language>.ts).
 file(GLOB PIMPOLY_TS_FILES CONFIGURE_DEPENDS ${PIMPOLY_TS_DIR}/*.ts)
 
+# A build step of the calling folder: lrelease the translation `ts` into `qm`.
+function(pimpoly_lrelease ts qm comment)
+  get_filename_component(qm_dir ${qm} DIRECTORY)
+  add_custom_command(OUTPUT ${qm}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${qm_dir}
+    COMMAND ${PIMPOLY_LRELEASE} -silent ${ts} -qm ${qm}
+    DEPENDS ${ts}
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
+
 # lrelease each translation into the resources of `target` (a static library's resources reach
 # every program that links it).
 function(pimpoly_add_translations target)
@@ -29,12 +40,7 @@ function(pimpoly_add_translations target)
   foreach(ts ${PIMPOLY_TS_FILES})
     get_filename_component(name ${ts} NAME_WE)
     set(qm ${qm_dir}/${name}.qm)
-    add_custom_command(OUTPUT ${qm}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${qm_dir}
-      COMMAND ${PIMPOLY_LRELEASE} -silent ${ts} -qm ${qm}
-      DEPENDS ${ts}
-      COMMENT "Compiling the translation ${name}"
-      VERBATIM)
+    pimpoly_lrelease(${ts} ${qm} "Compiling the translation ${name}")
     list(APPEND qm_files ${qm})
   endforeach()
   # As with the built-in pictures: a target of their own, ordered before the resources.
