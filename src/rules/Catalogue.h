@@ -64,6 +64,11 @@ struct Range
     QList<Item> poems;
 
     QStringList listEntries() const;
+    // The poem of list row `row`; none for a row the list does not have.
+    const Item *at(qsizetype row) const
+    {
+        return row >= 0 && row < poems.size() ? &poems[row] : nullptr;
+    }
 };
 
 // Reads the poems of `season`'s range (at most MaxPoems) from the catalogue at `path`, found

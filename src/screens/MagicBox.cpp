@@ -136,9 +136,8 @@ void MagicBox::layOut()
 
 void MagicBox::loadRecording(std::optional<int> row)
 {
-    m_playback->loadRecording(row && *row >= 0 && *row < m_poems.poems.size()
-                                  ? m_poems.poems[*row].recording
-                                  : std::nullopt);
+    const Catalogue::Item *item = row ? m_poems.at(*row) : nullptr;
+    m_playback->loadRecording(item ? item->recording : std::nullopt);
 }
 
 void MagicBox::addToPlaylist()

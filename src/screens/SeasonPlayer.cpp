@@ -124,7 +124,8 @@ Layout::Size SeasonPlayer::fullPictureSize() const
 
 void SeasonPlayer::showTexts(int p)
 {
-    const Poem poem = p >= 0 && p < m_poems.poems.size() ? m_poems.poems[p].poem : Poem();
+    const Catalogue::Item *item = m_poems.at(p);
+    const Poem poem = item ? item->poem : Poem();
     m_englishLabel->setText(poem.english);
     m_slovakLabel->setText(poem.slovak);
     m_czechLabel->setText(poem.czech);
@@ -143,10 +144,9 @@ void SeasonPlayer::centreLabels()
 
 void SeasonPlayer::loadRecording()
 {
-    const int p = m_poemList->selectedRow();
     // An empty range has no poem: the player is pointed at nothing.
-    m_playback->loadRecording(p >= 0 && p < m_poems.poems.size() ? m_poems.poems[p].recording
-                                                                 : std::nullopt);
+    const Catalogue::Item *item = m_poems.at(m_poemList->selectedRow());
+    m_playback->loadRecording(item ? item->recording : std::nullopt);
 }
 
 void SeasonPlayer::placeStrip()
